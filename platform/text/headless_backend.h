@@ -1,0 +1,51 @@
+#pragma once
+// A console backend without a terminal: keys come from a script, waits take
+// no time, and the screen is read by the caller. When the script runs out
+// while the program waits for a key, ScriptEnded is thrown so a test can stop
+// the program at exactly that point and inspect the screen it left.
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/text/console_backend.h"
+
+namespace platform {
+
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("key script ended") {}
+};
+
+class HeadlessBackend : public ConsoleBackend {
+ public:
+  // Ordinary keys as their characters.
+  void Type(std::string_view text);
+  // One ordinary key code (Enter 13, Esc 27, Backspace 8, ...).
+  void Press(int code);
+  // An extended key by its scan code.
+  void PressExtended(int scan_code);
+
+  std::size_t KeysLeft() const { return script_.size(); }
+  int Bells() const { return bells_; }
+  int MillisecondsWaited() const { return waited_; }
+  int Presents() const { return presents_; }
+  void SetToday(CalendarDate date) { today_ = date; }
+
+  void Present(const TextScreen& screen) override;
+  bool KeyWaiting() override { return !script_.empty(); }
+  int NextKeyCode() override;
+  void Bell() override { ++bells_; }
+  void Sleep(int milliseconds) override { waited_ += milliseconds; }
+  CalendarDate Today() override { return today_; }
+  TimeOfDay Now() override { return TimeOfDay{12, 0, 0, 0}; }
+
+ private:
+  std::deque<int> script_;
+  int bells_ = 0;
+  int waited_ = 0;
+  int presents_ = 0;
+  CalendarDate today_{2005, 7, 4};
+};
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#pragma once
+// The workbench's whole working state: the data table, the active equation,
+// the stored formulas, the plot and display settings, the file names and the
+// flags by which tasks talk to the main loop. One Workbench lives for the
+// whole run; every subsystem reads and writes it directly. Tables are 1-based
+// and have fixed capacities.
+
+#include <array>
+#include <string>
+
+#include "platform/text/console.h"
+#include "workbench/equation/compiled_expression.h"
+#include "workbench/equation/parser_state.h"
+#include "workbench/screen/toolkit.h"
+
+namespace velmor {
+
+constexpr int kMaxPoints = 200;
+constexpr int kMaxText = 160;
+constexpr int kConstants = 10;
+constexpr int kDisplayCurves = 5;
+
+// Columns of the DataSet.
+constexpr int kColumnX = 1;
+constexpr int kColumnY = 2;
+constexpr int kColumnWeight = 3;
+
+struct PlotSettings {
+  std::string PlotTitle = "Velmor Results";
+  bool SubTitleGiven = false;
+  std::string SubTitle;
+  bool XaxisLabelGiven = false;
+  std::string XaxisLabel = "X Axis";
+  bool YaxisLabelGiven = false;
+  std::string YaxisLabel = "Y Axis";
+  bool XaxisLog = false;
+  bool YaxisLog = false;
+  bool GridPattern = true;
+  bool UserSizedXrange = false;
+  double UserXmin = 1.0;
+  double UserXmax = 10.0;
+  bool PlotFullXrange = false;
+  bool ProgCalcsYrange = true;
+  double UserYmin = 1.0;
+  double UserYmax = 10.0;
+  bool LimitYrange = true;
+  bool UserPointSize = false;
+  int PointSize = 4;
+  bool AnnotateGraph = true;  // set at program start only
+};
+
+struct DisplayFormats {
+  bool SetDecimalPoints = false;
+  int XdataDecimalP = 2;
+  int YdataDecimalP = 2;
+  int XtranDecimalP = 2;
+  int YtranDecimalP = 2;
+};
+
+// Layout constants and working flags of the plot.
+struct PlotLayout {
+  bool GraphicsUntried = true;
+  bool GraphicsAvailable = false;
+  bool LogError = false;
+  int TextGap = 2;
+  int XTickGap = 2;
+  int YTickGap = 2;
+  int TitleMagnification = 2;
+  int SubTitleMagnification = 1;
+  int LabelMagnification = 1;
+  int TickMagnification = 1;
+  int Font = 0;
+};
+
+// The remembered item of each main-program menu.
+struct MenuPositions {
+  int Bar = 1;
+  int Files = 1;
+  int Data = 1;
+  int Equations = 1;
+  int Graphics = 1;
+  int Math = 1;
+  int CurveFit = 1;
+  int Spline = 1;
+  int PlotAxes = 1;
+  int PlotLabels = 1;
+};
+
+struct Workbench {
+  explicit Workbench(platform::Console& console) : ui(console) {}
+
+  Toolkit ui;
+
+  // Data.
+  std::array<std::array<double, kMaxPoints + 1>, 4> DataSet{};  // [column][row]
+  int PointCount = 0;
+  std::array<std::string, 3> VariableName{"", "x data", "y data"};
+  int VariableCount = 2;
+  int IndependentVar = 1;
+  int DependentVar = 2;
+  bool NoData = true;
+  bool DataChanged = false;
+  bool DataOnlyExport = false;
+
+  // Working data set, rebuilt from the DataSet through the transposes.
+  std::array<double, kMaxPoints + 1> WorkX{}, WorkY{}, WorkW{};
+  int WorkCount = 0;
+  double WorkXmin = 1e100, WorkXmax = -1e100;
+  double WorkYmin = 1e100, WorkYmax = -1e100;
+  double WorkYAbsMax = -1e100, WorkYAbsMinNonzero = 1e100;
+  double MinimumSeed = 1e100;
+  double MaximumSeed = -1e100;
+
+  // Equations and formulas.
+  int EquationKind = 0;  // 0 linear combination, 1 user defined, 2 spline
+  bool NoEquation = true;
+  bool SplineReady = false;
+  std::string XdataTranspose = "x";
+  std::string YdataTranspose = "y";
+  std::string UserEquation;
+  CompiledExpression XTransposeCode, YTransposeCode, UserEquationCode;
+  std::array<double, kConstants> UserConstant{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<bool, kConstants> ConstantUsed{}, ConstantUsedSaved{};
+  int ConstantCount = 0;
+  bool CompileError = false;
+  bool FitCriteria = false;  // true: percent error, false: total error
+  int CandidateCount = 0;
+  std::array<int, kDisplayCurves + 1> EquationPointer{0, 1, 2, 3, 4, 5};
+  int DisplayCurveCount = 1;
+  double SplineTension = 1.0 / 3.0;
+  bool TensionedSpline = false;
+  int DuplicateOption = 2;  // 0 highest, 1 lowest, 2 average
+  bool OutsideDataRange = false;
+  ParserState Parser;
+  bool EvalOk = true;
+
+  PlotSettings Plot;
+  PlotLayout Layout;
+  DisplayFormats Formats;
+
+  // Files and directories.
+  std::string LastFileName;
+  std::string SaveFileName;
+  std::string CurrentDirectory;  // ends with "/"
+  std::string SearchFileName = "DEFAULT";
+
+  // Run-time flags and menu variables.
+  bool KeepRunning = true;
+  bool ShowHowToUse = true;
+  bool PlotRequest = false;
+  bool IntegrationDone = false;
+  bool MathErrorFlag = false;
+  bool SuppressDataWarnings = false;
+  bool InputOk = false;
+  int MenuGroup = 0;
+  int MenuChoice = 0;
+  int MenuKey = 0;
+  MenuPositions Positions;
+  int EscChar = 27;
+};
+
+// Sets every item with a start value to it (except FitCriteria,
+// SearchFileName and AnnotateGraph, which are set once at program start).
+void InitialiseWorkbench(Workbench& wb);
+
+}  // namespace velmor

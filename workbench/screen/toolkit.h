@@ -1,0 +1,114 @@
+#pragma once
+// The text-screen toolkit: framed boxes, pop-up and bar menus, notices, the
+// standard sounds and the one blocking key read. Callers fill the shared
+// slots (MenuTitle, MenuText, MenuValue, MenuCount) and then call an
+// operation, which reads them. The slots keep their contents between calls.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/text/console.h"
+
+namespace velmor {
+
+constexpr int kMenuSlots = 20;
+
+// Frame styles: 0 blank, 1 single, 2 double, 3 solid block, 4 double rules.
+enum FrameStyle : int {
+  kFrameBlank = 0,
+  kFrameSingle = 1,
+  kFrameDouble = 2,
+  kFrameSolid = 3,
+  kFrameRules = 4,
+};
+
+class Toolkit {
+ public:
+  explicit Toolkit(platform::Console& console);
+
+  platform::Console& Console() { return console_; }
+  platform::TextScreen& Screen() { return console_.Screen(); }
+
+  // Shared slots.
+  std::string MenuTitle;
+  std::array<std::string, kMenuSlots + 1> MenuText;   // 1..20
+  std::array<std::string, kMenuSlots + 1> MenuValue;  // 1..20
+  int MenuCount = 0;
+  bool MenuHasValues = false;
+  bool MenuCompact = false;
+
+  // Keys and colours.
+  int LastKey = 0;
+  int EscapeKey = 27;
+  bool ExtendedKey = false;
+  int ScreenBackground = 1;
+  std::array<int, kMenuSlots + 1> BarColumn{};
+  std::string VersionText = "2.4";
+  bool GraphicsActive = false;
+
+  // F10 at any key prompt prints the screen through this, then acts as Esc.
+  // Unset, F10 only acts as Esc.
+  std::function<void()> PrintScreen;
+  // Returns the screen from graphics to text mode (the printer error notice
+  // needs it while a plot is shown).
+  std::function<void()> LeaveGraphics;
+
+  // The toolkit's start: no graphics, full menus, blue background, Esc 27.
+  void Initialise();
+
+  // Colours and windows.
+  void NormalColours();
+  void ReverseColours();
+  void FullScreen();
+  void InnerWindow();
+  void MenuInnerWindow();
+  void CentreText(const std::string& text);
+  void DrawBox(int style, bool divider);
+  void TitledPage(const std::string& title);
+
+  // Menus.
+  void RunMenu(int style, int& choice, int& position);
+  void RunSettingsMenu(int style, int& choice, int& position, int& column, int& row);
+  void RunBarMenu(int highlight_style, int width, int& choice, int& position);
+  void DrawMenuBox(int style);
+
+  // Boxes and notices.
+  void ShowNotice(int style, bool with_title);
+  void ShowListBox(int style);
+  void HitKeyToContinue();
+  void HitKeyToContinueLeft();
+  void PrinterErrorNotice();
+  void MathErrorNotice();
+
+  // Sounds.
+  void Tone(int hertz, int milliseconds);
+  void Sweep(int from, int to, int steps);
+  void Beep();
+  void Warble();
+  void Chirp();
+  void Pause();
+
+  // Keys.
+  void ReadKeyCode(int& key, bool& extended);
+  void FlushKeyboard();
+  bool EscPressed();
+
+  // The title line shown above the bar menu and on the opening screens.
+  std::string TitleLine(bool with_date);
+  std::string DateText();
+
+ private:
+  void SizeMenuBox(int& box_width, int& item_width, int& head_rows) const;
+  void PlaceMenuBox(int box_width, int head_rows);
+  void FrameBarItem(int style, int position);
+  void HitKeyPrompt(int left, int right);
+
+  platform::Console& console_;
+};
+
+// First character of a text, character 1 when it is empty.
+int FirstChar(const std::string& text);
+int UpCase(int ch);
+
+}  // namespace velmor
