@@ -25,6 +25,11 @@ class HeadlessBackend : public ConsoleBackend {
   void Press(int code);
   // An extended key by its scan code.
   void PressExtended(int scan_code);
+  // Keys typed while the program is busy: the key-pressed test sees them
+  // (an Esc that breaks off a long computation). Scripted keys otherwise
+  // arrive only when the program blocks for a key, one at a time, as a
+  // person types.
+  void TypeAhead(std::string_view text);
 
   std::size_t KeysLeft() const { return script_.size(); }
   int Bells() const { return bells_; }
@@ -33,7 +38,7 @@ class HeadlessBackend : public ConsoleBackend {
   void SetToday(CalendarDate date) { today_ = date; }
 
   void Present(const TextScreen& screen) override;
-  bool KeyWaiting() override { return !script_.empty(); }
+  bool KeyWaiting() override { return !script_.empty() && script_.front().ahead; }
   int NextKeyCode() override;
   void Bell() override { ++bells_; }
   void Sleep(int milliseconds) override { waited_ += milliseconds; }
@@ -41,7 +46,11 @@ class HeadlessBackend : public ConsoleBackend {
   TimeOfDay Now() override { return TimeOfDay{12, 0, 0, 0}; }
 
  private:
-  std::deque<int> script_;
+  struct ScriptedKey {
+    int code;
+    bool ahead;
+  };
+  std::deque<ScriptedKey> script_;
   int bells_ = 0;
   int waited_ = 0;
   int presents_ = 0;

@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "platform/text/pc_keys.h"
+#include "workbench/screen/toolkit.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::uint8_t kCorners[2][6] = {
+    // top-left, top, top-right, bottom-left, bottom, bottom-right / side
+    {32, 32, 32, 32, 32, 32},
+    {218, 196, 191, 192, 196, 217},
+};
+
+}  // namespace
+
+void Toolkit::FrameBarItem(int style, int position) {
+  auto& s = Screen();
+  const auto& g = kCorners[style == kFrameBlank ? 0 : 1];
+  const std::uint8_t side = style == kFrameBlank ? 32 : 179;
+  const int c = BarColumn[position];
+  const int length = static_cast<int>(MenuText[position].size());
+  s.Poke(c, 2, g[0]);
+  s.Poke(c, 4, g[3]);
+  for (int i = 1; i <= length; ++i) {
+    s.Poke(c + i, 2, g[1]);
+    s.Poke(c + i, 4, g[4]);
+  }
+  s.Poke(c + length + 1, 2, g[2]);
+  s.Poke(c + length + 1, 4, g[5]);
+  s.Poke(c, 3, side);
+  s.Poke(c + length + 1, 3, side);
+}
+
+void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& position) {
+  auto& s = Screen();
+  const int n = std::clamp(MenuCount, 1, kMenuSlots);
+  int total = 2;
+  for (int k = 1; k <= n; ++k) total += static_cast<int>(MenuText[k].size());
+  const int gap = (width - total) / n - 1;
+  const int half = gap / 2;
+
+  int top = s.CursorRow() + 1;
+  int bottom = top + 4;
+  int left = 3;
+  int right = gap * n + total + 2;
+  if (right > 80) {
+    right = 80;
+    left = 80 - total;
+  }
+  if (bottom > 25) {
+    bottom = 25;
+    top = 21;
+  }
+
+  s.SetWindow(1, 1, 80, 1);
+  ReverseColours();
+  s.ClearWindow();
+  CentreText(TitleLine(true));
+  NormalColours();
+
+  s.SetWindow(std::max(1, left), top, right, bottom);
+  int col = half + 1;
+  for (int k = 1; k <= n; ++k) {
+    BarColumn[k] = col;
+    s.GotoXY(col, 3);
+    s.Write(' ');
+    s.Write(MenuText[k]);
+    s.Write(' ');
+    col += static_cast<int>(MenuText[k].size()) + gap;
+  }
+
+  position = std::clamp(position, 1, n);
+  const int style = highlight_style;
+  bool finished = false;
+  while (!finished) {
+    FrameBarItem(style, position);
+    FlushKeyboard();
+    ReadKeyCode(LastKey, ExtendedKey);
+    if (ExtendedKey) {
+      FrameBarItem(kFrameBlank, position);
+      switch (LastKey) {
+        case platform::key::kRight: ++position; break;
+        case platform::key::kLeft: --position; break;
+        case platform::key::kEnd:
+        case platform::key::kPgDn: position = n; break;
+        case platform::key::kHome:
+        case platform::key::kPgUp: position = 1; break;
+        default: break;
+      }
+      if (position > n) position = 1;
+      if (position < 1) position = n;
+      continue;
+    }
+    LastKey = UpCase(LastKey);
+    int matched = 0;
+    for (int k = 1; k <= n; ++k)
+      if (UpCase(FirstChar(MenuText[k])) == LastKey) matched = k;
+    if (matched > 0) {
+      FrameBarItem(kFrameBlank, position);
+      position = matched;
+      FrameBarItem(style, position);
+      finished = true;
+    } else if (LastKey == EscapeKey) {
+      s.GotoXY(BarColumn[position], 3);
+      position = 0;
+      finished = true;
+    } else if (LastKey == platform::key::kEnter) {
+      LastKey = UpCase(FirstChar(MenuText[position]));
+      finished = true;
+    }
+  }
+  // The pop-up menu opened next drops down just below and right of the
+  // chosen item.
+  if (position > 0) s.GotoXY(BarColumn[position], 3);
+  choice = LastKey;
+}
+
+}  // namespace velmor

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "workbench/screen/toolkit.h"
+
+namespace velmor {
+
+void Toolkit::ShowNotice(int style, bool with_title) {
+  auto& s = Screen();
+  const int n = std::clamp(MenuCount, 0, kMenuSlots);
+  int inner = std::max(4, static_cast<int>(MenuTitle.size()));
+  for (int k = 1; k <= n; ++k) inner = std::max(inner, static_cast<int>(MenuText[k].size()));
+  const int box_width = inner + 2;
+  int left = (80 - box_width) / 2;
+  int right = left + box_width + 1;
+  int top = (21 - n) / 2;
+  int bottom = top + n + 3;
+  if (right > 80) {
+    right = 80;
+    left = 80 - box_width - 1;
+  }
+  if (bottom > 25) {
+    bottom = 25;
+    top = 22 - n;
+  }
+  if (!with_title) top += 2;
+  s.SetWindow(std::max(1, left), std::max(1, top), right, bottom);
+  DrawBox(style, with_title);
+  if (with_title) {
+    s.GotoXY(1, 2);
+    CentreText(MenuTitle);
+  }
+  const int first_row = with_title ? 3 : 1;
+  for (int k = 1; k <= n; ++k) {
+    s.GotoXY(1, k + first_row);
+    CentreText(MenuText[k]);
+  }
+}
+
+void Toolkit::ShowListBox(int style) {
+  auto& s = Screen();
+  const int n = std::clamp(MenuCount, 0, kMenuSlots);
+  int inner = 4;
+  for (int k = 1; k <= n; ++k) inner = std::max(inner, static_cast<int>(MenuText[k].size()));
+  const int box_width = inner + 2;
+  int left = s.CursorColumn() + 1;
+  int right = left + box_width + 1;
+  int top = s.CursorRow() + 1;
+  int bottom = top + n + 1;
+  if (right > 80) {
+    right = 80;
+    left = 80 - box_width - 1;
+  }
+  if (bottom > 25) {
+    bottom = 25;
+    top = 25 - n - 1;
+  }
+  s.SetWindow(std::max(1, left), std::max(1, top), right, bottom);
+  DrawBox(style, false);
+  for (int k = 1; k <= n; ++k) {
+    s.GotoXY(3, k + 1);
+    s.Write(MenuText[k]);
+  }
+}
+
+void Toolkit::HitKeyPrompt(int left, int right) {
+  auto& s = Screen();
+  s.SetWindow(left, 22, right, 24);
+  DrawBox(kFrameDouble, false);
+  s.GotoXY(2, 2);
+  CentreText(">>>>>   HIT KEY TO CONTINUE   <<<<<");
+  ReadKeyCode(LastKey, ExtendedKey);
+  s.SetWindow(left, 22, right, 24);
+  DrawBox(kFrameBlank, false);
+}
+
+void Toolkit::HitKeyToContinue() { HitKeyPrompt(10, 70); }
+
+void Toolkit::HitKeyToContinueLeft() { HitKeyPrompt(2, 39); }
+
+void Toolkit::PrinterErrorNotice() {
+  if (GraphicsActive && LeaveGraphics) LeaveGraphics();
+  FullScreen();
+  Screen().ClearWindow();
+  MenuCount = 5;
+  MenuText[1] = " ";
+  MenuText[2] = "Printer Error";
+  MenuText[3] = " ";
+  MenuText[4] = "on previous task";
+  MenuText[5] = " ";
+  ShowNotice(kFrameSolid, false);
+  Beep();
+  HitKeyToContinue();
+}
+
+void Toolkit::MathErrorNotice() {
+  Beep();
+  MenuCount = 5;
+  MenuText[1] = " ";
+  MenuText[2] = "Illegal Math Operation";
+  MenuText[3] = " ";
+  MenuText[4] = "on previous task";
+  MenuText[5] = " ";
+  ShowNotice(kFrameSolid, false);
+  console_.Delay(2000);
+}
+
+}  // namespace velmor
