@@ -27,6 +27,9 @@ struct ParserState {
   std::string LineBuffer;                         // at most 160 characters
   std::array<Token, kMaxTokens + 1> TokenTable{};  // tokens 1..TokenCount
   int TokenCount = 0;
+  // Set by the tokenizer when the text makes more tokens than the table
+  // holds; the table then holds the first kMaxTokens of them.
+  bool TokenOverflow = false;
   CompiledExpression WorkCode;
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+// A workbench on a headless console, with helpers to compile a formula and
+// to read back its tokens, its program and the compile messages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text/console.h"
+#include "platform/text/headless_backend.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/compiler.h"
+#include "workbench/equation/operators.h"
+#include "workbench/equation/tokenizer.h"
+
+namespace velmor::testing {
+
+class EquationTest : public ::testing::Test {
+ protected:
+  EquationTest() : console(backend), wb(console) {
+    wb.ui.Initialise();
+    wb.ui.NormalColours();
+  }
+
+  // Tokenizes and compiles text in a message window of rows 2..15, columns
+  // 2..79, and returns the messages written there.
+  std::vector<std::string> Compile(const std::string& text, char mode) {
+    auto& s = console.Screen();
+    s.SetWindow(1, 1, 80, 25);
+    s.ClearWindow();
+    s.SetWindow(2, 2, 79, 15);
+    wb.CompileError = false;
+    wb.Parser.LineBuffer = text;
+    TokenizeExpression(wb);
+    CompileExpression(wb, mode);
+    std::vector<std::string> lines;
+    for (int r = 2; r <= 15; ++r) {
+      std::string row = s.RowText(r).substr(1, 78);
+      row.erase(row.find_last_not_of(' ') + 1);
+      if (!row.empty()) lines.push_back(row);
+    }
+    return lines;
+  }
+
+  // The tokens as "text:class" with class n(ame), #(number), o(perator).
+  std::string Tokens() const {
+    std::string out;
+    for (int k = 1; k <= wb.Parser.TokenCount; ++k) {
+      static constexpr char kClass[] = "-n#o";
+      if (!out.empty()) out += ' ';
+      out += TokenText(wb.Parser, k) + ':' + kClass[wb.Parser.TokenTable[k].TokenClass];
+    }
+    return out;
+  }
+
+  // A program as its operand slots and operator names.
+  static std::string Listing(const CompiledExpression& code) {
+    std::string out;
+    for (int i = 1; i <= code.CodeLength; ++i) {
+      if (!out.empty()) out += ' ';
+      out += code.CodeIsOperator[i] ? std::string(OperatorName(code.Code[i]))
+                                    : std::to_string(code.Code[i]);
+    }
+    return out;
+  }
+
+  platform::HeadlessBackend backend;
+  platform::Console console;
+  Workbench wb;
+};
+
+}  // namespace velmor::testing

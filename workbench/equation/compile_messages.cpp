@@ -1,0 +1,17 @@
+#include "workbench/equation/compile_messages.h"
+
+#include <cstdint>
+
+namespace velmor {
+
+void WriteCompileMessage(platform::TextScreen& screen, std::string_view message,
+                         std::string_view token_text) {
+  screen.Write(message);
+  for (const char ch : token_text) {
+    const auto code = static_cast<std::uint8_t>(ch);
+    screen.Write(code < 32 ? static_cast<std::uint8_t>(' ') : code);
+  }
+  screen.WriteLine("");
+}
+
+}  // namespace velmor

@@ -1,0 +1,30 @@
+#pragma once
+// Compiling the stored formulas outside the DEFINE EQUATION screen: at
+// start-up and when a data file brings its transposes and user equation.
+
+#include <string>
+
+#include "workbench/core/workbench.h"
+
+namespace velmor {
+
+// Copies text into the LineBuffer, tokenizes it and compiles it in mode 'E',
+// 'X' or 'Y' (CompileError is cleared first; messages go to the current
+// window). On success the program and the upper-cased text go into the
+// mode's slot (UserEquation / XdataTranspose / YdataTranspose and their
+// code), for 'E' with ConstantUsedSaved := ConstantUsed, and the result is
+// true. On failure the slot keeps its previous text and program and
+// CompileError stays set.
+bool CompileStoredFormula(Workbench& wb, char mode, std::string text);
+
+// The same for the mode's own stored text.
+bool CompileStoredFormula(Workbench& wb, char mode);
+
+// Start-up: compiles XdataTranspose and then YdataTranspose.
+void CompileDefaultTransposes(Workbench& wb);
+
+// Puts the LineBuffer and WorkCode into the mode's slot (and for 'E' saves
+// ConstantUsed into ConstantUsedSaved).
+void StoreCompiledFormula(Workbench& wb, char mode);
+
+}  // namespace velmor
