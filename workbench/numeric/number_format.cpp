@@ -1,0 +1,91 @@
+#include "workbench/numeric/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "workbench/numeric/guarded.h"
+#include "workbench/screen/parse_real.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int kNumberWidth = 18;
+constexpr int kPrintWidth = 15;
+
+// snprintf into a string of the exact length.
+template <typename... Args>
+std::string Printed(const char* format, Args... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  if (size <= 0) return {};
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.resize(static_cast<std::size_t>(size));
+  return text;
+}
+
+void RightAlign(std::string& text, int width) {
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+}
+
+// Decimal order of magnitude: the logarithm truncated toward zero, 0 for 0.
+// It is kept as a double so that no value can overflow a conversion.
+double Order(double x) {
+  if (x == 0.0) return 0.0;
+  bool unused_flag = false;
+  return std::trunc(Log10(std::fabs(x), unused_flag));
+}
+
+// Fixed point with the given decimals, right-aligned.
+std::string FixedText(double x, int decimals, int width) {
+  if (x == 0.0) x = 0.0;  // a negative zero shows no sign
+  return Printed("%*.*f", width, decimals, x);
+}
+
+// A sign position, one digit, the point, width - 9 digits, E and a signed
+// four-digit exponent: exactly width characters.
+std::string ScientificText(double x, int width) {
+  std::string text = Printed("%.*E", width - 9, x);
+  const std::size_t e = text.find('E');
+  if (e == std::string::npos || e + 2 > text.size()) {
+    RightAlign(text, width);  // no exponent to reshape (not a finite number)
+    return text;
+  }
+  std::string digits = text.substr(e + 2);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  std::string out = text[0] == '-' ? "" : " ";
+  out += text.substr(0, e + 2);
+  out += digits;
+  RightAlign(out, width);
+  return out;
+}
+
+}  // namespace
+
+std::string NumberText(double x) {
+  const double m = Order(x);
+  if (m > 6.0 || m < -3.0) return ScientificText(x, kNumberWidth);
+  return FixedText(x, 10 - static_cast<int>(m), kNumberWidth);
+}
+
+std::string PrintNumberText(double x) {
+  const double m = Order(x);
+  if (m > 6.0 || m < -1.0) return ScientificText(x, kPrintWidth);
+  return FixedText(x, 6, kPrintWidth);
+}
+
+void SetMenuValueNumber(Toolkit& ui, int k, double x) {
+  if (k < 1 || k > kMenuSlots) return;
+  std::string text = NumberText(x);
+  StripSpaces(text);
+  ui.MenuValue[static_cast<std::size_t>(k)] = text;
+}
+
+void SetMenuValueInteger(Toolkit& ui, int k, int n) {
+  if (k < 1 || k > kMenuSlots) return;
+  ui.MenuValue[static_cast<std::size_t>(k)] = std::to_string(n);
+}
+
+}  // namespace velmor
