@@ -162,5 +162,7 @@ struct Workbench {
 // Sets every item with a start value to it (except FitCriteria,
 // SearchFileName and AnnotateGraph, which are set once at program start).
 void InitialiseWorkbench(Workbench& wb);
+// The full path of the current directory, ending with "/".
+std::string ProgramDirectory();
 
 }  // namespace velmor

@@ -1,0 +1,64 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+#include "workbench/numeric/task_notices.h"
+
+namespace velmor {
+namespace {
+
+void FitToCommonForms(Workbench& wb) {
+  wb.EquationKind = 0;
+  FitCommonForms(wb);
+}
+
+void ExhaustiveEquationSearch(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.MenuCount = 3;
+  ui.MenuText[1] = " ";
+  ui.MenuText[2] = "Checking Exhaustive Search Parameters";
+  ui.MenuText[3] = " ";
+  ui.ShowListBox(kFrameSingle);
+  ExhaustiveSearch(wb);
+  wb.EquationKind = 0;
+}
+
+void UserDefinedForm(Workbench& wb) {
+  DefineEquationTask(wb, 'E');
+  wb.EquationKind = 1;
+  if (wb.CompileError) {
+    wb.PlotRequest = false;
+    wb.MathErrorFlag = false;
+    return;
+  }
+  if (wb.NoData) {
+    NoDataNotice(wb);
+    return;
+  }
+  PrepareSortedWorkData(wb);
+  wb.ui.FullScreen();
+  UserDefinedFit(wb);
+}
+
+void SplineCurve(Workbench& wb) {
+  SplineOptions(wb);
+  if (!wb.SplineReady) wb.PlotRequest = false;
+}
+
+}  // namespace
+
+void CurveFittingOptions(Workbench& wb) {
+  static constexpr std::array<MenuItem, 4> kItems = {{
+      {"Fit to Common Equation Forms", false, Precheck::kNone, FitToCommonForms},
+      {"Exhaustive Equation Search (of linear combinations)", false, Precheck::kNone,
+       ExhaustiveEquationSearch},
+      {"User Defined Non-Linear Equation Form", false, Precheck::kNone, UserDefinedForm},
+      {"Spline Curve", false, Precheck::kNone, SplineCurve},
+  }};
+  wb.SuppressDataWarnings = false;
+  wb.PlotRequest = true;
+  const GroupMenu menu{"Curve Fitting Options", kFrameSingle, kItems, false};
+  if (RunGroupMenu(wb, menu, wb.MenuKey, wb.Positions.CurveFit) == 0) wb.PlotRequest = false;
+}
+
+}  // namespace velmor

@@ -1,0 +1,27 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+
+namespace velmor {
+namespace {
+
+void XDataTranspose(Workbench& wb) { DefineEquationTask(wb, 'X'); }
+void YDataTranspose(Workbench& wb) { DefineEquationTask(wb, 'Y'); }
+
+}  // namespace
+
+void DataMenu(Workbench& wb) {
+  static constexpr std::array<MenuItem, 6> kItems = {{
+      {"Data Spread Sheet", true, Precheck::kNone, DataSpreadSheet},
+      {"X Data Transpose", true, Precheck::kNone, XDataTranspose},
+      {"Y Data Transpose", true, Precheck::kNone, YDataTranspose},
+      {"Print Data", false, Precheck::kData, PrintData},
+      {"Select Independent", true, Precheck::kData, SelectIndependent},
+      {"Fill Data from Equation", true, Precheck::kNone, FillDataFromEquation},
+  }};
+  const GroupMenu menu{"Data Options", kFrameDouble, kItems, false};
+  RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Data);
+}
+
+}  // namespace velmor

@@ -1,0 +1,40 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+#include "workbench/numeric/task_notices.h"
+
+namespace velmor {
+namespace {
+
+void InputAnEquation(Workbench& wb) {
+  wb.SuppressDataWarnings = true;
+  DefineEquationTask(wb, 'E');
+  wb.EquationKind = 1;
+  if (wb.CompileError) {
+    wb.PlotRequest = false;
+    wb.MathErrorFlag = false;
+  }
+}
+
+void ChooseLinearizedEquation(Workbench& wb) {
+  if (wb.EquationKind == 0 && !wb.NoEquation)
+    ReviewResults(wb);
+  else
+    NoLinearCombinationNotice(wb);
+}
+
+}  // namespace
+
+void EquationsMenu(Workbench& wb) {
+  static constexpr std::array<MenuItem, 4> kItems = {{
+      {"Display Equation", true, Precheck::kNone, DisplayEquation},
+      {"Print Equation", false, Precheck::kNone, PrintEquation},
+      {"Input An Equation", true, Precheck::kNone, InputAnEquation},
+      {"Choose Linearized Equation", false, Precheck::kNone, ChooseLinearizedEquation},
+  }};
+  const GroupMenu menu{"Equation Options", kFrameDouble, kItems, true};
+  RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Equations);
+}
+
+}  // namespace velmor

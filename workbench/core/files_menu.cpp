@@ -1,0 +1,21 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+
+namespace velmor {
+
+void FilesMenu(Workbench& wb) {
+  static constexpr std::array<MenuItem, 6> kItems = {{
+      {"Read Data File", false, Precheck::kNone, ReadDataFile},
+      {"Save Data File", false, Precheck::kNone, SaveDataFile},
+      {"Directory Change", false, Precheck::kNone, ChangeDirectory},
+      {"Form Feed Printer", false, Precheck::kNone, FormFeedPrinter},
+      {"Options", false, Precheck::kNone, MiscellaneousOptions},
+      {"Quit", false, Precheck::kNone, QuitVelmor},
+  }};
+  const GroupMenu menu{"File Options", kFrameDouble, kItems, false};
+  RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Files);
+}
+
+}  // namespace velmor

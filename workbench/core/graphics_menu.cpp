@@ -1,0 +1,39 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+
+namespace velmor {
+namespace {
+
+void DisplayPlot(Workbench& wb) {
+  wb.PlotRequest = true;
+  if (!(wb.NoData && wb.NoEquation)) return;
+  auto& ui = wb.ui;
+  ui.MenuTitle = "ERROR";
+  ui.MenuCount = 4;
+  ui.MenuText[1] = " ";
+  ui.MenuText[2] = " There is NO Equation or Data ";
+  ui.MenuText[3] = "To Display";
+  ui.MenuText[4] = " ";
+  ui.ShowNotice(kFrameSolid, true);
+  ui.Beep();
+  ui.HitKeyToContinue();
+  ui.FullScreen();
+  ui.Screen().ClearWindow();
+  wb.PlotRequest = false;
+}
+
+}  // namespace
+
+void GraphicsMenu(Workbench& wb) {
+  static constexpr std::array<MenuItem, 3> kItems = {{
+      {"Display Plot", false, Precheck::kNone, DisplayPlot},
+      {"Axes", true, Precheck::kNone, ModifyPlotAxes},
+      {"Labels", true, Precheck::kNone, PlotLabels},
+  }};
+  const GroupMenu menu{"Graphics Options", kFrameDouble, kItems, true};
+  RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Graphics);
+}
+
+}  // namespace velmor

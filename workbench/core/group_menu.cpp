@@ -1,0 +1,35 @@
+#include "workbench/core/group_menu.h"
+
+#include "workbench/numeric/task_notices.h"
+
+namespace velmor {
+
+bool EquationMissing(const Workbench& wb) {
+  return wb.EquationKind == 2 ? !wb.SplineReady : wb.NoEquation;
+}
+
+int RunGroupMenu(Workbench& wb, const GroupMenu& menu, int& choice, int& position) {
+  auto& ui = wb.ui;
+  ui.MenuTitle = menu.title;
+  ui.MenuCount = static_cast<int>(menu.items.size());
+  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuText[k] = menu.items[k - 1].text;
+  ui.RunMenu(menu.style, choice, position);
+  if (position < 1 || position > ui.MenuCount) return 0;
+
+  const MenuItem& item = menu.items[position - 1];
+  if (item.changes_data) wb.DataChanged = true;
+  if (menu.full_screen) {
+    ui.FullScreen();
+    ui.Screen().ClearWindow();
+  }
+  if (item.check == Precheck::kData && wb.NoData) {
+    NoDataNotice(wb);
+  } else if (item.check == Precheck::kEquation && EquationMissing(wb)) {
+    NoEquationNotice(wb);
+  } else if (item.action != nullptr) {
+    item.action(wb);
+  }
+  return position;
+}
+
+}  // namespace velmor

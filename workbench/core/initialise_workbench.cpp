@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <system_error>
+
+#include "workbench/core/workbench.h"
+
+namespace velmor {
+
+std::string ProgramDirectory() {
+  std::error_code error;
+  std::string path = std::filesystem::current_path(error).string();
+  if (error || path.empty()) path = ".";
+  if (path.back() != '/') path += '/';
+  return path;
+}
+
+void InitialiseWorkbench(Workbench& wb) {
+  const bool annotate = wb.Plot.AnnotateGraph;  // set once at program start only
+
+  for (int row = 1; row <= kMaxPoints; ++row) wb.DataSet[kColumnWeight][row] = 1.0;
+  wb.PointCount = 0;
+  wb.VariableName = {"", "x data", "y data"};
+  wb.VariableCount = 2;
+  wb.IndependentVar = 1;
+  wb.DependentVar = 2;
+  wb.NoData = true;
+  wb.DataChanged = false;
+  wb.DataOnlyExport = false;
+  wb.MinimumSeed = 1e100;
+  wb.MaximumSeed = -1e100;
+
+  wb.EquationKind = 0;
+  wb.NoEquation = true;
+  wb.SplineReady = false;
+  wb.XdataTranspose = "x";
+  wb.YdataTranspose = "y";
+  wb.UserEquation.clear();
+  wb.UserConstant.fill(1.0);
+  wb.CompileError = false;
+  for (int k = 1; k <= kDisplayCurves; ++k) wb.EquationPointer[k] = k;
+  wb.DisplayCurveCount = 1;
+  wb.SplineTension = 1.0 / 3.0;
+  wb.TensionedSpline = false;
+  wb.DuplicateOption = 2;
+  wb.OutsideDataRange = false;
+
+  wb.Plot = PlotSettings{};
+  wb.Plot.AnnotateGraph = annotate;
+  wb.Layout = PlotLayout{};
+  wb.Formats = DisplayFormats{};
+
+  wb.LastFileName.clear();
+  wb.CurrentDirectory = ProgramDirectory();
+
+  wb.KeepRunning = true;
+  wb.ShowHowToUse = true;
+  wb.PlotRequest = false;
+  wb.IntegrationDone = false;
+  wb.MathErrorFlag = false;
+  wb.SuppressDataWarnings = false;
+  wb.Positions = MenuPositions{};
+  wb.EscChar = 27;
+  wb.ui.VersionText = "2.4";
+}
+
+}  // namespace velmor

@@ -1,0 +1,21 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+
+namespace velmor {
+
+void MathMenu(Workbench& wb) {
+  static constexpr std::array<MenuItem, 6> kItems = {{
+      {"CurveFit", true, Precheck::kNone, CurveFittingOptions},
+      {"Evaluate", false, Precheck::kEquation, EvaluateEquation},
+      {"Integrate", false, Precheck::kEquation, IntegrateEquation},
+      {"Differentiate", false, Precheck::kEquation, DifferentiateEquation},
+      {"Root Solve", false, Precheck::kEquation, RootSolve},
+      {"Minimum/Maximum", false, Precheck::kEquation, MinimumMaximum},
+  }};
+  const GroupMenu menu{"Math Options", kFrameDouble, kItems, false};
+  RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Math);
+}
+
+}  // namespace velmor

@@ -1,0 +1,72 @@
+#include <array>
+
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+
+namespace velmor {
+namespace {
+
+void ToggleMonitor(Workbench& wb) { wb.ui.ScreenBackground = wb.ui.ScreenBackground == 1 ? 0 : 1; }
+
+void ReinitializeAllMemory(Workbench& wb) {
+  if (!ConfirmErase(wb, " All Data and Equations In RAM Memory ", "Do You Wish To Continue"))
+    return;
+  InitialiseWorkbench(wb);
+  wb.CandidateCount = 0;
+}
+
+void EquationClear(Workbench& wb) {
+  if (!ConfirmErase(wb, " All Equations In RAM Memory ", "Do You Wish To Continue")) return;
+  wb.NoEquation = true;
+  wb.CandidateCount = 0;
+}
+
+void DataClear(Workbench& wb) {
+  // The rows stay in memory; only NoData makes them unused.
+  if (ConfirmErase(wb, "All Data In RAM Memory", " Do You Wish To Continue ")) wb.NoData = true;
+}
+
+void SaveDataOnly(Workbench& wb) {
+  wb.DataOnlyExport = true;
+  SaveDataFile(wb);
+  wb.DataOnlyExport = false;
+}
+
+}  // namespace
+
+bool ConfirmErase(Workbench& wb, const char* what, const char* question) {
+  if (!wb.DataChanged) return true;
+  auto& ui = wb.ui;
+  ui.MenuCount = 6;
+  ui.MenuText[1] = ">>>    WARNING    <<<";
+  ui.MenuText[2] = "If You Continue";
+  ui.MenuText[3] = what;
+  ui.MenuText[4] = "WILL BE ERASED...";
+  ui.MenuText[5] = question;
+  ui.MenuText[6] = "(Y/N)? ";
+  ui.FullScreen();
+  ui.Screen().ClearWindow();
+  ui.ShowNotice(kFrameSolid, false);
+  ui.Warble();
+  ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);
+  return !ui.ExtendedKey && UpCase(ui.LastKey) == 'Y';
+}
+
+void MiscellaneousOptions(Workbench& wb) {
+  const bool colour = wb.ui.ScreenBackground != 0;
+  const std::array<MenuItem, 6> items = {{
+      {colour ? "Monochrome Monitor" : "Color Monitor", false, Precheck::kNone, ToggleMonitor},
+      {"Reinitialize All Memory", false, Precheck::kNone, ReinitializeAllMemory},
+      {"Equation Clear", false, Precheck::kNone, EquationClear},
+      {"Data Clear", false, Precheck::kNone, DataClear},
+      {"Save Data Only (123 Export)", false, Precheck::kNone, SaveDataOnly},
+      {"<esc> Exit", false, Precheck::kNone, nullptr},
+  }};
+  int position = 6;  // always opens on "<esc> Exit"
+  int choice = 0;
+  const GroupMenu menu{"Miscellaneous Options", kFrameDouble, items, false};
+  RunGroupMenu(wb, menu, choice, position);
+  wb.MenuChoice = choice;
+}
+
+}  // namespace velmor

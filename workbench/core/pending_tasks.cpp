@@ -1,0 +1,38 @@
+#include "workbench/core/pending_tasks.h"
+
+#include "workbench/core/workbench.h"
+
+namespace velmor {
+
+void ReadDataFile(Workbench&) {}
+void SaveDataFile(Workbench&) {}
+void ChangeDirectory(Workbench&) {}
+void FormFeedPrinter(Workbench&) {}
+void DataSpreadSheet(Workbench&) {}
+void PrintData(Workbench&) {}
+void SelectIndependent(Workbench&) {}
+void FillDataFromEquation(Workbench&) {}
+void DisplayEquation(Workbench&) {}
+void PrintEquation(Workbench&) {}
+void ReviewResults(Workbench&) {}
+// The plot display consumes the request.
+void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }
+void ModifyPlotAxes(Workbench&) {}
+void PlotLabels(Workbench&) {}
+void FitCommonForms(Workbench&) {}
+void ExhaustiveSearch(Workbench&) {}
+void UserDefinedFit(Workbench&) {}
+void SplineOptions(Workbench&) {}
+void EvaluateEquation(Workbench&) {}
+void IntegrateEquation(Workbench&) {}
+void DifferentiateEquation(Workbench&) {}
+void RootSolve(Workbench&) {}
+void MinimumMaximum(Workbench&) {}
+
+}  // namespace velmor
+
+namespace velmor {
+void DefineEquationTask(Workbench& wb, char) { wb.CompileError = true; }
+void PrepareSortedWorkData(Workbench&) {}
+void CompileDefaultTransposes(Workbench&) {}
+}  // namespace velmor

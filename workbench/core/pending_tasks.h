@@ -1,0 +1,44 @@
+#pragma once
+// Menu tasks whose subsystems are not built yet. Each returns at once, so the
+// whole menu tree can be walked; a task moves out of here into its own
+// subsystem when that subsystem lands.
+
+namespace velmor {
+
+struct Workbench;
+
+void ReadDataFile(Workbench& wb);
+void SaveDataFile(Workbench& wb);
+void ChangeDirectory(Workbench& wb);
+void FormFeedPrinter(Workbench& wb);
+void DataSpreadSheet(Workbench& wb);
+void PrintData(Workbench& wb);
+void SelectIndependent(Workbench& wb);
+void FillDataFromEquation(Workbench& wb);
+void DisplayEquation(Workbench& wb);
+void PrintEquation(Workbench& wb);
+void ReviewResults(Workbench& wb);
+void PlotGraph(Workbench& wb);
+void ModifyPlotAxes(Workbench& wb);
+void PlotLabels(Workbench& wb);
+void FitCommonForms(Workbench& wb);
+void ExhaustiveSearch(Workbench& wb);
+void UserDefinedFit(Workbench& wb);
+void SplineOptions(Workbench& wb);
+void EvaluateEquation(Workbench& wb);
+void IntegrateEquation(Workbench& wb);
+void DifferentiateEquation(Workbench& wb);
+void RootSolve(Workbench& wb);
+void MinimumMaximum(Workbench& wb);
+
+}  // namespace velmor
+
+namespace velmor {
+// The DEFINE EQUATION screen for mode 'E', 'X' or 'Y'; leaves CompileError
+// set when no new formula was stored.
+void DefineEquationTask(Workbench& wb, char mode);
+// Compiles the transposes "x" and "y" at start-up.
+void CompileDefaultTransposes(Workbench& wb);
+// Prepares and sorts the working data set.
+void PrepareSortedWorkData(Workbench& wb);
+}  // namespace velmor

@@ -1,0 +1,129 @@
+#include "workbench/core/program.h"
+
+#include <algorithm>
+
+#include "workbench/core/banner.h"
+#include "workbench/core/group_menu.h"
+#include "workbench/core/pending_tasks.h"
+#include "workbench/core/workbench.h"
+
+namespace velmor {
+
+void StartWorkbench(Workbench& wb) {
+  wb.ui.Initialise();
+  InitialiseWorkbench(wb);
+  wb.Plot.AnnotateGraph = true;
+  wb.SearchFileName = "DEFAULT";
+  wb.FitCriteria = false;
+  wb.CompileError = false;
+  CompileDefaultTransposes(wb);
+}
+
+void HowToUseBox(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.MenuTitle = "HOW TO USE THE MENUS";
+  std::string arrows = "1) Move through menu by using  ";
+  for (int glyph : {27, 26, 25, 24}) {
+    if (glyph != 27) arrows.push_back(' ');
+    arrows.push_back(static_cast<char>(glyph));
+  }
+  arrows += " Esc Home End Page-Up Page-Down";
+  ui.MenuText[1] = arrows;
+  ui.MenuText[2] = "2) Select from menu by hitting  Return  or 1st letter of choice";
+  ui.MenuCount = 2;
+  ui.Screen().GotoXY(5, 20);
+  ui.DrawMenuBox(kFrameBlank);
+  ui.FullScreen();
+}
+
+namespace {
+
+// A line of the status box is cut to fit the screen, keeping the end of a
+// long directory path, which is the part that tells directories apart.
+std::string FitStatusLine(const std::string& label, const std::string& value) {
+  constexpr std::size_t kWidest = 74;
+  std::string line = label + value;
+  if (line.size() <= kWidest) return line;
+  const std::size_t keep = kWidest - label.size() - 3;
+  return label + "..." + value.substr(value.size() - keep);
+}
+
+}  // namespace
+
+void StatusBox(Workbench& wb) {
+  auto& ui = wb.ui;
+  const std::size_t cut = wb.LastFileName.find(".X_Y");
+  if (cut != std::string::npos) wb.LastFileName.erase(cut);
+  ui.MenuText[1] = FitStatusLine("  Active File      = ",
+                                 wb.LastFileName.empty() ? "none" : wb.LastFileName);
+  ui.MenuText[2] = FitStatusLine("  Active Directory = ", wb.CurrentDirectory);
+  const char* kind = "none";
+  if (!wb.NoEquation) {
+    switch (wb.EquationKind) {
+      case 0: kind = "Linear Combination of Standard Forms"; break;
+      case 1: kind = "User Defined"; break;
+      case 2: kind = "Spline Form"; break;
+      default: break;
+    }
+  }
+  ui.MenuText[3] = std::string("  Active Equation  = ") + kind;
+  ui.MenuCount = 3;
+  int w = 0;
+  for (int k = 1; k <= 3; ++k) w = std::max(w, static_cast<int>(ui.MenuText[k].size()));
+  ui.Screen().GotoXY(std::max(1, (76 - w) / 2), 19);
+  ui.ShowListBox(kFrameBlank);
+  ui.FullScreen();
+  ui.Screen().GotoXY(1, 25);
+  ui.CentreText("Hit F10 to print any screen (to Epson-Compatible Printer)");
+}
+
+void MainLoop(Workbench& wb) {
+  auto& ui = wb.ui;
+  while (wb.KeepRunning) {
+    if (wb.MathErrorFlag) ui.MathErrorNotice();
+    wb.MathErrorFlag = false;
+    wb.IntegrationDone = false;
+
+    ui.FullScreen();
+    ui.NormalColours();
+    ui.Screen().ClearWindow();
+    if (wb.ShowHowToUse) {
+      HowToUseBox(wb);
+      wb.ShowHowToUse = false;
+    } else {
+      StatusBox(wb);
+    }
+
+    ui.Screen().GotoXY(5, 1);
+    ui.MenuHasValues = false;
+    ui.MenuCount = 5;
+    ui.MenuText[1] = "Files";
+    ui.MenuText[2] = "Math Operation";
+    ui.MenuText[3] = "Graphics";
+    ui.MenuText[4] = "Equations";
+    ui.MenuText[5] = "Data";
+    ui.RunBarMenu(kFrameSingle, 80, wb.MenuGroup, wb.Positions.Bar);
+
+    switch (wb.MenuGroup) {
+      case 'F': FilesMenu(wb); break;
+      case 'M': MathMenu(wb); break;
+      case 'G': GraphicsMenu(wb); break;
+      case 'E': EquationsMenu(wb); break;
+      case 'D': DataMenu(wb); break;
+      default: break;
+    }
+    if (!wb.KeepRunning) break;
+
+    if (wb.PointCount <= 0) wb.NoData = true;
+    if (wb.IntegrationDone) wb.PlotRequest = true;
+    if (wb.PlotRequest) PlotGraph(wb);
+  }
+}
+
+void RunVelmor(Workbench& wb) {
+  StartWorkbench(wb);
+  OpeningScreen(wb);
+  MainLoop(wb);
+}
+
+}  // namespace velmor
