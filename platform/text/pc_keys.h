@@ -9,6 +9,7 @@ constexpr int kBackspace = 8;
 constexpr int kEsc = 27;
 
 // Scan codes of the extended keys.
+constexpr int kShiftTab = 15;
 constexpr int kF1 = 59;
 constexpr int kF2 = 60;
 constexpr int kF3 = 61;
