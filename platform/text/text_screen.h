@@ -53,8 +53,14 @@ class TextScreen {
   int WhereY() const { return cursor_row_ - top_ + 1; }
   int CursorColumn() const { return cursor_column_; }  // absolute
   int CursorRow() const { return cursor_row_; }        // absolute
+  // Whether the blinking cursor is shown at the cursor cell (it is at start,
+  // as on the PC); a backend hides it when it is switched off.
+  void SetCursorVisible(bool visible) { cursor_visible_ = visible; }
+  bool CursorVisible() const { return cursor_visible_; }
 
-  void SetTextColour(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F)); }
+  void SetTextColour(int colour) {
+    attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F));
+  }
   void SetBackground(int colour) {
     attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4));
   }
@@ -92,6 +98,7 @@ class TextScreen {
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
   int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;
   int cursor_column_ = 1, cursor_row_ = 1;
+  bool cursor_visible_ = true;
   std::uint8_t attr_ = 0x07;
   int bells_ = 0;
 };
