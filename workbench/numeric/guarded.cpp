@@ -26,7 +26,9 @@ bool Direct(double v) {
 }
 
 // Sign of a * b for the replacement values; a zero operand counts as positive.
-double ProductSign(double a, double b) { return (a < 0.0) != (b < 0.0) ? -1.0 : 1.0; }
+double ProductSign(double a, double b) {
+  return (a < 0.0) != (b < 0.0) ? -1.0 : 1.0;
+}
 
 // The reciprocal that ends a power with a negative exponent: 1 / 0 and a
 // reciprocal beyond the double range take the quotient's replacement value.
@@ -87,7 +89,9 @@ double GuardedMultiply(double a, double b, bool& math_error) {
   return (e <= -kOrderLimit ? kTiny : kHuge) * ProductSign(a, b);
 }
 
-double GuardedSquare(double x, bool& math_error) { return GuardedMultiply(x, x, math_error); }
+double GuardedSquare(double x, bool& math_error) {
+  return GuardedMultiply(x, x, math_error);
+}
 
 double GuardedAdd(double a, double b, bool& math_error) {
   double sum = 0.0;
@@ -217,8 +221,12 @@ double ReduceAngle(double x) {
 
 }  // namespace
 
-double GuardedSin(double x) { return std::sin(ReduceAngle(x)); }
+double GuardedSin(double x) {
+  return std::sin(ReduceAngle(x));
+}
 
-double GuardedCos(double x) { return std::cos(ReduceAngle(x)); }
+double GuardedCos(double x) {
+  return std::cos(ReduceAngle(x));
+}
 
 }  // namespace velmor

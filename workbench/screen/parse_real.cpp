@@ -11,7 +11,9 @@ namespace velmor {
 
 namespace {
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 // Checks the number syntax: an optional sign, digits with at most one point
 // and at least one digit, then optionally E or e, an optional sign and at
@@ -22,8 +24,8 @@ bool CheckSyntax(const std::string& text, long long& order) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  long long whole_digits = 0;       // digits before the point, after leading zeros
-  long long leading_fraction = 0;   // zeros after the point before the first digit
+  long long whole_digits = 0;      // digits before the point, after leading zeros
+  long long leading_fraction = 0;  // zeros after the point before the first digit
   bool nonzero_seen = false;
   bool any_digit = false;
   while (i < n && IsDigit(text[i])) {
@@ -70,7 +72,9 @@ bool CheckSyntax(const std::string& text, long long& order) {
 
 }  // namespace
 
-void StripSpaces(std::string& text) { std::erase(text, ' '); }
+void StripSpaces(std::string& text) {
+  std::erase(text, ' ');
+}
 
 void StripLeadingSpaces(std::string& text) {
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));

@@ -30,7 +30,8 @@ TEST_P(GuardedBinary, GivesResultAndFlag) {
   bool flag = false;
   const double result = c.op(c.a, c.b, flag);
   // Repeated products round at every step: a relative tolerance.
-  EXPECT_NEAR(result, c.expected, 1e-13 * std::fabs(c.expected)) << c.name << "(" << c.a << ", " << c.b << ")";
+  EXPECT_NEAR(result, c.expected, 1e-13 * std::fabs(c.expected))
+      << c.name << "(" << c.a << ", " << c.b << ")";
   EXPECT_EQ(flag, c.flagged) << c.name << "(" << c.a << ", " << c.b << ")";
 }
 
@@ -39,91 +40,92 @@ const auto kMultiply = GuardedMultiply;
 const auto kAdd = GuardedAdd;
 const auto kSubtract = GuardedSubtract;
 const auto kPower = GuardedPower;
-const auto kIntPower = [](double x, double n, bool& f) { return IntPower(x, static_cast<int>(n), f); };
+const auto kIntPower = [](double x, double n, bool& f) {
+  return IntPower(x, static_cast<int>(n), f);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuardedBinary,
-    testing::Values(
-        BinaryCase{"Divide", kDivide, 1, 0, 1e100, true},
-        BinaryCase{"Divide", kDivide, -1, 0, -1e100, true},
-        BinaryCase{"Divide", kDivide, 0, 0, 1e100, true},
-        BinaryCase{"Divide", kDivide, -0.0, 0, 1e100, true},
-        BinaryCase{"Divide", kDivide, 0, 5, 0, false},
-        BinaryCase{"Divide", kDivide, 0, 1e-80, 0, false},
-        BinaryCase{"Divide", kDivide, 6, -3, -2, false},
-        BinaryCase{"Divide", kDivide, 1e60, 1e-60, 1e100, true},
-        BinaryCase{"Divide", kDivide, -1e60, 1e-60, -1e100, true},
-        BinaryCase{"Divide", kDivide, 1e60, 1e-30, 1e90, false},
-        BinaryCase{"Divide", kDivide, 1e-60, 1e60, 1e-100, true},
-        BinaryCase{"Divide", kDivide, 1e-60, -1e60, -1e-100, true},
-        BinaryCase{"Divide", kDivide, DBL_MAX, DBL_MIN, 1e100, true},
-        BinaryCase{"Divide", kDivide, 4.9e-324, 1e300, 1e-100, true},
-        BinaryCase{"Multiply", kMultiply, 1e60, 1e60, 1e100, true},
-        BinaryCase{"Multiply", kMultiply, -1e60, 1e60, -1e100, true},
-        BinaryCase{"Multiply", kMultiply, 1e-60, 1e-60, 1e-100, true},
-        BinaryCase{"Multiply", kMultiply, -1e-60, -1e-60, 1e-100, true},
-        BinaryCase{"Multiply", kMultiply, 1e60, 1e-30, 1e30, false},
-        BinaryCase{"Multiply", kMultiply, 0, DBL_MAX, 0, false},
-        BinaryCase{"Multiply", kMultiply, DBL_MAX, -DBL_MAX, -1e100, true},
-        BinaryCase{"Multiply", kMultiply, 3, 4, 12, false},
-        BinaryCase{"Add", kAdd, 1e300, 1e300, 1e300, true},
-        BinaryCase{"Add", kAdd, -1e300, -2e300, -1e300, true},
-        BinaryCase{"Add", kAdd, 1e300, -1e300, 0, false},
-        BinaryCase{"Add", kAdd, 1e300, 1e299, 1.1e300, false},
-        BinaryCase{"Add", kAdd, 2, 3, 5, false},
-        // One huge and one merely large operand of the same sign can still
-        // overflow; the first operand is kept.
-        BinaryCase{"Add", kAdd, DBL_MAX, 9e299, DBL_MAX, true},
-        BinaryCase{"Add", kAdd, 9e299, DBL_MAX, 9e299, true},
-        BinaryCase{"Subtract", kSubtract, 1e300, -1e300, 1e300, true},
-        BinaryCase{"Subtract", kSubtract, 1e300, 1e300, 0, false},
-        BinaryCase{"Subtract", kSubtract, 5, 7, -2, false},
-        BinaryCase{"Power", kPower, -8, 1.0 / 3.0, 2, true},
-        BinaryCase{"Power", kPower, -2, 3, -8, false},
-        BinaryCase{"Power", kPower, 2, -2, 0.25, false},
-        BinaryCase{"Power", kPower, 0, 0.5, 0, false},
-        BinaryCase{"Power", kPower, 0, -0.5, 0, true},
-        BinaryCase{"Power", kPower, 10, 150.5, std::exp(100.0), true},
-        BinaryCase{"Power", kPower, 10, -150.5, std::exp(-100.0), true},
-        BinaryCase{"Power", kPower, 4, 0.5, 2, false},
-        BinaryCase{"Power", kPower, 0, 0, 1, false},
-        BinaryCase{"Power", kPower, 0, 3, 0, false},
-        // Whole exponents are plain products, even beyond the order limit...
-        BinaryCase{"Power", kPower, 10, 150, 1e150, false},
-        BinaryCase{"Power", kPower, 10, -150, 1e-150, false},
-        // ...up to 1000, from where the logarithm is used.
-        BinaryCase{"Power", kPower, 2, 1000, std::exp(100.0), true},
-        BinaryCase{"Power", kPower, -2, 1000, std::exp(100.0), true},
-        BinaryCase{"Power", kPower, 1, 5000, 1, false},
-        // A zero base with a negative whole exponent is a division by zero.
-        BinaryCase{"Power", kPower, 0, -2, 1e100, true},
-        BinaryCase{"Power", kPower, -0.0, -3, 1e100, true},
-        // A product beyond the double range is an out-of-range product.
-        BinaryCase{"Power", kPower, 1e200, 2, 1e100, true},
-        BinaryCase{"Power", kPower, -1e200, 3, -1e100, true},
-        BinaryCase{"Power", kPower, -1e200, 2, 1e100, true},
-        BinaryCase{"Power", kPower, 1e200, -2, 1e-100, true},
-        BinaryCase{"Power", kPower, 1e-200, 2, 1e-100, true},
-        BinaryCase{"Power", kPower, -1e-200, 3, -1e-100, true},
-        BinaryCase{"Power", kPower, 1e-200, -2, 1e100, true},
-        // A reciprocal of a denormal leaves the range too.
-        BinaryCase{"Power", kPower, 4.9e-324, -1, 1e100, true},
-        BinaryCase{"Power", kPower, -4.9e-324, -1, -1e100, true},
-        BinaryCase{"IntPower", kIntPower, 2, 10, 1024, false},
-        BinaryCase{"IntPower", kIntPower, -3, 3, -27, false},
-        BinaryCase{"IntPower", kIntPower, 2, -2, 0.25, false},
-        BinaryCase{"IntPower", kIntPower, 5, 0, 1, false},
-        BinaryCase{"IntPower", kIntPower, 10, 150, 1e100, true},
-        BinaryCase{"IntPower", kIntPower, -10, 151, -1e100, true},
-        BinaryCase{"IntPower", kIntPower, -10, 150, 1e100, true},
-        BinaryCase{"IntPower", kIntPower, 10, -150, 1e-100, true},
-        BinaryCase{"IntPower", kIntPower, 0.1, 150, 1e-100, true},
-        BinaryCase{"IntPower", kIntPower, 0, -1, 1e100, true},
-        BinaryCase{"IntPower", kIntPower, 0, 4, 0, false},
-        BinaryCase{"IntPower", kIntPower, -1, 2147483647, -1, false},
-        BinaryCase{"IntPower", kIntPower, -1, -2147483648.0, 1, false},
-        BinaryCase{"IntPower", kIntPower, -10, 2147483647, -1e100, true},
-        BinaryCase{"IntPower", kIntPower, -10, 2147483646, 1e100, true}));
+    testing::Values(BinaryCase{"Divide", kDivide, 1, 0, 1e100, true},
+                    BinaryCase{"Divide", kDivide, -1, 0, -1e100, true},
+                    BinaryCase{"Divide", kDivide, 0, 0, 1e100, true},
+                    BinaryCase{"Divide", kDivide, -0.0, 0, 1e100, true},
+                    BinaryCase{"Divide", kDivide, 0, 5, 0, false},
+                    BinaryCase{"Divide", kDivide, 0, 1e-80, 0, false},
+                    BinaryCase{"Divide", kDivide, 6, -3, -2, false},
+                    BinaryCase{"Divide", kDivide, 1e60, 1e-60, 1e100, true},
+                    BinaryCase{"Divide", kDivide, -1e60, 1e-60, -1e100, true},
+                    BinaryCase{"Divide", kDivide, 1e60, 1e-30, 1e90, false},
+                    BinaryCase{"Divide", kDivide, 1e-60, 1e60, 1e-100, true},
+                    BinaryCase{"Divide", kDivide, 1e-60, -1e60, -1e-100, true},
+                    BinaryCase{"Divide", kDivide, DBL_MAX, DBL_MIN, 1e100, true},
+                    BinaryCase{"Divide", kDivide, 4.9e-324, 1e300, 1e-100, true},
+                    BinaryCase{"Multiply", kMultiply, 1e60, 1e60, 1e100, true},
+                    BinaryCase{"Multiply", kMultiply, -1e60, 1e60, -1e100, true},
+                    BinaryCase{"Multiply", kMultiply, 1e-60, 1e-60, 1e-100, true},
+                    BinaryCase{"Multiply", kMultiply, -1e-60, -1e-60, 1e-100, true},
+                    BinaryCase{"Multiply", kMultiply, 1e60, 1e-30, 1e30, false},
+                    BinaryCase{"Multiply", kMultiply, 0, DBL_MAX, 0, false},
+                    BinaryCase{"Multiply", kMultiply, DBL_MAX, -DBL_MAX, -1e100, true},
+                    BinaryCase{"Multiply", kMultiply, 3, 4, 12, false},
+                    BinaryCase{"Add", kAdd, 1e300, 1e300, 1e300, true},
+                    BinaryCase{"Add", kAdd, -1e300, -2e300, -1e300, true},
+                    BinaryCase{"Add", kAdd, 1e300, -1e300, 0, false},
+                    BinaryCase{"Add", kAdd, 1e300, 1e299, 1.1e300, false},
+                    BinaryCase{"Add", kAdd, 2, 3, 5, false},
+                    // One huge and one merely large operand of the same sign can still
+                    // overflow; the first operand is kept.
+                    BinaryCase{"Add", kAdd, DBL_MAX, 9e299, DBL_MAX, true},
+                    BinaryCase{"Add", kAdd, 9e299, DBL_MAX, 9e299, true},
+                    BinaryCase{"Subtract", kSubtract, 1e300, -1e300, 1e300, true},
+                    BinaryCase{"Subtract", kSubtract, 1e300, 1e300, 0, false},
+                    BinaryCase{"Subtract", kSubtract, 5, 7, -2, false},
+                    BinaryCase{"Power", kPower, -8, 1.0 / 3.0, 2, true},
+                    BinaryCase{"Power", kPower, -2, 3, -8, false},
+                    BinaryCase{"Power", kPower, 2, -2, 0.25, false},
+                    BinaryCase{"Power", kPower, 0, 0.5, 0, false},
+                    BinaryCase{"Power", kPower, 0, -0.5, 0, true},
+                    BinaryCase{"Power", kPower, 10, 150.5, std::exp(100.0), true},
+                    BinaryCase{"Power", kPower, 10, -150.5, std::exp(-100.0), true},
+                    BinaryCase{"Power", kPower, 4, 0.5, 2, false},
+                    BinaryCase{"Power", kPower, 0, 0, 1, false},
+                    BinaryCase{"Power", kPower, 0, 3, 0, false},
+                    // Whole exponents are plain products, even beyond the order limit...
+                    BinaryCase{"Power", kPower, 10, 150, 1e150, false},
+                    BinaryCase{"Power", kPower, 10, -150, 1e-150, false},
+                    // ...up to 1000, from where the logarithm is used.
+                    BinaryCase{"Power", kPower, 2, 1000, std::exp(100.0), true},
+                    BinaryCase{"Power", kPower, -2, 1000, std::exp(100.0), true},
+                    BinaryCase{"Power", kPower, 1, 5000, 1, false},
+                    // A zero base with a negative whole exponent is a division by zero.
+                    BinaryCase{"Power", kPower, 0, -2, 1e100, true},
+                    BinaryCase{"Power", kPower, -0.0, -3, 1e100, true},
+                    // A product beyond the double range is an out-of-range product.
+                    BinaryCase{"Power", kPower, 1e200, 2, 1e100, true},
+                    BinaryCase{"Power", kPower, -1e200, 3, -1e100, true},
+                    BinaryCase{"Power", kPower, -1e200, 2, 1e100, true},
+                    BinaryCase{"Power", kPower, 1e200, -2, 1e-100, true},
+                    BinaryCase{"Power", kPower, 1e-200, 2, 1e-100, true},
+                    BinaryCase{"Power", kPower, -1e-200, 3, -1e-100, true},
+                    BinaryCase{"Power", kPower, 1e-200, -2, 1e100, true},
+                    // A reciprocal of a denormal leaves the range too.
+                    BinaryCase{"Power", kPower, 4.9e-324, -1, 1e100, true},
+                    BinaryCase{"Power", kPower, -4.9e-324, -1, -1e100, true},
+                    BinaryCase{"IntPower", kIntPower, 2, 10, 1024, false},
+                    BinaryCase{"IntPower", kIntPower, -3, 3, -27, false},
+                    BinaryCase{"IntPower", kIntPower, 2, -2, 0.25, false},
+                    BinaryCase{"IntPower", kIntPower, 5, 0, 1, false},
+                    BinaryCase{"IntPower", kIntPower, 10, 150, 1e100, true},
+                    BinaryCase{"IntPower", kIntPower, -10, 151, -1e100, true},
+                    BinaryCase{"IntPower", kIntPower, -10, 150, 1e100, true},
+                    BinaryCase{"IntPower", kIntPower, 10, -150, 1e-100, true},
+                    BinaryCase{"IntPower", kIntPower, 0.1, 150, 1e-100, true},
+                    BinaryCase{"IntPower", kIntPower, 0, -1, 1e100, true},
+                    BinaryCase{"IntPower", kIntPower, 0, 4, 0, false},
+                    BinaryCase{"IntPower", kIntPower, -1, 2147483647, -1, false},
+                    BinaryCase{"IntPower", kIntPower, -1, -2147483648.0, 1, false},
+                    BinaryCase{"IntPower", kIntPower, -10, 2147483647, -1e100, true},
+                    BinaryCase{"IntPower", kIntPower, -10, 2147483646, 1e100, true}));
 
 TEST(GuardedDivideOk, ZeroDivisorGivesOneAndNotOk) {
   bool ok = true, flag = false;
@@ -250,14 +252,15 @@ TEST_F(GuardedFinite, ForSpecialAndRandomArguments) {
   const std::vector<double> values = Values();
   using Binary = double (*)(double, double, bool&);
   const std::pair<const char*, Binary> binaries[] = {
-      {"GuardedDivide", GuardedDivide},     {"GuardedMultiply", GuardedMultiply},
-      {"GuardedAdd", GuardedAdd},           {"GuardedSubtract", GuardedSubtract},
+      {"GuardedDivide", GuardedDivide}, {"GuardedMultiply", GuardedMultiply},
+      {"GuardedAdd", GuardedAdd},       {"GuardedSubtract", GuardedSubtract},
       {"GuardedPower", GuardedPower},
   };
   using Unary = double (*)(double, bool&);
   const std::pair<const char*, Unary> unaries[] = {
-      {"GuardedSquare", GuardedSquare}, {"GuardedLn", GuardedLn},   {"GuardedLog10", GuardedLog10},
-      {"Log10", Log10},                 {"GuardedExp", GuardedExp},
+      {"GuardedSquare", GuardedSquare}, {"GuardedLn", GuardedLn},
+      {"GuardedLog10", GuardedLog10},   {"Log10", Log10},
+      {"GuardedExp", GuardedExp},
   };
   int failures = 0;
   for (double a : values) {

@@ -32,30 +32,29 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"  -3.25  ", true, -3.25}, RealCase{"1e3", true, 1000.0},
                     RealCase{"1E3", true, 1000.0}, RealCase{"2.5e-3", true, 0.0025},
                     RealCase{"-7E+2", true, -700.0}, RealCase{"+4", true, 4.0},
-                    RealCase{"5.", true, 5.0}, RealCase{".", true, 0.0},
-                    RealCase{"-0", true, 0.0}, RealCase{"007.50", true, 7.5},
-                    RealCase{".5e1", true, 5.0}, RealCase{"0.1", true, 0.1},
-                    RealCase{"1.7976931348623157e308", true, DBL_MAX},
+                    RealCase{"5.", true, 5.0}, RealCase{".", true, 0.0}, RealCase{"-0", true, 0.0},
+                    RealCase{"007.50", true, 7.5}, RealCase{".5e1", true, 5.0},
+                    RealCase{"0.1", true, 0.1}, RealCase{"1.7976931348623157e308", true, DBL_MAX},
                     RealCase{"4.9406564584124654e-324", true, 4.9406564584124654e-324},
                     // Too small for a double reads as zero.
                     RealCase{"1e-400", true, 0.0}, RealCase{"-0.000001e-330", true, 0.0},
                     RealCase{"123456789012345678901234567890", true, 1.2345678901234568e29}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, ParseRealTable,
-    testing::Values(RealCase{"1.2.3", false, 0.0}, RealCase{"2x", false, 0.0},
-                    RealCase{"--2", false, 0.0}, RealCase{"", false, 0.0},
-                    RealCase{"   ", false, 0.0}, RealCase{"-", false, 0.0},
-                    RealCase{"+", false, 0.0}, RealCase{"e5", false, 0.0},
-                    RealCase{"1e", false, 0.0}, RealCase{"1e+", false, 0.0},
-                    RealCase{"1e2.5", false, 0.0}, RealCase{"..5", false, 0.0},
-                    RealCase{"-+1", false, 0.0}, RealCase{"1,5", false, 0.0},
-                    RealCase{"0x10", false, 0.0}, RealCase{"inf", false, 0.0},
-                    RealCase{"nan", false, 0.0}, RealCase{"1\t", false, 0.0},
-                    // Beyond the range of a double.
-                    RealCase{"1e309", false, 0.0}, RealCase{"-1.8e308", false, 0.0},
-                    RealCase{"1e99999999999999999999", false, 0.0},
-                    RealCase{"0.00000000001e320", false, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Refused, ParseRealTable,
+                         testing::Values(RealCase{"1.2.3", false, 0.0}, RealCase{"2x", false, 0.0},
+                                         RealCase{"--2", false, 0.0}, RealCase{"", false, 0.0},
+                                         RealCase{"   ", false, 0.0}, RealCase{"-", false, 0.0},
+                                         RealCase{"+", false, 0.0}, RealCase{"e5", false, 0.0},
+                                         RealCase{"1e", false, 0.0}, RealCase{"1e+", false, 0.0},
+                                         RealCase{"1e2.5", false, 0.0}, RealCase{"..5", false, 0.0},
+                                         RealCase{"-+1", false, 0.0}, RealCase{"1,5", false, 0.0},
+                                         RealCase{"0x10", false, 0.0}, RealCase{"inf", false, 0.0},
+                                         RealCase{"nan", false, 0.0}, RealCase{"1\t", false, 0.0},
+                                         // Beyond the range of a double.
+                                         RealCase{"1e309", false, 0.0},
+                                         RealCase{"-1.8e308", false, 0.0},
+                                         RealCase{"1e99999999999999999999", false, 0.0},
+                                         RealCase{"0.00000000001e320", false, 0.0}));
 
 struct WholeCase {
   const char* text;

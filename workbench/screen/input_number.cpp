@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "workbench/screen/field_input.h"
+#include "workbench/screen/parse_real.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int kNumberField = 16;
+
+// The number box just below and right of the cursor: the prompt, a field of
+// 16 characters, and after Enter or Esc the entry shown again without
+// blanks. Returns that entry; the edit window stays current.
+std::string EditNumber(Toolkit& ui, int style, const std::string& prompt) {
+  auto& s = ui.Screen();
+  const int length = static_cast<int>(prompt.size());
+  const int w = length + kNumberField;
+  int left = s.CursorColumn() + 1;
+  int right = left + w + 4;
+  int top = s.CursorRow() + 1;
+  int bottom = top + 2;
+  if (right > 80) {
+    // Pushed back against the right edge at its full width: a narrower box
+    // would leave the field too short for its 16 characters and the blank
+    // behind them, and the one-row field would scroll away while typing.
+    right = 80;
+    left = 80 - w - 4;
+  }
+  if (bottom > 25) {
+    bottom = 25;
+    top = 23;
+  }
+
+  s.SetWindow(left, top, right, bottom);
+  ui.DrawBox(style, false);
+  ui.InnerWindow();
+  s.GotoXY(2, 1);
+  s.Write(prompt);
+
+  s.SetWindow(left + length + 2, top + 1, right - 1, top + 1);
+  std::string text;
+  EditLine(ui, text, kNumberField, false);
+
+  s.ClearWindow();
+  StripSpaces(text);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    s.Poke(static_cast<int>(i) + 1, 1, static_cast<std::uint8_t>(text[i]));
+  s.GotoXY(std::min(static_cast<int>(text.size()) + 1, s.WindowWidth()), 1);
+  return text;
+}
+
+}  // namespace
+
+void InputInteger(Toolkit& ui, int style, const std::string& prompt, int& value) {
+  const std::string text = EditNumber(ui, style, prompt);
+  int number = 0;
+  if (ParseWholeNumber(text, number)) value = number;
+}
+
+void InputReal(Toolkit& ui, int style, const std::string& prompt, double& value, bool& ok) {
+  ParseReal(EditNumber(ui, style, prompt), value, ok);
+}
+
+}  // namespace velmor
