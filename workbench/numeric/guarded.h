@@ -17,7 +17,7 @@ double GuardedPower(double x, double y, bool& math_error);
 double IntPower(double x, int n, bool& math_error);
 double GuardedLn(double x, bool& math_error);
 double GuardedLog10(double x, bool& math_error);
-// log10 x for x > 0, through GuardedDivide.
+// log10 x for x > 0, through GuardedDivide (-100 with the flag otherwise).
 double Log10(double x, bool& math_error);
 double GuardedExp(double x, bool& math_error);
 double GuardedSin(double x);
