@@ -2,6 +2,8 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
+#include "workbench/equation/define_equation.h"
+#include "workbench/equation/work_data.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {
@@ -24,7 +26,7 @@ void ExhaustiveEquationSearch(Workbench& wb) {
 }
 
 void UserDefinedForm(Workbench& wb) {
-  DefineEquationTask(wb, 'E');
+  DefineEquation(wb, 'E');
   wb.EquationKind = 1;
   if (wb.CompileError) {
     wb.PlotRequest = false;
@@ -35,7 +37,8 @@ void UserDefinedForm(Workbench& wb) {
     NoDataNotice(wb);
     return;
   }
-  PrepareSortedWorkData(wb);
+  PrepareWorkData(wb);
+  SortWorkData(wb);
   wb.ui.FullScreen();
   UserDefinedFit(wb);
 }

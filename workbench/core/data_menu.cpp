@@ -2,12 +2,13 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
+#include "workbench/equation/define_equation.h"
 
 namespace velmor {
 namespace {
 
-void XDataTranspose(Workbench& wb) { DefineEquationTask(wb, 'X'); }
-void YDataTranspose(Workbench& wb) { DefineEquationTask(wb, 'Y'); }
+void XDataTranspose(Workbench& wb) { DefineEquation(wb, 'X'); }
+void YDataTranspose(Workbench& wb) { DefineEquation(wb, 'Y'); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
+#include "workbench/equation/define_equation.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {
@@ -9,7 +10,7 @@ namespace {
 
 void InputAnEquation(Workbench& wb) {
   wb.SuppressDataWarnings = true;
-  DefineEquationTask(wb, 'E');
+  DefineEquation(wb, 'E');
   wb.EquationKind = 1;
   if (wb.CompileError) {
     wb.PlotRequest = false;

@@ -31,8 +31,3 @@ void MinimumMaximum(Workbench&) {}
 
 }  // namespace velmor
 
-namespace velmor {
-void DefineEquationTask(Workbench& wb, char) { wb.CompileError = true; }
-void PrepareSortedWorkData(Workbench&) {}
-void CompileDefaultTransposes(Workbench&) {}
-}  // namespace velmor

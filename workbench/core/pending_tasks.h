@@ -33,12 +33,3 @@ void MinimumMaximum(Workbench& wb);
 
 }  // namespace velmor
 
-namespace velmor {
-// The DEFINE EQUATION screen for mode 'E', 'X' or 'Y'; leaves CompileError
-// set when no new formula was stored.
-void DefineEquationTask(Workbench& wb, char mode);
-// Compiles the transposes "x" and "y" at start-up.
-void CompileDefaultTransposes(Workbench& wb);
-// Prepares and sorts the working data set.
-void PrepareSortedWorkData(Workbench& wb);
-}  // namespace velmor

@@ -6,6 +6,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/core/workbench.h"
+#include "workbench/equation/stored_formula.h"
 
 namespace velmor {
 

@@ -1,0 +1,255 @@
+// velmor's start, main loop, menu tree and Quit, driven by keys.
+
+#include "support/workbench_fixture.h"
+
+namespace velmor::testing {
+namespace {
+
+using platform::key::kDown;
+using platform::key::kEnd;
+using platform::key::kF10;
+using platform::key::kRight;
+
+TEST_F(WorkbenchTest, OpeningScreenShowsTheBlockLettersAndWaitsForAKey) {
+  EXPECT_FALSE(Run());
+  EXPECT_NE(Row(1).find("Velmor"), std::string::npos);
+  EXPECT_EQ(At(1, 1).Background(), 7);
+  EXPECT_EQ(Cells(25, 30, 50), " Hit key to continue ");
+  // The frame and shaded letters sit in reverse colours from column 11.
+  EXPECT_EQ(Cells(3, 11, 12), "┌─");
+  EXPECT_EQ(Cells(5, 14, 14), "▒");
+  EXPECT_EQ(At(14, 5).Background(), 7);
+  EXPECT_EQ(At(5, 5).Background(), 1);
+  // The default transposes were compiled and upper-cased.
+  EXPECT_EQ(wb.XdataTranspose, "X");
+  EXPECT_EQ(wb.YdataTranspose, "Y");
+}
+
+TEST_F(WorkbenchTest, FirstPassShowsHowToUseThenTheStatusBox) {
+  Key(' ');
+  EXPECT_FALSE(Run());
+  // The box spans columns 6..79, rows 20..25, with the title centred.
+  EXPECT_EQ(Cells(21, 33, 52), "HOW TO USE THE MENUS");
+  EXPECT_NE(Row(23).find("1) Move through menu by using  ← → ↓ ↑ Esc Home End"),
+            std::string::npos);
+  EXPECT_NE(Row(24).find("2) Select from menu by hitting  Return  or 1st letter of choice"),
+            std::string::npos);
+  // The bar: items at columns 4, 15, 35, 49 and 64 of the window 3..74.
+  EXPECT_EQ(Cells(4, 6, 12), "│Files│");
+  EXPECT_EQ(Cells(4, 18, 31), "Math Operation");
+  EXPECT_EQ(Cells(4, 38, 45), "Graphics");
+  EXPECT_EQ(Cells(4, 52, 60), "Equations");
+  EXPECT_EQ(Cells(4, 67, 70), "Data");
+
+  Key(27);  // Esc in the bar: the screen is drawn again, now with the status box
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("  Active File      = none"));
+  EXPECT_TRUE(ScreenShows("  Active Equation  = none"));
+  EXPECT_TRUE(ScreenShows("  Active Directory = " + wb.CurrentDirectory));
+  EXPECT_EQ(Cells(25, 12, 68), "Hit F10 to print any screen (to Epson-Compatible Printer)");
+  EXPECT_EQ(wb.Positions.Bar, 1);  // Esc gave 0; the bar opens on its first item again
+  EXPECT_EQ(Cells(4, 6, 12), "│Files│");
+}
+
+TEST_F(WorkbenchTest, QuitWithoutChangesEndsAtOnceOnTheClosingScreen) {
+  Key(' ');
+  Type("fq");
+  EXPECT_TRUE(Run());
+  EXPECT_FALSE(wb.KeepRunning);
+  EXPECT_EQ(Cells(13, 30, 51), "End of Velmor Session ");
+  EXPECT_EQ(At(1, 13).Background(), 7);
+  EXPECT_EQ(At(1, 14).Background(), 1);
+  EXPECT_EQ(backend.Bells(), 0);
+}
+
+TEST_F(WorkbenchTest, QuitWithUnsavedChangesAsksFirst) {
+  wb.DataChanged = true;
+  StartWorkbench(wb);
+  wb.DataChanged = true;
+  Type("fqn");  // anything but Y returns to the main loop
+  Type("fq");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("You May Need To Save Data"));
+  EXPECT_TRUE(ScreenShows("Quit (Y/N)?"));
+  EXPECT_TRUE(wb.KeepRunning);
+  EXPECT_EQ(backend.Bells(), 2);
+  Type("fqy");
+  EXPECT_TRUE(Continue());
+  EXPECT_FALSE(wb.KeepRunning);
+}
+
+TEST_F(WorkbenchTest, DataClearAsksOnlyWithUnsavedChanges) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.PointCount = 5;
+  wb.NoData = false;
+
+  // Without changes: cleared at once.
+  Type("fod");
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(wb.NoData);
+  EXPECT_EQ(wb.PointCount, 5);  // the rows stay
+
+  // With changes and the answer N: kept.
+  wb.NoData = false;
+  wb.DataChanged = true;
+  Type("fodn");
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_FALSE(wb.NoData);
+
+  // With changes and Y: cleared.
+  Type("fod");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows(">>>    WARNING    <<<"));
+  EXPECT_TRUE(ScreenShows("All Data In RAM Memory"));
+  EXPECT_TRUE(ScreenShows(" Do You Wish To Continue "));
+  Type("fodY");
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(wb.NoData);
+}
+
+TEST_F(WorkbenchTest, ReinitializeAllMemoryBringsBackTheStartState) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.Plot.PlotTitle = "Mine";
+  wb.LastFileName = "WORK";
+  wb.PointCount = 3;
+  wb.DataSet[kColumnX][1] = 42.0;
+  wb.Plot.AnnotateGraph = false;
+  wb.SearchFileName = "MINE";
+  wb.CandidateCount = 7;
+  Type("for");
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.Plot.PlotTitle, "Velmor Results");
+  EXPECT_EQ(wb.PointCount, 0);
+  EXPECT_TRUE(wb.NoData);
+  EXPECT_EQ(wb.DataSet[kColumnX][1], 42.0);
+  EXPECT_FALSE(wb.Plot.AnnotateGraph);
+  EXPECT_EQ(wb.SearchFileName, "MINE");
+  EXPECT_EQ(wb.CandidateCount, 0);
+  EXPECT_TRUE(ScreenShows("HOW TO USE THE MENUS"));
+  EXPECT_FALSE(ScreenShows("Active File"));
+}
+
+TEST_F(WorkbenchTest, MiscellaneousOptionsOpensOnExitAndTogglesTheMonitor) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("fo");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("Monochrome Monitor"));
+  // "<esc> Exit" is highlighted.
+  int exit_row = 0;
+  for (int r = 1; r <= 25; ++r)
+    if (Row(r).find(" <esc> Exit ") != std::string::npos) exit_row = r;
+  ASSERT_GT(exit_row, 0);
+  const int col = static_cast<int>(console.Screen().RowBytes(exit_row).find("<esc>"));
+  EXPECT_EQ(At(col + 1, exit_row).Background(), 7);
+  EXPECT_EQ(At(col, exit_row).Background(), 7);
+  Type("fomfo");
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.ui.ScreenBackground, 0);
+  EXPECT_TRUE(ScreenShows("Color Monitor"));
+  EXPECT_EQ(At(40, 20).Background(), 0);
+}
+
+TEST_F(WorkbenchTest, F10ActsAsEscInMenus) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("d");
+  Ext(kF10);  // leaves the Data menu
+  Ext(kF10);  // and the bar
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.Positions.Data, 0);
+  EXPECT_EQ(wb.MenuGroup, 27);
+  EXPECT_FALSE(ScreenShows("Data Options"));
+  EXPECT_TRUE(wb.KeepRunning);
+}
+
+TEST_F(WorkbenchTest, GroupMenusDropBelowTheirItemAndStayOnScreen) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("d");
+  EXPECT_FALSE(Continue());
+  // "Fill Data from Equation" makes the box 26 wide: pushed back to end at
+  // column 80, below the bar item.
+  EXPECT_EQ(Cells(5, 53, 80), "╔══════════════════════════╗");
+  EXPECT_EQ(Cells(6, 53, 80), "║       Data Options       ║");
+  EXPECT_EQ(Cells(8, 53, 80), "║ Data Spread Sheet        ║");
+  EXPECT_EQ(At(54, 8).Background(), 7);  // item 1 highlighted
+  EXPECT_EQ(Cells(14, 53, 80), "╚══════════════════════════╝");
+}
+
+TEST_F(WorkbenchTest, MenusRememberTheirPositions) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("m");
+  Ext(kDown);
+  Ext(kDown);
+  Key(27);  // Esc from the Math menu
+  Key(13);  // the bar remembered Math; Enter opens it again
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.Positions.Bar, 2);
+  EXPECT_EQ(wb.Positions.Math, 0);
+  EXPECT_TRUE(ScreenShows(" CurveFit "));
+}
+
+TEST_F(WorkbenchTest, ChecksGuardTheirEntries) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("dp");  // Print Data without data
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("NO DATA ENTERED"));
+  Key(' ');
+  Type("me");  // Evaluate without an equation
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
+  Key(' ');
+  wb.EquationKind = 2;
+  wb.NoEquation = false;  // a spline kind without a computed spline
+  Type("mr");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
+  Key(' ');
+  Type("ec");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("ERROR... NO LINEAR COMBINATIONS EXIST"));
+  Key(' ');
+  Type("gd");
+  wb.NoEquation = true;
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows(" There is NO Equation or Data "));
+  Key(' ');
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_FALSE(wb.PlotRequest);
+}
+
+TEST_F(WorkbenchTest, IllegalMathOperationIsReportedAfterTheTask) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.MathErrorFlag = true;
+  EXPECT_FALSE(Continue());
+  EXPECT_FALSE(wb.MathErrorFlag);
+  EXPECT_GE(backend.MillisecondsWaited(), 2000);
+  EXPECT_EQ(backend.Bells(), 1);
+}
+
+TEST_F(WorkbenchTest, MenuChangesMarkTheWorkByPosition) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("d");
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_FALSE(wb.DataChanged);  // Esc never marks
+  Type("g");
+  Ext(kEnd);
+  Key(13);  // Graphics / Labels changes data
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(wb.DataChanged);
+}
+
+}  // namespace
+}  // namespace velmor::testing
