@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/console.h"
+#include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "workbench/core/workbench.h"
 #include "workbench/equation/compiler.h"
@@ -63,6 +64,18 @@ class EquationTest : public ::testing::Test {
                                     : std::to_string(code.Code[i]);
     }
     return out;
+  }
+
+  // Columns from..to of screen row r as UTF-8.
+  std::string Cells(int r, int from, int to) const {
+    std::string all;
+    for (int c = from; c <= to; ++c)
+      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
+    return all;
+  }
+  // The text at column c of row r, as long as the expected text.
+  std::string TextAt(int c, int r, const std::string& expected) const {
+    return Cells(r, c, c + static_cast<int>(expected.size()) - 1);
   }
 
   platform::HeadlessBackend backend;
