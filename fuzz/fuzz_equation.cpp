@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (code.CodeIsOperator[i]) continue;
     const int slot = code.Code[i];
     const bool variable = slot == velmor::kSlotX || (slot == velmor::kSlotY && mode != 'E');
-    const bool constant = mode == 'E' && slot >= velmor::kSlotFirstConstant &&
-                          slot < velmor::kSlotFirstLiteral;
+    const bool constant =
+        mode == 'E' && slot >= velmor::kSlotFirstConstant && slot < velmor::kSlotFirstLiteral;
     const bool literal = slot >= velmor::kSlotFirstLiteral && slot < velmor::kSlotY;
     Check(variable || constant || literal);
   }

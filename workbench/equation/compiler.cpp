@@ -179,6 +179,8 @@ class Compiler {
 
 }  // namespace
 
-void CompileExpression(Workbench& wb, char mode) { Compiler(wb, mode).Run(); }
+void CompileExpression(Workbench& wb, char mode) {
+  Compiler(wb, mode).Run();
+}
 
 }  // namespace velmor

@@ -172,6 +172,8 @@ class DefineEquationScreen {
 
 }  // namespace
 
-void DefineEquation(Workbench& wb, char mode) { DefineEquationScreen(wb, mode).Run(); }
+void DefineEquation(Workbench& wb, char mode) {
+  DefineEquationScreen(wb, mode).Run();
+}
 
 }  // namespace velmor

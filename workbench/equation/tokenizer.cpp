@@ -15,11 +15,19 @@ constexpr int kRawCapacity = kMaxText;
 // only becomes joinable after another join ('--2').
 constexpr int kJoiningPasses = 3;
 
-bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool IsDigit(char ch) { return ch == '.' || (ch >= '0' && ch <= '9'); }
-bool IsOperatorChar(char ch) { return std::string_view("+-/*^=()").find(ch) != std::string_view::npos; }
+bool IsLetter(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+bool IsDigit(char ch) {
+  return ch == '.' || (ch >= '0' && ch <= '9');
+}
+bool IsOperatorChar(char ch) {
+  return std::string_view("+-/*^=()").find(ch) != std::string_view::npos;
+}
 
-char UpperCase(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char UpperCase(char ch) {
+  return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 struct RawTokens {
   std::array<Token, kRawCapacity + 1> Item;  // 1..Count

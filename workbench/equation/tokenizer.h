@@ -10,7 +10,9 @@
 namespace velmor {
 
 void TokenizeExpression(ParserState& parser);
-inline void TokenizeExpression(Workbench& wb) { TokenizeExpression(wb.Parser); }
+inline void TokenizeExpression(Workbench& wb) {
+  TokenizeExpression(wb.Parser);
+}
 
 // The characters of token k (1-based) as they stand in the LineBuffer,
 // blanks inside a joined token included.

@@ -1,9 +1,10 @@
 // The DEFINE EQUATION screen driven with keys on the headless console.
 
+#include "workbench/equation/define_equation.h"
+
 #include <string>
 
 #include "equation_fixture.h"
-#include "workbench/equation/define_equation.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {

@@ -1,11 +1,12 @@
 // Evaluating compiled formulas: values, the guarded results that absorb
 // illegal arithmetic, and the malformed-program rule.
 
+#include "workbench/equation/evaluator.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "equation_fixture.h"
-#include "workbench/equation/evaluator.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, EvaluatorTable,
     ::testing::Values(
         EvalCase{"C0*EXP(C1*X)+C2", 'E', 2.0, 0.0, 2.0 * std::exp(1.0) + 1.0, false, true},
-        EvalCase{"C0*X + 2.1E2*SIN(C1/X)", 'E', 0.25, 0.0, 0.5 + 210.0 * std::sin(2.0), false, true},
+        EvalCase{"C0*X + 2.1E2*SIN(C1/X)", 'E', 0.25, 0.0, 0.5 + 210.0 * std::sin(2.0), false,
+                 true},
         EvalCase{"Y/X", 'Y', 2.0, 8.0, 4.0, false, true},
         EvalCase{"X-Y-1", 'X', 10.0, 3.0, 6.0, false, true},
         EvalCase{"2^3^2", 'X', 0.0, 0.0, 64.0, false, true},

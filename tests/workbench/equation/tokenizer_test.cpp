@@ -39,15 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A joined token keeps what lies between its parts.
         TokenCase{"2.1E - 3*X", "2.1E - 3*X", "2.1E - 3:# *:o X:n"},
         TokenCase{"-2*X", "-2*X", "-2:# *:o X:n"}, TokenCase{"-X", "-X", "-X:n"},
-        TokenCase{"+2*X", "+2*X", "+:o 2:# *:o X:n"},
-        TokenCase{"X*-2", "X*-2", "X:n *:o -2:#"}, TokenCase{"X^-C1", "X^-C1", "X:n ^:o -C1:n"},
-        TokenCase{"--2", "--2", "--2:#"},
+        TokenCase{"+2*X", "+2*X", "+:o 2:# *:o X:n"}, TokenCase{"X*-2", "X*-2", "X:n *:o -2:#"},
+        TokenCase{"X^-C1", "X^-C1", "X:n ^:o -C1:n"}, TokenCase{"--2", "--2", "--2:#"},
         // No sign joins after a closing parenthesis, nor after an operand.
         TokenCase{"(X)-2", "(X)-2", "(:o X:n ):o -:o 2:#"},
         TokenCase{"X -2", "X -2", "X:n -:o 2:#"},
         // Blanks and commas only separate; "((" is two tokens.
-        TokenCase{"x,2", "X,2", "X:n 2:#"}, TokenCase{"((a b))", "((A B))", "(:o (:o A:n B:n ):o ):o"},
-        TokenCase{"", "", ""}, TokenCase{"  ", "  ", ""}));
+        TokenCase{"x,2", "X,2", "X:n 2:#"},
+        TokenCase{"((a b))", "((A B))", "(:o (:o A:n B:n ):o ):o"}, TokenCase{"", "", ""},
+        TokenCase{"  ", "  ", ""}));
 
 TEST_F(EquationTest, MoreThanEightyTokensAreMarked) {
   std::string text = "X";

@@ -1,11 +1,12 @@
 // The working data set built through the transposes, its ranges and
 // weights, and the stable sort by X.
 
+#include "workbench/equation/work_data.h"
+
 #include <vector>
 
 #include "equation_fixture.h"
 #include "workbench/equation/stored_formula.h"
-#include "workbench/equation/work_data.h"
 
 namespace velmor::testing {
 namespace {
