@@ -1,0 +1,58 @@
+#pragma once
+// Single key presses from the standard input, without echo. On a terminal
+// the input is put in raw mode (no line editing, no echo; Ctrl-C still
+// signals) only while a key is awaited, and while a picture is shown and
+// the keyboard is polled; the terminal's own settings are back at every
+// other moment. Terminal escape sequences become the PC's extended key
+// codes. Piped input is taken byte by byte as it comes.
+
+#include <termios.h>
+
+#include <deque>
+
+#include "fractal/input_stream.h"
+#include "fractal/interruption.h"
+
+namespace nodra {
+
+enum class KeyStatus { kKey, kEnd, kInterrupted };
+
+class Keyboard {
+ public:
+  Keyboard(InputStream& input, Interruption* interruption);
+  ~Keyboard();
+  Keyboard(const Keyboard&) = delete;
+  Keyboard& operator=(const Keyboard&) = delete;
+
+  // Something to do while a key is awaited, a few times a second.
+  class IdleTask {
+   public:
+    virtual ~IdleTask() = default;
+    virtual void WhileWaiting() = 0;
+  };
+
+  // The next PC key code (0 then the scan code for an extended key).
+  KeyStatus ReadCode(int& code, IdleTask* idle);
+  // A key can be read without waiting.
+  bool KeyWaiting();
+  // Keeps the raw mode on between key reads (while a picture is shown).
+  void HoldRaw(bool hold);
+
+  InputStream& Input() { return input_; }
+
+ private:
+  void Raw(bool on);
+  KeyStatus NextByte(unsigned char& byte, IdleTask* idle);
+  void DecodeEscape();
+
+  InputStream& input_;
+  Interruption* interruption_;
+  bool terminal_ = false;
+  termios normal_{};
+  termios raw_{};
+  bool raw_on_ = false;
+  bool held_ = false;
+  std::deque<int> pending_;  // decoded codes not yet read
+};
+
+}  // namespace nodra

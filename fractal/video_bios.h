@@ -1,0 +1,38 @@
+#pragma once
+// nodra's three video BIOS calls, made with the register values the PC
+// program loads before interrupt 10h.
+
+#include <cstdint>
+
+#include "fractal/video_adapter.h"
+
+namespace nodra {
+
+// AH = 0Fh; the mode number comes back in AL.
+inline std::uint8_t GetVideoMode(VideoAdapter& adapter) {
+  Registers registers;
+  registers.ax = 0x0F00;
+  adapter.Interrupt10(registers);
+  return static_cast<std::uint8_t>(registers.ax);
+}
+
+// AX and BX as given, nothing else set; the result is not checked.
+inline void SetVideoMode(VideoAdapter& adapter, std::uint16_t ax, std::uint16_t bx) {
+  Registers registers;
+  registers.ax = ax;
+  registers.bx = bx;
+  adapter.Interrupt10(registers);
+}
+
+// Function 0Ch on display page 0; nothing is returned or checked.
+inline void PutPixel(VideoAdapter& adapter, std::int16_t column, std::int16_t row,
+                     std::int16_t colour) {
+  Registers registers;
+  registers.ax = static_cast<std::uint16_t>(0x0C00 | (colour & 0xFF));
+  registers.bx = 0;
+  registers.cx = static_cast<std::uint16_t>(column);
+  registers.dx = static_cast<std::uint16_t>(row);
+  adapter.Interrupt10(registers);
+}
+
+}  // namespace nodra

@@ -1,0 +1,129 @@
+#include "platform/graphics/png_writer.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct PngSink {
+  std::string* bytes;
+  char error[200];
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  sink->bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+  std::snprintf(sink->error, sizeof sink->error, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// Smallest bit depth that holds every index of a palette this long.
+int BitDepthFor(std::size_t entries) {
+  if (entries <= 2) return 1;
+  if (entries <= 4) return 2;
+  if (entries <= 16) return 4;
+  return 8;
+}
+
+}  // namespace
+
+bool EncodePng(const Framebuffer& picture, int compression, std::string& png, std::string& error) {
+  png.clear();
+  if (picture.Width() <= 0 || picture.Height() <= 0) {
+    error = "the picture is empty";
+    return false;
+  }
+  // Every index used must have a palette entry; missing ones show as black.
+  std::vector<png_color> palette;
+  for (const Rgb& c : picture.Palette()) palette.push_back(png_color{c.r, c.g, c.b});
+  std::uint8_t highest = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* row = picture.Row(y);
+    highest = std::max(highest, *std::max_element(row, row + picture.Width()));
+  }
+  if (palette.size() < static_cast<std::size_t>(highest) + 1) palette.resize(highest + 1u);
+  if (palette.size() > 256) palette.resize(256);
+
+  PngSink sink{&png, {0}};
+  png_structp writer =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
+  if (writer == nullptr) {
+    error = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(writer);
+  if (info == nullptr || setjmp(png_jmpbuf(writer))) {
+    error = sink.error[0] ? sink.error : "out of memory";
+    png_destroy_write_struct(&writer, &info);
+    png.clear();
+    return false;
+  }
+  png_set_write_fn(writer, &sink, AppendBytes, NoFlush);
+  png_set_compression_level(writer, std::clamp(compression, 0, 9));
+  png_set_IHDR(writer, info, picture.Width(), picture.Height(), BitDepthFor(palette.size()),
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(writer, info, palette.data(), static_cast<int>(palette.size()));
+  png_write_info(writer, info);
+  png_set_packing(writer);
+  for (int y = 0; y < picture.Height(); ++y) {
+    png_write_row(writer, const_cast<png_bytep>(picture.Row(y)));
+  }
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  return true;
+}
+
+std::string WritePngFile(const Framebuffer& picture, const std::string& path) {
+  std::string png;
+  std::string error;
+  if (!EncodePng(picture, 6, png, error)) return error;
+
+  // Into a file beside the target first, so an old picture is never left
+  // half overwritten.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return std::strerror(errno);
+  std::size_t written = 0;
+  while (written < png.size()) {
+    const ssize_t n = write(fd, png.data() + written, png.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = std::strerror(errno);
+      close(fd);
+      unlink(temporary.c_str());
+      return reason;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  // mkstemp makes the file private; a picture is an ordinary file.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    unlink(temporary.c_str());
+    return reason;
+  }
+  return "";
+}
+
+}  // namespace platform

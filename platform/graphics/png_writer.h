@@ -1,0 +1,18 @@
+#pragma once
+// Writing an indexed picture as a PNG image with its own palette.
+
+#include <string>
+
+#include "platform/graphics/framebuffer.h"
+
+namespace platform {
+
+// The PNG bytes of the picture; compression 0 (fastest) to 9 (smallest).
+// Returns false (and leaves a message in error) if encoding fails.
+bool EncodePng(const Framebuffer& picture, int compression, std::string& png, std::string& error);
+
+// Writes the picture to path, replacing the file only once the whole image
+// is written. Returns "" on success, else what went wrong.
+std::string WritePngFile(const Framebuffer& picture, const std::string& path);
+
+}  // namespace platform

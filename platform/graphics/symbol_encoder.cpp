@@ -1,0 +1,53 @@
+#include "platform/graphics/symbol_encoder.h"
+
+namespace platform {
+
+namespace {
+
+void AppendColour(std::string& out, const char* which, const Rgb& c) {
+  out += "\x1b[";
+  out += which;
+  out += ";2;";
+  out += std::to_string(c.r);
+  out += ';';
+  out += std::to_string(c.g);
+  out += ';';
+  out += std::to_string(c.b);
+  out += 'm';
+}
+
+}  // namespace
+
+std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row) {
+  std::string out;
+  for (int y = 0; y < image.Height(); y += 2) {
+    out += "\x1b[" + std::to_string(top_row + y / 2 + 1) + ';' + std::to_string(left_column + 1) +
+           'H';
+    // Colours are set only where they change along the row.
+    bool have_fg = false, have_bg = false;
+    Rgb fg, bg;
+    for (int x = 0; x < image.Width(); ++x) {
+      const Rgb top = image.ColourOf(image.Get(x, y));
+      const Rgb bottom = y + 1 < image.Height() ? image.ColourOf(image.Get(x, y + 1)) : top;
+      if (!have_bg || !(bg == bottom)) {
+        AppendColour(out, "48", bottom);
+        bg = bottom;
+        have_bg = true;
+      }
+      if (top == bottom) {
+        out += ' ';
+        continue;
+      }
+      if (!have_fg || !(fg == top)) {
+        AppendColour(out, "38", top);
+        fg = top;
+        have_fg = true;
+      }
+      out += "\u2580";
+    }
+    out += "\x1b[0m";
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// A display on a terminal: the picture drawn on the alternate screen with
+// sixel graphics, the kitty graphics protocol or coloured block symbols.
+
+#include <string>
+
+#include "platform/graphics/display.h"
+#include "platform/graphics/display_kind.h"
+#include "platform/graphics/terminal_geometry.h"
+
+namespace platform {
+
+struct TerminalDisplayOptions {
+  DisplayKind kind = DisplayKind::kSymbols;
+  int fd = 1;  // where the terminal's output goes
+  // Width / height of the picture as it should be seen.
+  double aspect = 4.0 / 3.0;
+  int colour_registers = 256;  // sixel only
+  // The sixel colour registers were raised for this run and go back to the
+  // terminal's default at the end.
+  bool reset_registers = false;
+  // The window's pixel size if the terminal answered it (used when the
+  // terminal size call does not say).
+  int window_pixel_width = 0;
+  int window_pixel_height = 0;
+};
+
+class TerminalDisplay : public Display {
+ public:
+  explicit TerminalDisplay(const TerminalDisplayOptions& options) : options_(options) {}
+  ~TerminalDisplay() override { End(); }
+  TerminalDisplay(const TerminalDisplay&) = delete;
+  TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+
+  bool Shows() const override { return !broken_; }
+  void Begin() override;
+  void Show(const Framebuffer& picture) override;
+  void Clear() override;
+  void End() override;
+  std::string RestoreSequence() const override;
+  std::string ResumeSequence() const override;
+  bool SizeChanged() const override;
+
+  // The bytes Show would send for this picture on a terminal of this size
+  // (without clearing the screen first).
+  std::string Frame(const Framebuffer& picture, const TerminalGeometry& geometry) const;
+
+ private:
+  void Send(const std::string& bytes);
+  std::string Ending() const;
+
+  TerminalDisplayOptions options_;
+  bool begun_ = false;
+  bool broken_ = false;  // the terminal stopped taking output
+  TerminalGeometry Geometry() const;
+
+  TerminalGeometry shown_{0, 0, 0, 0};
+};
+
+}  // namespace platform
