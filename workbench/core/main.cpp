@@ -1,1 +1,35 @@
-int main() { return 0; }
+// velmor: the curve-fitting workbench in the terminal it was started from.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/text/console.h"
+#include "platform/text/terminal_backend.h"
+#include "workbench/core/program.h"
+#include "workbench/core/workbench.h"
+
+namespace {
+
+bool SoundEnabled() {
+  const char* setting = std::getenv("VELMOR_SOUND");
+  return setting == nullptr || std::strcmp(setting, "off") != 0;
+}
+
+}  // namespace
+
+int main() {
+  std::string error;
+  auto terminal = platform::OpenTerminal(error);
+  if (!terminal) {
+    std::fprintf(stderr, "velmor: %s\n", error.c_str());
+    return 1;
+  }
+  platform::Console console(*terminal);
+  console.SetSoundEnabled(SoundEnabled());
+  velmor::Workbench wb(console);
+  velmor::RunVelmor(wb);
+  terminal->Close(&console.Screen());
+  return 0;
+}

@@ -11,6 +11,7 @@
 #include "platform/text/console.h"
 #include "workbench/equation/compiled_expression.h"
 #include "workbench/equation/parser_state.h"
+#include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
@@ -136,6 +137,7 @@ struct Workbench {
 
   PlotSettings Plot;
   PlotLayout Layout;
+  GraphicsDevice Graphics;
   DisplayFormats Formats;
 
   // Files and directories.
