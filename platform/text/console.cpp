@@ -24,12 +24,19 @@ std::string Console::ReadLine(int maximum) {
     if (code == 8) {
       if (!line.empty()) {
         line.pop_back();
-        screen_.Write(8);
-        screen_.Write(' ');
-        screen_.Write(8);
+        // Back over the last character, onto the row above when the line
+        // had wrapped there.
+        if (screen_.WhereX() > 1) {
+          screen_.GotoXY(screen_.WhereX() - 1, screen_.WhereY());
+        } else if (screen_.WhereY() > 1) {
+          screen_.GotoXY(screen_.WindowWidth(), screen_.WhereY() - 1);
+        }
+        screen_.Poke(screen_.WhereX(), screen_.WhereY(), ' ');
       }
       continue;
     }
+    // Control codes (Esc among them) have no place in a typed line.
+    if (code < 32) continue;
     if (static_cast<int>(line.size()) >= maximum) continue;
     line.push_back(static_cast<char>(code));
     screen_.Write(static_cast<std::uint8_t>(code));
