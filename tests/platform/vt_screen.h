@@ -4,6 +4,7 @@
 // switches) to a grid of characters, so a test can check what a person would
 // see on the terminal instead of the bytes that got it there.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ struct VtCell {
 
 class VtScreen {
  public:
-  VtScreen(int columns, int rows) : columns_(columns), rows_(rows), cells_(columns * rows) {}
+  VtScreen(int columns, int rows)
+      : columns_(columns), rows_(rows), cells_(columns * rows), other_(columns * rows) {}
 
   void Apply(std::string_view bytes) {
     for (char ch : bytes) Byte(static_cast<std::uint8_t>(ch));
@@ -90,7 +92,12 @@ class VtScreen {
     } else if (b == '\r') {
       column_ = 1;
     } else if (b == '\n') {
-      if (row_ < rows_) ++row_;
+      if (row_ < rows_) {
+        ++row_;
+      } else {  // scroll up one row
+        cells_.erase(cells_.begin(), cells_.begin() + columns_);
+        cells_.resize(static_cast<std::size_t>(columns_ * rows_), VtCell{});
+      }
     } else if (b == 0x07) {
       ++bells_;
     } else if (b >= 0xF0) {
@@ -143,7 +150,20 @@ class VtScreen {
       if (n[0] == 25) {
         cursor_visible_ = on;
       } else if (n[0] == 1049) {
-        alternate_ = on;
+        // Like xterm: the cursor is saved and the alternate buffer cleared on
+        // the way in, the normal buffer and the cursor come back on the way out.
+        if (on != alternate_) {
+          std::swap(cells_, other_);
+          alternate_ = on;
+          if (on) {
+            saved_column_ = column_;
+            saved_row_ = row_;
+          } else {
+            column_ = saved_column_;
+            row_ = saved_row_;
+          }
+        }
+        if (on) std::fill(cells_.begin(), cells_.end(), VtCell{});
       } else if (n[0] == 7) {
         autowrap_ = on;
       } else {
@@ -185,6 +205,8 @@ class VtScreen {
   enum class State { kGround, kEscape, kCsi };
   int columns_, rows_;
   std::vector<VtCell> cells_;
+  std::vector<VtCell> other_;  // the buffer not shown (normal or alternate)
+  int saved_column_ = 1, saved_row_ = 1;
   int column_ = 1, row_ = 1;
   int fg_ = 39, bg_ = 49;
   bool cursor_visible_ = true;
