@@ -1,0 +1,17 @@
+#pragma once
+// The current directory and file deletion, with the PC's error codes.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The full path of the current directory with one '/' at its end ("/" for
+// the root), or nothing when it cannot be had (it was removed, say).
+std::optional<std::string> CurrentDirectoryPath();
+
+// Deletes a file by name: 0, or 2 (no such file), 3 (no such directory on
+// the way) or 5 (access denied; also for a directory).
+int DeleteFileNamed(const std::string& name);
+
+}  // namespace platform

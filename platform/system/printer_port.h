@@ -1,0 +1,68 @@
+#pragma once
+// The printer channel LPT1. The VELMOR_PRINTER setting names where printed
+// bytes go: a file, appended to, or, when it begins with '|', a command run
+// by the shell that receives them on its standard input (a print spooler,
+// say; its own output and messages are discarded so they cannot disturb the
+// screen). Unset or empty: the file "LPT1.txt" in the directory the program
+// started in. A relative file name counts from that directory too.
+//
+// The channel opens on the first write or readiness query and stays open
+// until EndJob, which closes it: a command then sees the end of its input
+// (a spooler prints the job) and its exit status is the job's. Every byte
+// is sent at once. A write that makes no progress for kWriteTimeoutMs fails
+// as the PC's printer time-out did. A command that has stopped reading
+// (a broken pipe) gives an error status, never a signal: SIGPIPE is
+// ignored from the first command on, process-wide (commands started here
+// get the default back).
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class PrinterPort {
+ public:
+  static constexpr int kWriteTimeoutMs = 10000;
+  // How long EndJob waits for a command to finish its job.
+  static constexpr int kJobEndTimeoutMs = 5000;
+
+  // setting: the value of VELMOR_PRINTER (may be empty); start_directory:
+  // where the program started, ending with '/'.
+  PrinterPort(std::string setting, std::string start_directory);
+  // VELMOR_PRINTER and the current directory, as they are now.
+  static PrinterPort FromEnvironment();
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+
+  // The status query: true when the destination is open or can be opened
+  // (which opens it). Prints nothing.
+  bool Ready();
+  // 0 when the bytes went out; otherwise a non-zero status (an errno value)
+  // and the job is ended.
+  int Write(std::uint8_t byte);
+  int Write(std::string_view bytes);
+  // Closes the channel; 0, or non-zero when a command failed its job.
+  int EndJob();
+
+  bool IsCommand() const { return is_command_; }
+  // The file's full path, or the command without its '|'.
+  const std::string& Destination() const { return destination_; }
+
+ private:
+  bool Open();
+  int Fail(int status);
+  void ReapFinished();
+
+  bool is_command_ = false;
+  std::string destination_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+  std::vector<pid_t> unfinished_;  // commands still running after their job ended
+};
+
+}  // namespace platform
