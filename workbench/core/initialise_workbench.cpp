@@ -45,7 +45,11 @@ void InitialiseWorkbench(Workbench& wb) {
 
   wb.Plot = PlotSettings{};
   wb.Plot.AnnotateGraph = annotate;
+  // The graphics start is tried once per run, whatever is reinitialised.
+  const PlotLayout layout = wb.Layout;
   wb.Layout = PlotLayout{};
+  wb.Layout.GraphicsUntried = layout.GraphicsUntried;
+  wb.Layout.GraphicsAvailable = layout.GraphicsAvailable;
   wb.Formats = DisplayFormats{};
 
   wb.LastFileName.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/cp437.h"
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
@@ -41,8 +42,10 @@ namespace {
 
 // A line of the status box is cut to fit the screen, keeping the end of a
 // long directory path, which is the part that tells directories apart.
-std::string FitStatusLine(const std::string& label, const std::string& value) {
+std::string FitStatusLine(const std::string& label, const std::string& utf8_value) {
   constexpr std::size_t kWidest = 74;
+  // Names on disk are UTF-8; the screen shows code-page-437 glyphs.
+  const std::string value = platform::Utf8ToCp437(utf8_value);
   std::string line = label + value;
   if (line.size() <= kWidest) return line;
   const std::size_t keep = kWidest - label.size() - 3;

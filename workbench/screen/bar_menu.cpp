@@ -1,35 +1,25 @@
 #include <algorithm>
 
 #include "platform/text/pc_keys.h"
+#include "workbench/screen/frame_glyphs.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
-namespace {
-
-constexpr std::uint8_t kCorners[2][6] = {
-    // top-left, top, top-right, bottom-left, bottom, bottom-right / side
-    {32, 32, 32, 32, 32, 32},
-    {218, 196, 191, 192, 196, 217},
-};
-
-}  // namespace
-
 void Toolkit::FrameBarItem(int style, int position) {
   auto& s = Screen();
-  const auto& g = kCorners[style == kFrameBlank ? 0 : 1];
-  const std::uint8_t side = style == kFrameBlank ? 32 : 179;
+  const FrameGlyphs& g = FrameGlyphsOf(style);
   const int c = BarColumn[position];
   const int length = static_cast<int>(MenuText[position].size());
-  s.Poke(c, 2, g[0]);
-  s.Poke(c, 4, g[3]);
+  s.Poke(c, 2, g.top_left);
+  s.Poke(c, 4, g.bottom_left);
   for (int i = 1; i <= length; ++i) {
-    s.Poke(c + i, 2, g[1]);
-    s.Poke(c + i, 4, g[4]);
+    s.Poke(c + i, 2, g.top);
+    s.Poke(c + i, 4, g.bottom);
   }
-  s.Poke(c + length + 1, 2, g[2]);
-  s.Poke(c + length + 1, 4, g[5]);
-  s.Poke(c, 3, side);
-  s.Poke(c + length + 1, 3, side);
+  s.Poke(c + length + 1, 2, g.top_right);
+  s.Poke(c + length + 1, 4, g.bottom_right);
+  s.Poke(c, 3, g.side);
+  s.Poke(c + length + 1, 3, g.side);
 }
 
 void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& position) {

@@ -1,14 +1,10 @@
 #include <array>
 
+#include "workbench/screen/frame_glyphs.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
 namespace {
-
-struct FrameGlyphs {
-  std::uint8_t side, top, bottom, top_left, top_right, bottom_left, bottom_right, left_tee,
-      right_tee;
-};
 
 constexpr std::array<FrameGlyphs, 5> kFrames = {{
     {32, 32, 32, 32, 32, 32, 32, 32, 32},
@@ -20,9 +16,13 @@ constexpr std::array<FrameGlyphs, 5> kFrames = {{
 
 }  // namespace
 
+const FrameGlyphs& FrameGlyphsOf(int style) {
+  return kFrames[(style >= 0 && style < static_cast<int>(kFrames.size())) ? style : 0];
+}
+
 void Toolkit::DrawBox(int style, bool divider) {
   auto& s = Screen();
-  const FrameGlyphs& f = kFrames[(style >= 0 && style < 5) ? style : 0];
+  const FrameGlyphs& f = FrameGlyphsOf(style);
   const int w = s.WindowWidth();
   const int h = s.WindowHeight();
   s.ClearWindow();

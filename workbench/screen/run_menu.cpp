@@ -41,6 +41,7 @@ void Toolkit::PlaceMenuBox(int box_width, int head_rows) {
 }
 
 void Toolkit::DrawMenuBox(int style) {
+  MenuCount = std::clamp(MenuCount, 1, kMenuSlots);
   int box_width = 0, item_width = 0, head_rows = 0;
   SizeMenuBox(box_width, item_width, head_rows);
   PlaceMenuBox(box_width, head_rows);

@@ -14,7 +14,8 @@ void Toolkit::Tone(int hertz, int milliseconds) {
 
 void Toolkit::Sweep(int from, int to, int steps) {
   for (int i = 1; i <= steps; ++i) {
-    console_.ToneOn(from + (i * (to - from)) / steps);
+    // The frequency itself is rounded toward zero, on falling sweeps too.
+    console_.ToneOn(static_cast<int>(from + static_cast<double>(i * (to - from)) / steps));
     console_.Delay(1);
   }
 }

@@ -253,3 +253,38 @@ TEST_F(WorkbenchTest, MenuChangesMarkTheWorkByPosition) {
 
 }  // namespace
 }  // namespace velmor::testing
+
+namespace velmor::testing {
+namespace {
+
+TEST_F(WorkbenchTest, StatusBoxShowsNamesOnDiskAsScreenGlyphs) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.CurrentDirectory = "/home/jos\xC3\xA9/caf\xC3\xA9/";
+  wb.LastFileName = "MESS.X_Y";
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("  Active Directory = /home/josé/café/"));
+  EXPECT_TRUE(ScreenShows("  Active File      = MESS "));
+  EXPECT_EQ(wb.LastFileName, "MESS");
+}
+
+TEST_F(WorkbenchTest, LongDirectoriesKeepTheirTailInTheStatusBox) {
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.CurrentDirectory = "/" + std::string(100, 'a') + "/project/data/";
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("  Active Directory = ...aaaa"));
+  EXPECT_TRUE(ScreenShows("aaaa/project/data/   "));
+}
+
+TEST_F(WorkbenchTest, ReinitializeDoesNotRetryTheGraphicsStart) {
+  StartWorkbench(wb);
+  wb.Layout.GraphicsUntried = false;
+  wb.Layout.GraphicsAvailable = true;
+  InitialiseWorkbench(wb);
+  EXPECT_FALSE(wb.Layout.GraphicsUntried);
+  EXPECT_TRUE(wb.Layout.GraphicsAvailable);
+}
+
+}  // namespace
+}  // namespace velmor::testing

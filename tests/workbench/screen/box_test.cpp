@@ -149,3 +149,39 @@ TEST(FirstCharTest, EmptyTextGivesCharacterOne) {
 
 }  // namespace
 }  // namespace velmor::testing
+
+namespace velmor::testing {
+namespace {
+
+// Records the speaker's frequency at every wait.
+class ToneLog : public platform::HeadlessBackend {
+ public:
+  explicit ToneLog(platform::Console*& console) : console_(console) {}
+  void Sleep(int milliseconds) override {
+    tones.push_back(console_->ToneHertz());
+    HeadlessBackend::Sleep(milliseconds);
+  }
+  std::vector<int> tones;
+
+ private:
+  platform::Console*& console_;
+};
+
+TEST(SweepTest, FrequenciesAreRoundedTowardZero) {
+  platform::Console* console_ptr = nullptr;
+  ToneLog log(console_ptr);
+  platform::Console console(log);
+  console_ptr = &console;
+  Toolkit ui(console);
+  ui.Sweep(792, 783, 80);
+  ASSERT_EQ(log.tones.size(), 80u);
+  EXPECT_EQ(log.tones[0], 791);   // 792 - 9/80
+  EXPECT_EQ(log.tones[79], 783);
+  log.tones.clear();
+  ui.Sweep(783, 810, 80);
+  EXPECT_EQ(log.tones[0], 783);   // 783 + 27/80
+  EXPECT_EQ(log.tones[2], 784);   // 783 + 81/80
+}
+
+}  // namespace
+}  // namespace velmor::testing

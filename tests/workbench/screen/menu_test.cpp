@@ -223,3 +223,18 @@ TEST_F(BarMenuTest, ChosenItemLeavesTheCursorForThePopUp) {
 
 }  // namespace
 }  // namespace velmor::testing
+
+namespace velmor::testing {
+namespace {
+
+TEST_F(BarMenuTest, HighlightUsesTheGivenFrameStyle) {
+  backend.Press(27);
+  int position = 2, choice = 0;
+  ui.RunBarMenu(kFrameDouble, 80, choice, position);
+  EXPECT_EQ(Cells(3, 17, 32), "╔══════════════╗");
+  EXPECT_EQ(Cells(4, 17, 32), "║Math Operation║");
+  EXPECT_EQ(Cells(5, 17, 32), "╚══════════════╝");
+}
+
+}  // namespace
+}  // namespace velmor::testing
