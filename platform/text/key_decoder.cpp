@@ -298,7 +298,15 @@ void KeyDecoder::Timeout() {
 int KeyDecoder::NextCode() {
   const int code = codes_.front();
   codes_.pop_front();
+  scan_code_due_ = !scan_code_due_ && code == 0;
   return code;
+}
+
+void KeyDecoder::DiscardCodes() {
+  const bool keep_scan_code = scan_code_due_ && !codes_.empty();
+  const int scan_code = keep_scan_code ? codes_.front() : 0;
+  codes_.clear();
+  if (keep_scan_code) codes_.push_back(scan_code);
 }
 
 }  // namespace platform

@@ -45,8 +45,9 @@ class KeyDecoder {
   bool HasCode() const { return !codes_.empty(); }
   // The next code of the PC key stream; call only when HasCode().
   int NextCode();
-  // Forgets every decoded code (keys typed while they cannot be used).
-  void DiscardCodes() { codes_.clear(); }
+  // Forgets the decoded keys (typed while they cannot be used). The scan
+  // code of an extended key whose 0 was taken already stays.
+  void DiscardCodes();
 
  private:
   // Longest sequence kept; a longer one is swallowed up to its final byte.
@@ -67,6 +68,7 @@ class KeyDecoder {
   std::size_t utf8_length_ = 0;  // expected length of a pending UTF-8 character
   bool discarding_ = false;      // inside an over-long sequence, waiting for its end
   std::deque<int> codes_;
+  bool scan_code_due_ = false;  // the last code taken was the 0 of an extended key
 };
 
 }  // namespace platform

@@ -168,9 +168,9 @@ void TerminalBackend::TakeWakeUps() {
 
 void TerminalBackend::Present(const TextScreen& screen) {
   if (!open_) return;
-  TakeWakeUps();
   shown_ = screen;
   have_screen_ = true;
+  TakeWakeUps();  // after a resize this already draws the new screen in full
   Draw();
 }
 

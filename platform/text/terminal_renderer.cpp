@@ -67,9 +67,12 @@ void TerminalRenderer::AppendCell(std::string& out, const Cell& cell) {
 
 std::string TerminalRenderer::RenderMessage(TerminalSize size) {
   std::string out = "\x1b[?25l\x1b[0m\x1b[2J";
-  const std::string text = "Please enlarge the terminal to at least 80x25 (it is now " +
-                           std::to_string(size.columns) + "x" + std::to_string(size.rows) + ")";
-  const std::vector<std::string> lines = WrapWords(text, size.columns);
+  std::vector<std::string> lines =
+      WrapWords("Please enlarge the terminal to at least 80x25", size.columns);
+  for (std::string& line : WrapWords(
+           "(it is now " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ")",
+           size.columns))
+    lines.push_back(std::move(line));
   const int first_row = std::max(1, (size.rows - static_cast<int>(lines.size())) / 2 + 1);
   for (std::size_t i = 0; i < lines.size() && first_row + static_cast<int>(i) <= size.rows; ++i) {
     const int column = std::max(1, (size.columns - static_cast<int>(lines[i].size())) / 2 + 1);

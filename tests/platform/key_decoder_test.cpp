@@ -222,6 +222,12 @@ TEST(KeyDecoder, DiscardedCodesAreGone) {
   EXPECT_FALSE(decoder.HasCode());
   decoder.Feed("c");
   EXPECT_EQ(Drain(decoder), (std::vector<int>{'c'}));
+
+  // Half an extended key taken: its scan code must still follow the 0.
+  decoder.Feed("\x1b[Bx");
+  EXPECT_EQ(decoder.NextCode(), 0);
+  decoder.DiscardCodes();
+  EXPECT_EQ(Drain(decoder), (std::vector<int>{kDown}));
 }
 
 }  // namespace
