@@ -161,7 +161,9 @@ std::string TerminalRenderer::Render(const TextScreen& screen, TerminalSize size
 std::string TerminalRenderer::PrintedRows(const TextScreen& screen, int columns) {
   std::string out = "\x1b[0m";
   const int width = std::clamp(columns, 1, TextScreen::kColumns);
-  for (int r = 1; r <= TextScreen::kRows; ++r) {
+  // Rows down to the cursor's: the shell goes on below them, where the
+  // program's cursor was.
+  for (int r = 1; r <= screen.CursorRow(); ++r) {
     int attr = -1;
     for (int c = 1; c <= width; ++c) {
       const Cell& cell = screen.At(c, r);

@@ -35,8 +35,9 @@ class TerminalRenderer {
   void Invalidate() { valid_ = false; }
   bool ShowingEnlargeMessage() const { return valid_ && message_shown_; }
 
-  // The screen's rows for the terminal's normal screen: each row in its
-  // colours (cut to the terminal's width), then plain colours and a line end.
+  // The screen's rows down to the cursor's row, for the terminal's normal
+  // screen: each row in its colours (cut to the terminal's width), then plain
+  // colours and a line end.
   static std::string PrintedRows(const TextScreen& screen, int columns);
 
  private:

@@ -175,7 +175,9 @@ TEST(TerminalRenderer, CursorStandsAtTheScreenCursorOrIsHidden) {
 }
 
 TEST(TerminalRenderer, PrintedRowsKeepTheColoursAndEndPlain) {
-  const TextScreen screen = SampleScreen();
+  TextScreen screen = SampleScreen();
+  screen.SetWindow(1, 1, 80, 25);
+  screen.GotoXY(1, 25);
   VtScreen vt(100, 30);
   vt.Apply(TerminalRenderer::PrintedRows(screen, 100));
   ExpectShows(vt, screen);
@@ -188,6 +190,16 @@ TEST(TerminalRenderer, PrintedRowsKeepTheColoursAndEndPlain) {
   EXPECT_EQ(narrow.RowText(5),
             std::string(9, ' ') + "╔═══════════════════╗" + std::string(30, ' '));
   EXPECT_EQ(narrow.CursorRow(), 26);
+}
+
+TEST(TerminalRenderer, PrintedRowsEndAtTheCursorRow) {
+  TextScreen screen = SampleScreen();
+  screen.SetWindow(1, 1, 80, 25);
+  screen.GotoXY(30, 13);
+  VtScreen vt(100, 30);
+  vt.Apply(TerminalRenderer::PrintedRows(screen, 100));
+  EXPECT_EQ(vt.CursorRow(), 14);  // the shell prompt follows the program's cursor
+  EXPECT_EQ(vt.CursorColumn(), 1);
 }
 
 }  // namespace

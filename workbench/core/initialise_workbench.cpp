@@ -1,17 +1,9 @@
-#include <filesystem>
-#include <system_error>
-
+#include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 
 namespace velmor {
 
-std::string ProgramDirectory() {
-  std::error_code error;
-  std::string path = std::filesystem::current_path(error).string();
-  if (error || path.empty()) path = ".";
-  if (path.back() != '/') path += '/';
-  return path;
-}
+std::string ProgramDirectory() { return platform::CurrentDirectoryPath().value_or("./"); }
 
 void InitialiseWorkbench(Workbench& wb) {
   const bool annotate = wb.Plot.AnnotateGraph;  // set once at program start only

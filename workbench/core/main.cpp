@@ -1,23 +1,13 @@
 // velmor: the curve-fitting workbench in the terminal it was started from.
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "workbench/core/program.h"
 #include "workbench/core/workbench.h"
-
-namespace {
-
-bool SoundEnabled() {
-  const char* setting = std::getenv("VELMOR_SOUND");
-  return setting == nullptr || std::strcmp(setting, "off") != 0;
-}
-
-}  // namespace
 
 int main() {
   std::string error;
@@ -27,7 +17,7 @@ int main() {
     return 1;
   }
   platform::Console console(*terminal);
-  console.SetSoundEnabled(SoundEnabled());
+  console.SetSoundEnabled(platform::SoundEnabledFromEnvironment());
   velmor::Workbench wb(console);
   velmor::RunVelmor(wb);
   terminal->Close(&console.Screen());
