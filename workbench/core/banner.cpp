@@ -1,6 +1,7 @@
 #include "workbench/core/banner.h"
 
 #include <array>
+#include <string>
 
 #include "workbench/core/workbench.h"
 
@@ -44,14 +45,17 @@ void DrawBlockLetters(Workbench& wb) {
   s.GotoXY(47, 2 + static_cast<int>(kPattern.size()) - 1 + 2);
 }
 
-void OpeningScreen(Workbench& wb) {
+namespace {
+
+// A grey panel of rows 1..bottom with a blue window inside it holding the
+// block letters, the title line on row 1 and a closing line on row bottom.
+void BannerPanel(Workbench& wb, int bottom, const std::string& last_line) {
   auto& ui = wb.ui;
   auto& s = ui.Screen();
-  ui.NormalColours();
-  ui.FullScreen();
+  s.SetWindow(1, 1, 80, bottom);
   ui.ReverseColours();
   s.ClearWindow();
-  s.SetWindow(2, 2, 79, 24);
+  s.SetWindow(2, 2, 79, bottom - 1);
   ui.NormalColours();
   s.ClearWindow();
   DrawBlockLetters(wb);
@@ -59,32 +63,27 @@ void OpeningScreen(Workbench& wb) {
   ui.ReverseColours();
   s.GotoXY(1, 1);
   ui.CentreText(ui.TitleLine(false));
-  s.GotoXY(1, 25);
-  ui.CentreText(" Hit key to continue ");
+  s.GotoXY(1, bottom);
+  ui.CentreText(last_line);
   ui.NormalColours();
+}
+
+}  // namespace
+
+void OpeningScreen(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.NormalColours();
+  ui.FullScreen();
+  BannerPanel(wb, 25, " Hit key to continue ");
   ui.FlushKeyboard();
   ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);
 }
 
 void ClosingScreen(Workbench& wb) {
   auto& ui = wb.ui;
-  auto& s = ui.Screen();
   ui.FullScreen();
-  s.ClearWindow();
-  s.SetWindow(1, 1, 80, 13);
-  ui.ReverseColours();
-  s.ClearWindow();
-  s.SetWindow(2, 2, 79, 12);
-  ui.NormalColours();
-  s.ClearWindow();
-  DrawBlockLetters(wb);
-  ui.FullScreen();
-  ui.ReverseColours();
-  s.GotoXY(1, 1);
-  ui.CentreText(ui.TitleLine(false));
-  s.GotoXY(1, 13);
-  ui.CentreText("End of Velmor Session ");
-  ui.NormalColours();
+  ui.Screen().ClearWindow();
+  BannerPanel(wb, 13, "End of Velmor Session ");
 }
 
 }  // namespace velmor

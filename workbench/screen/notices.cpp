@@ -77,30 +77,28 @@ void Toolkit::HitKeyToContinue() { HitKeyPrompt(10, 70); }
 
 void Toolkit::HitKeyToContinueLeft() { HitKeyPrompt(2, 39); }
 
-void Toolkit::PrinterErrorNotice() {
-  if (GraphicsActive && LeaveGraphics) LeaveGraphics();
-  FullScreen();
-  Screen().ClearWindow();
+void Toolkit::PreviousTaskNotice(const std::string& what) {
   MenuCount = 5;
   MenuText[1] = " ";
-  MenuText[2] = "Printer Error";
+  MenuText[2] = what;
   MenuText[3] = " ";
   MenuText[4] = "on previous task";
   MenuText[5] = " ";
   ShowNotice(kFrameSolid, false);
+}
+
+void Toolkit::PrinterErrorNotice() {
+  if (GraphicsActive && LeaveGraphics) LeaveGraphics();
+  FullScreen();
+  Screen().ClearWindow();
+  PreviousTaskNotice("Printer Error");
   Beep();
   HitKeyToContinue();
 }
 
 void Toolkit::MathErrorNotice() {
   Beep();
-  MenuCount = 5;
-  MenuText[1] = " ";
-  MenuText[2] = "Illegal Math Operation";
-  MenuText[3] = " ";
-  MenuText[4] = "on previous task";
-  MenuText[5] = " ";
-  ShowNotice(kFrameSolid, false);
+  PreviousTaskNotice("Illegal Math Operation");
   console_.Delay(2000);
 }
 

@@ -103,6 +103,8 @@ class Toolkit {
   void PlaceMenuBox(int box_width, int head_rows);
   void FrameBarItem(int style, int position);
   void HitKeyPrompt(int left, int right);
+  // The solid-framed "... / on previous task" notice.
+  void PreviousTaskNotice(const std::string& what);
 
   platform::Console& console_;
 };
