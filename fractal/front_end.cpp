@@ -159,6 +159,7 @@ int FrontEnd::Run() {
 }
 
 FrontEnd::Step FrontEnd::ReadKey(int& key) {
+  keyboard_.PrepareForKey();
   std::fflush(out_);
   for (int half = 0; half < 2; ++half) {
     switch (keyboard_.ReadCode(key, this)) {

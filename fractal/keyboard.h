@@ -37,6 +37,9 @@ class Keyboard {
   bool KeyWaiting();
   // Keeps the raw mode on between key reads (while a picture is shown).
   void HoldRaw(bool hold);
+  // Puts the terminal in raw mode for the key read that follows, so that a
+  // key typed as soon as the prompt shows is not echoed.
+  void PrepareForKey() { Raw(true); }
 
   InputStream& Input() { return input_; }
 

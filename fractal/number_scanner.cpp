@@ -36,8 +36,16 @@ class NumberText {
     text_ += static_cast<char>(current_);
     input_.Take();
   }
-  // Keeps the current byte if it is the letter wanted (either case).
-  bool KeepLetter(char lower) {
+  // Takes the next byte, which must be the letter wanted (either case); a
+  // wrong letter is taken all the same, as the C library does.
+  bool Expect(char lower) {
+    if (!Look()) return false;
+    const bool matches = Lower(current_) == lower;
+    Keep();
+    return matches;
+  }
+  // Takes the next byte if it is the letter wanted; leaves it otherwise.
+  bool Accept(char lower) {
     if (!Look() || Lower(current_) != lower) return false;
     Keep();
     return true;
@@ -70,15 +78,14 @@ bool TakeReal(NumberText& number) {
   const int first = Lower(number.Current());
   if (first == 'n') {
     number.Keep();
-    return number.KeepLetter('a') && number.KeepLetter('n');
+    return number.Expect('a') && number.Expect('n');
   }
   if (first == 'i') {
     number.Keep();
-    if (!number.KeepLetter('n') || !number.KeepLetter('f')) return false;
+    if (!number.Expect('n') || !number.Expect('f')) return false;
     // "inf" is complete; "infi" must go on to "infinity".
-    if (!number.KeepLetter('i')) return true;
-    return number.KeepLetter('n') && number.KeepLetter('i') && number.KeepLetter('t') &&
-           number.KeepLetter('y');
+    if (!number.Accept('i')) return true;
+    return number.Expect('n') && number.Expect('i') && number.Expect('t') && number.Expect('y');
   }
 
   bool hexadecimal = false;
