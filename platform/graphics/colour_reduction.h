@@ -16,9 +16,11 @@ struct ReducedPalette {
 };
 
 // Groups the colours in use (uses[i] = pixels with index i) into at most
-// registers entries by repeatedly splitting the group with the widest colour
-// range at its weighted median. With enough registers every colour in use
-// keeps an entry of its own, unchanged.
+// registers entries: the group with the largest colour error (weighted by
+// pixels) is split along its widest channel where the two parts are closest
+// to their means, until every register is used. Each entry is its group's
+// weighted mean. With enough registers every colour in use keeps an entry of
+// its own, unchanged.
 ReducedPalette ReducePalette(const std::vector<Rgb>& palette,
                              const std::array<std::uint32_t, 256>& uses, int registers);
 
