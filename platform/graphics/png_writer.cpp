@@ -43,6 +43,33 @@ int BitDepthFor(std::size_t entries) {
   return 8;
 }
 
+// The libpng part, kept apart so that nothing with a destructor lives in
+// the frame its error jump returns to.
+bool Encode(const Framebuffer& picture, int compression, const png_color* palette,
+            int palette_size, PngSink* sink) {
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
+  if (writer == nullptr) return false;
+  png_infop info = png_create_info_struct(writer);
+  if (info == nullptr || setjmp(png_jmpbuf(writer))) {
+    png_destroy_write_struct(&writer, &info);
+    return false;
+  }
+  png_set_write_fn(writer, sink, AppendBytes, NoFlush);
+  png_set_compression_level(writer, std::clamp(compression, 0, 9));
+  png_set_IHDR(writer, info, picture.Width(), picture.Height(),
+               BitDepthFor(static_cast<std::size_t>(palette_size)), PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(writer, info, palette, palette_size);
+  png_write_info(writer, info);
+  png_set_packing(writer);
+  for (int y = 0; y < picture.Height(); ++y) {
+    png_write_row(writer, const_cast<png_bytep>(picture.Row(y)));
+  }
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  return true;
+}
+
 }  // namespace
 
 bool EncodePng(const Framebuffer& picture, int compression, std::string& png, std::string& error) {
@@ -63,32 +90,11 @@ bool EncodePng(const Framebuffer& picture, int compression, std::string& png, st
   if (palette.size() > 256) palette.resize(256);
 
   PngSink sink{&png, {0}};
-  png_structp writer =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
-  if (writer == nullptr) {
-    error = "out of memory";
-    return false;
-  }
-  png_infop info = png_create_info_struct(writer);
-  if (info == nullptr || setjmp(png_jmpbuf(writer))) {
-    error = sink.error[0] ? sink.error : "out of memory";
-    png_destroy_write_struct(&writer, &info);
+  if (!Encode(picture, compression, palette.data(), static_cast<int>(palette.size()), &sink)) {
+    error = sink.error[0] != 0 ? sink.error : "out of memory";
     png.clear();
     return false;
   }
-  png_set_write_fn(writer, &sink, AppendBytes, NoFlush);
-  png_set_compression_level(writer, std::clamp(compression, 0, 9));
-  png_set_IHDR(writer, info, picture.Width(), picture.Height(), BitDepthFor(palette.size()),
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(writer, info, palette.data(), static_cast<int>(palette.size()));
-  png_write_info(writer, info);
-  png_set_packing(writer);
-  for (int y = 0; y < picture.Height(); ++y) {
-    png_write_row(writer, const_cast<png_bytep>(picture.Row(y)));
-  }
-  png_write_end(writer, info);
-  png_destroy_write_struct(&writer, &info);
   return true;
 }
 

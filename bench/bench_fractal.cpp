@@ -1,0 +1,132 @@
+// Painting speed of nodra (bench_fractal) and nodra87 (bench_fractal87):
+// the Mandelbrot set over -2..1 x -1.5..1.5 at 1024x768 with 256
+// iterations, painted into the emulated adapter, with the display off and
+// with each display showing the picture as it is painted (into /dev/null, on
+// a terminal of 1280x768 pixels in 80x24 cells).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "fractal/escape_time.h"
+#include "fractal/picture_monitor.h"
+#include "fractal/video_bios.h"
+#include "platform/graphics/null_display.h"
+#include "platform/graphics/terminal_display.h"
+
+namespace {
+
+// The painting's column hook as nodra has it, without the keyboard.
+class Refresh : public nodra::ColumnWatch {
+ public:
+  Refresh(nodra::PictureMonitor& monitor, const nodra::VideoAdapter& adapter)
+      : monitor_(monitor), adapter_(adapter) {}
+  bool BeforeColumn() override {
+    monitor_.Tick(adapter_);
+    return true;
+  }
+
+ private:
+  nodra::PictureMonitor& monitor_;
+  const nodra::VideoAdapter& adapter_;
+};
+
+void Paint(benchmark::State& state, platform::Display& display) {
+  nodra::VideoAdapter adapter;
+  nodra::NodraState setup;
+  setup.ScreenWidth = 1024;
+  setup.ScreenHeight = 768;
+  setup.ColorCount = 16;
+  setup.MaxIterations = 256;
+  setup.Modulus = 4;
+  nodra::PictureMonitor monitor(display, nullptr, "");
+  std::int64_t iterations = 0;
+  for (auto _ : state) {
+    nodra::SetVideoMode(adapter, 0x37, 0);  // Orchid 1024x768, 16 colours
+    monitor.Follow(adapter);
+    Refresh refresh(monitor, adapter);
+    const nodra::PaintResult result =
+        nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
+    monitor.ShowNow(adapter);
+    iterations += result.iterations;
+    benchmark::DoNotOptimize(adapter.Screen().Row(384));
+  }
+  nodra::SetVideoMode(adapter, 3, 0);
+  monitor.Follow(adapter);
+  state.counters["pixels/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1024 * 768,
+                         benchmark::Counter::kIsRate);
+  state.counters["iterations/s"] =
+      benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
+}
+
+void BM_PaintDisplayOff(benchmark::State& state) {
+  platform::NullDisplay display;
+  Paint(state, display);
+}
+BENCHMARK(BM_PaintDisplayOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PaintShown(benchmark::State& state) {
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  platform::TerminalDisplayOptions options;
+  options.kind = static_cast<platform::DisplayKind>(state.range(0));
+  options.fd = null;
+  options.window_pixel_width = 1280;
+  options.window_pixel_height = 768;
+  {
+    platform::TerminalDisplay display(options);
+    Paint(state, display);
+  }
+  close(null);
+}
+BENCHMARK(BM_PaintShown)
+    ->ArgName("symbols")
+    ->Arg(static_cast<int>(platform::DisplayKind::kSymbols))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PaintShown)
+    ->ArgName("sixel")
+    ->Arg(static_cast<int>(platform::DisplayKind::kSixel))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PaintShown)
+    ->ArgName("kitty")
+    ->Arg(static_cast<int>(platform::DisplayKind::kKitty))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One frame of each display for the finished picture.
+void BM_Frame(benchmark::State& state) {
+  nodra::VideoAdapter adapter;
+  nodra::NodraState setup;
+  setup.ScreenWidth = 1024;
+  setup.ScreenHeight = 768;
+  setup.ColorCount = 16;
+  nodra::SetVideoMode(adapter, 0x37, 0);
+  platform::NullDisplay none;
+  nodra::PictureMonitor monitor(none, nullptr, "");
+  Refresh refresh(monitor, adapter);
+  nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
+  platform::TerminalDisplayOptions options;
+  options.kind = static_cast<platform::DisplayKind>(state.range(0));
+  options.fd = -1;
+  const platform::TerminalDisplay display(options);
+  const platform::TerminalGeometry geometry{80, 24, 16, 32};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string frame = display.Frame(adapter.Screen(), geometry);
+    bytes = frame.size();
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Frame)
+    ->ArgName("display")
+    ->Arg(static_cast<int>(platform::DisplayKind::kSymbols))
+    ->Arg(static_cast<int>(platform::DisplayKind::kSixel))
+    ->Arg(static_cast<int>(platform::DisplayKind::kKitty))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
