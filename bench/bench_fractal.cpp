@@ -53,9 +53,8 @@ void Paint(benchmark::State& state, platform::Display& display) {
   }
   nodra::SetVideoMode(adapter, 3, 0);
   monitor.Follow(adapter);
-  state.counters["pixels/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1024 * 768,
-                         benchmark::Counter::kIsRate);
+  state.counters["pixels/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 1024 * 768, benchmark::Counter::kIsRate);
   state.counters["iterations/s"] =
       benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
 }

@@ -21,8 +21,8 @@ class ColumnWatch {
 };
 
 struct PaintResult {
-  bool complete = false;         // every pixel was painted
-  std::int64_t iterations = 0;   // steps taken over all pixels painted
+  bool complete = false;        // every pixel was painted
+  std::int64_t iterations = 0;  // steps taken over all pixels painted
 };
 
 // ScreenWidth, ScreenHeight, ColorCount, MaxIterations and Modulus come from

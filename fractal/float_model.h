@@ -26,7 +26,9 @@ constexpr bool kCoprocessorBuild = true;
 
 using Iterate = double;
 
-inline double Rounded(double value) { return value; }
+inline double Rounded(double value) {
+  return value;
+}
 
 constexpr bool kCoprocessorBuild = false;
 

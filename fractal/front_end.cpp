@@ -109,7 +109,9 @@ constexpr char kSetQuestion[] =
 constexpr char kMaxIterationsPrompt[] = " enter Maximum Interations (an integer) : ";
 constexpr char kModulusPrompt[] = " Enter Modulus [usually 4] : ";
 
-char Upper(int key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key); }
+char Upper(int key) {
+  return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+}
 
 }  // namespace
 
@@ -122,7 +124,9 @@ FrontEnd::FrontEnd(Keyboard& keyboard, std::FILE* out, VideoAdapter& adapter,
       interruption_(interruption),
       program_name_(std::move(program_name)) {}
 
-void FrontEnd::Print(const char* text) { std::fputs(text, out_); }
+void FrontEnd::Print(const char* text) {
+  std::fputs(text, out_);
+}
 
 void FrontEnd::Printf(const char* format, ...) {
   va_list arguments;
@@ -324,7 +328,7 @@ FrontEnd::Step FrontEnd::EnterJuliaParameters() {
   const RealPrompt region[] = {
       {"enter Minimum X : ", &state_.JuliaXmin}, {"enter Maximum X : ", &state_.JuliaXmax},
       {"enter Minimum Y : ", &state_.JuliaYmin}, {"enter Maximum Y : ", &state_.JuliaYmax},
-      {" enter P : ", &state_.JuliaP},          {" enter Q : ", &state_.JuliaQ},
+      {" enter P : ", &state_.JuliaP},           {" enter Q : ", &state_.JuliaQ},
   };
   for (const RealPrompt& p : region) {
     if (const Step step = AskReal(p.text, *p.value); step != Step::kDone) return step;
@@ -392,7 +396,9 @@ bool FrontEnd::HandleKey() {
   return true;
 }
 
-void FrontEnd::WhileWaiting() { monitor_.Idle(adapter_); }
+void FrontEnd::WhileWaiting() {
+  monitor_.Idle(adapter_);
+}
 
 FrontEnd::Step FrontEnd::WaitForLowercaseC() {
   for (;;) {

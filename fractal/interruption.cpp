@@ -116,7 +116,9 @@ Interruption::~Interruption() {
   shared = SignalShared();
 }
 
-int Interruption::Requested() const { return shared.requested; }
+int Interruption::Requested() const {
+  return shared.requested;
+}
 
 bool Interruption::TakeResumed() {
   if (shared.resumed == 0) return false;

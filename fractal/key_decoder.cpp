@@ -12,7 +12,9 @@ constexpr int kShiftTab = 15;
 constexpr int kF11 = 133;
 constexpr int kF12 = 134;
 
-std::vector<int> Extended(int scan_code) { return {0, scan_code}; }
+std::vector<int> Extended(int scan_code) {
+  return {0, scan_code};
+}
 
 // The letter that ends ESC [ ... or follows ESC O.
 int LetterKey(char letter) {

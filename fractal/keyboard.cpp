@@ -104,6 +104,8 @@ KeyStatus Keyboard::ReadCode(int& code, IdleTask* idle) {
   return KeyStatus::kKey;
 }
 
-bool Keyboard::KeyWaiting() { return !pending_.empty() || input_.Available(); }
+bool Keyboard::KeyWaiting() {
+  return !pending_.empty() || input_.Available();
+}
 
 }  // namespace nodra

@@ -35,7 +35,8 @@ int main() {
   request.setting = Setting("NODRA_DISPLAY");
   request.fd = STDOUT_FILENO;
   platform::OpenedDisplay display = platform::OpenDisplay(request);
-  if (!display.warning.empty()) std::fprintf(stderr, "%s: %s\n", program.c_str(), display.warning.c_str());
+  if (!display.warning.empty())
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), display.warning.c_str());
   // Keys typed while the terminal was asked belong to the dialogue.
   if (input.IsTerminal()) input.Unread(display.typed);
 

@@ -9,7 +9,9 @@ namespace nodra {
 
 namespace {
 
-int Lower(unsigned char c) { return std::tolower(c); }
+int Lower(unsigned char c) {
+  return std::tolower(c);
+}
 
 // Reads the characters of one number into text. kNumber means the caller
 // may convert text; kNoNumber that what was taken cannot be one.
@@ -61,8 +63,7 @@ class NumberText {
 };
 
 ScanStatus EndStatus(const NumberText& number) {
-  return number.Status() == InputStatus::kInterrupted ? ScanStatus::kInterrupted
-                                                      : ScanStatus::kEnd;
+  return number.Status() == InputStatus::kInterrupted ? ScanStatus::kInterrupted : ScanStatus::kEnd;
 }
 
 // The characters of a real number: a sign; "nan", "inf" or "infinity"; or

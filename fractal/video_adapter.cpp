@@ -4,7 +4,9 @@
 
 namespace nodra {
 
-VideoAdapter::VideoAdapter() { SetMode(3, *StandardMode(3)); }
+VideoAdapter::VideoAdapter() {
+  SetMode(3, *StandardMode(3));
+}
 
 void VideoAdapter::OtherFunction(Registers& registers) {
   const std::uint8_t function = static_cast<std::uint8_t>(registers.ax >> 8);
@@ -32,9 +34,10 @@ void VideoAdapter::SetMode(std::uint8_t number, const VideoMode& mode) {
     return;
   }
   // Setting a mode clears the screen and loads the mode's colours.
-  screen_ = platform::Framebuffer(
-      mode.width, mode.height,
-      mode.colours == 4 ? CgaPalette() : mode.colours == 16 ? EgaPalette() : VgaPalette());
+  screen_ = platform::Framebuffer(mode.width, mode.height,
+                                  mode.colours == 4    ? CgaPalette()
+                                  : mode.colours == 16 ? EgaPalette()
+                                                       : VgaPalette());
   colour_mask_ = static_cast<std::uint8_t>(mode.colours - 1);
 }
 

@@ -12,9 +12,13 @@ struct Entry {
   std::uint32_t uses;
 };
 
-int Channel(const Rgb& c, int channel) { return channel == 0 ? c.r : channel == 1 ? c.g : c.b; }
+int Channel(const Rgb& c, int channel) {
+  return channel == 0 ? c.r : channel == 1 ? c.g : c.b;
+}
 
-double Weight(const Entry& e) { return std::max<std::uint32_t>(e.uses, 1); }
+double Weight(const Entry& e) {
+  return std::max<std::uint32_t>(e.uses, 1);
+}
 
 // Sums that give a group's squared error: weight, weighted channels and
 // weighted squared length.

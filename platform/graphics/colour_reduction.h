@@ -11,7 +11,7 @@
 namespace platform {
 
 struct ReducedPalette {
-  std::vector<Rgb> colours;                 // at most the number asked for
+  std::vector<Rgb> colours;                     // at most the number asked for
   std::array<std::uint8_t, 256> register_of{};  // picture index -> entry of colours
 };
 

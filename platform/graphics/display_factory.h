@@ -15,8 +15,8 @@ namespace platform {
 // What the environment says about the terminal.
 struct TerminalAnnouncement {
   bool output_is_terminal = false;
-  std::string term;          // TERM
-  std::string term_program;  // TERM_PROGRAM
+  std::string term;           // TERM
+  std::string term_program;   // TERM_PROGRAM
   bool kitty_window = false;  // KITTY_WINDOW_ID is set
 };
 
@@ -29,10 +29,10 @@ std::optional<DisplayKind> KindFromAnnouncement(const TerminalAnnouncement& anno
 DisplayKind KindFromAnswers(const TerminalAnswers& answers);
 
 struct DisplayRequest {
-  std::string setting;  // the setting's value; "" or "auto" to decide
+  std::string setting;                         // the setting's value; "" or "auto" to decide
   std::string setting_name = "NODRA_DISPLAY";  // for the warning text
-  int fd = 1;                   // the terminal output
-  double aspect = 4.0 / 3.0;    // as the picture should be seen
+  int fd = 1;                                  // the terminal output
+  double aspect = 4.0 / 3.0;                   // as the picture should be seen
 };
 
 struct OpenedDisplay {

@@ -10,6 +10,8 @@ Framebuffer::Framebuffer(int width, int height, std::vector<Rgb> palette)
       palette_(std::move(palette)),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
 
-void Framebuffer::Fill(std::uint8_t index) { std::fill(pixels_.begin(), pixels_.end(), index); }
+void Framebuffer::Fill(std::uint8_t index) {
+  std::fill(pixels_.begin(), pixels_.end(), index);
+}
 
 }  // namespace platform

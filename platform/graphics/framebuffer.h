@@ -39,7 +39,9 @@ class Framebuffer {
   std::uint8_t Get(int x, int y) const {
     return Contains(x, y) ? pixels_[static_cast<std::size_t>(y) * width_ + x] : 0;
   }
-  const std::uint8_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint8_t* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   std::uint8_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
   void Fill(std::uint8_t index);

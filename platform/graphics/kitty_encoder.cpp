@@ -56,6 +56,8 @@ std::string EncodeKitty(const Framebuffer& image, int image_id) {
   return out;
 }
 
-std::string KittyDeleteAll() { return "\x1b_Ga=d,d=A,q=2\x1b\\"; }
+std::string KittyDeleteAll() {
+  return "\x1b_Ga=d,d=A,q=2\x1b\\";
+}
 
 }  // namespace platform

@@ -8,8 +8,7 @@ namespace platform {
 PictureBox FitPicture(double aspect, int units_across, int units_down, double unit_width,
                       double unit_height, int columns, double units_per_column) {
   PictureBox box;
-  if (units_across <= 0 || units_down <= 0 || aspect <= 0 || unit_width <= 0 ||
-      unit_height <= 0) {
+  if (units_across <= 0 || units_down <= 0 || aspect <= 0 || unit_width <= 0 || unit_height <= 0) {
     return box;
   }
   // Widest picture whose height still fits.

@@ -45,8 +45,8 @@ int BitDepthFor(std::size_t entries) {
 
 // The libpng part, kept apart so that nothing with a destructor lives in
 // the frame its error jump returns to.
-bool Encode(const Framebuffer& picture, int compression, const png_color* palette,
-            int palette_size, PngSink* sink) {
+bool Encode(const Framebuffer& picture, int compression, const png_color* palette, int palette_size,
+            PngSink* sink) {
   png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
   if (writer == nullptr) return false;
   png_infop info = png_create_info_struct(writer);

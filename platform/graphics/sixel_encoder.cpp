@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
+void AppendNumber(std::string& out, int value) {
+  out += std::to_string(value);
+}
 
 // Appends count copies of one sixel character, run-length coded when that is
 // shorter.
@@ -24,7 +26,9 @@ void AppendRun(std::string& out, char sixel, int count) {
   }
 }
 
-int Percent(std::uint8_t value) { return (value * 100 + 127) / 255; }
+int Percent(std::uint8_t value) {
+  return (value * 100 + 127) / 255;
+}
 
 }  // namespace
 

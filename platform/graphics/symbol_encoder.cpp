@@ -21,8 +21,8 @@ void AppendColour(std::string& out, const char* which, const Rgb& c) {
 std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row) {
   std::string out;
   for (int y = 0; y < image.Height(); y += 2) {
-    out += "\x1b[" + std::to_string(top_row + y / 2 + 1) + ';' + std::to_string(left_column + 1) +
-           'H';
+    out +=
+        "\x1b[" + std::to_string(top_row + y / 2 + 1) + ';' + std::to_string(left_column + 1) + 'H';
     // Colours are set only where they change along the row.
     bool have_fg = false, have_bg = false;
     Rgb fg, bg;

@@ -101,16 +101,22 @@ void TerminalDisplay::End() {
   Send(Ending());
 }
 
-std::string TerminalDisplay::RestoreSequence() const { return begun_ ? Ending() : ""; }
+std::string TerminalDisplay::RestoreSequence() const {
+  return begun_ ? Ending() : "";
+}
 
-std::string TerminalDisplay::ResumeSequence() const { return begun_ ? kEnterPictures : ""; }
+std::string TerminalDisplay::ResumeSequence() const {
+  return begun_ ? kEnterPictures : "";
+}
 
 TerminalGeometry TerminalDisplay::Geometry() const {
   return QueryTerminalGeometry(options_.fd, options_.window_pixel_width,
                                options_.window_pixel_height);
 }
 
-bool TerminalDisplay::SizeChanged() const { return begun_ && !(Geometry() == shown_); }
+bool TerminalDisplay::SizeChanged() const {
+  return begun_ && !(Geometry() == shown_);
+}
 
 void TerminalDisplay::Send(const std::string& bytes) {
   std::size_t sent = 0;

@@ -33,7 +33,9 @@ std::vector<int> Parameters(std::string_view text) {
   return values;
 }
 
-bool IsCsiFinal(char c) { return c >= 0x40 && c <= 0x7e; }
+bool IsCsiFinal(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
 
 }  // namespace
 

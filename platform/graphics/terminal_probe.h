@@ -11,9 +11,9 @@
 namespace platform {
 
 struct TerminalAnswers {
-  bool attributes = false;  // the device attributes came back
-  bool sixel = false;       // they list sixel graphics
-  bool kitty = false;       // the kitty graphics query was answered OK
+  bool attributes = false;   // the device attributes came back
+  bool sixel = false;        // they list sixel graphics
+  bool kitty = false;        // the kitty graphics query was answered OK
   int colour_registers = 0;  // sixel colour registers; 0 when not told
   int window_pixel_width = 0;
   int window_pixel_height = 0;

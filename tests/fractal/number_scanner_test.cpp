@@ -27,7 +27,8 @@ LibraryResult LibraryScan(const std::string& text, bool real) {
   LibraryResult result{0, -99, -99, 0};
   std::string copy = text;
   std::FILE* f = fmemopen(copy.data(), copy.size(), "r");
-  result.converted = real ? std::fscanf(f, "%lf", &result.real) : std::fscanf(f, "%d", &result.integer);
+  result.converted =
+      real ? std::fscanf(f, "%lf", &result.real) : std::fscanf(f, "%d", &result.integer);
   result.consumed = std::ftell(f);
   std::fclose(f);
   return result;
@@ -88,14 +89,57 @@ void ExpectSameAsLibrary(const std::string& text) {
 
 TEST(NumberScannerTest, TakesWhatTheLibrarysFormattedInputTakes) {
   const char* cases[] = {
-      "1.5",      "  \n\t -2.25e-3x", "-x",       "-",        "+",       "1e",     "1e+",
-      "1e+x",     "1ex",              ".5",       ".",        "..",      "+.e1",   "inf",
-      "-infx",    "infinity",         "INFINITY", "infinit",  "in",      "i",      "nan",
-      "NaN(12)x", "0x1p3",            "0x",       "-0x",      "0x.",     "0xg",    "0x1.8p1",
-      "0x1p",     "0xAbp-2",          "1.5e3e",   "00012",    "-0",      "1,5",    "e5",
-      "12abc",    "abc",              "",         "   ",      "\n\n",    "99999",  "-40000",
-      "0x10",     "+5",               "1.9",      "3.",       "7.e2",    "1e400",  "-1e-400",
-      "2147483648", "123456789012345678901234567890",
+      "1.5",
+      "  \n\t -2.25e-3x",
+      "-x",
+      "-",
+      "+",
+      "1e",
+      "1e+",
+      "1e+x",
+      "1ex",
+      ".5",
+      ".",
+      "..",
+      "+.e1",
+      "inf",
+      "-infx",
+      "infinity",
+      "INFINITY",
+      "infinit",
+      "in",
+      "i",
+      "nan",
+      "NaN(12)x",
+      "0x1p3",
+      "0x",
+      "-0x",
+      "0x.",
+      "0xg",
+      "0x1.8p1",
+      "0x1p",
+      "0xAbp-2",
+      "1.5e3e",
+      "00012",
+      "-0",
+      "1,5",
+      "e5",
+      "12abc",
+      "abc",
+      "",
+      "   ",
+      "\n\n",
+      "99999",
+      "-40000",
+      "0x10",
+      "+5",
+      "1.9",
+      "3.",
+      "7.e2",
+      "1e400",
+      "-1e-400",
+      "2147483648",
+      "123456789012345678901234567890",
   };
   for (const char* text : cases) ExpectSameAsLibrary(text);
 }
@@ -116,7 +160,7 @@ TEST(NumberScannerTest, IntegersBeyondSixteenBitsAreHeldToTheRange) {
     const char* text;
     std::int16_t value;
   };
-  const Case cases[] = {{"32767", 32767}, {"32768", 32767},   {"100000", 32767},
+  const Case cases[] = {{"32767", 32767},   {"32768", 32767},   {"100000", 32767},
                         {"-32768", -32768}, {"-40000", -32768}, {"99999999999999999999", 32767}};
   for (const Case& c : cases) {
     InputStream input{std::string_view(c.text)};

@@ -19,7 +19,9 @@ constexpr int kWait = 10000;  // ms; generous for sanitizer builds
 const std::string kEnterPictures = "\x1b[?1049h";
 const std::string kLeavePictures = "\x1b[?1049l";
 
-bool LineEditing(const termios& t) { return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0; }
+bool LineEditing(const termios& t) {
+  return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+}
 
 class TerminalTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -37,10 +39,11 @@ TEST_P(TerminalTest, InteractiveRunShowsThePictureAndGivesTheTerminalBack) {
                                        "NODRA_PICTURE=" + picture_.string()});
   ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
   EXPECT_FALSE(LineEditing(session.Settings()));  // a key is awaited
-  session.Type("x");  // no adapter: ignored, and not echoed
+  session.Type("x");                              // no adapter: ignored, and not echoed
   session.Type("V");
   ASSERT_TRUE(session.WaitFor("J  or  M :", kWait));
-  EXPECT_NE(session.Output().find(" Enter : V\r\n\r\n \r\n"), std::string::npos) << session.Output();
+  EXPECT_NE(session.Output().find(" Enter : V\r\n\r\n \r\n"), std::string::npos)
+      << session.Output();
   // The right arrow is the extended key 0, 77: its second byte is "M".
   session.Type("\x1b[C");
   ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
@@ -100,9 +103,9 @@ TEST_P(TerminalTest, CtrlCWhilePaintingSavesThePictureAndPutsTheTerminalBack) {
 TEST_P(TerminalTest, DisplayIsChosenFromTheTerminalsAnswers) {
   struct Case {
     const char* name;
-    std::string answer;       // to the first queries
-    std::string second;       // to the colour register request, if one comes
-    std::string picture;      // what the picture must be drawn with
+    std::string answer;   // to the first queries
+    std::string second;   // to the colour register request, if one comes
+    std::string picture;  // what the picture must be drawn with
   };
   const Case cases[] = {
       {"sixel", "\x1b[?1;0;16S\x1b[?62;4;22c", "\x1b[?1;0;256S\x1b[?62;4;22c", "\x1bP0;1;0q"},

@@ -64,7 +64,11 @@ class TranscriptTest : public ::testing::TestWithParam<Program> {
 };
 
 TEST_P(TranscriptTest, MandelbrotRunPrintsTheDialogueAndTheReport) {
-  const ProgramRun run = Run("C" "M" "-2\n317\n0\n199\n10\n4\n" "c");
+  const ProgramRun run =
+      Run("C"
+          "M"
+          "-2\n317\n0\n199\n10\n4\n"
+          "c");
   EXPECT_EQ(run.out, Opening() + "C\n\n" + kSetQuestion + " Mandelbrot Sets\n\n" +
                          kMandelbrotPrompts + kTitle +
                          "\n\n"
@@ -85,7 +89,8 @@ TEST_P(TranscriptTest, SavedPictureHasTheModesSizePaletteAndColours) {
   EXPECT_EQ(png.height, 200);
   EXPECT_TRUE(png.indexed);
   EXPECT_EQ(png.bit_depth, 2);
-  const std::vector<platform::Rgb> cga = {{0, 0, 0}, {85, 255, 255}, {255, 85, 255}, {255, 255, 255}};
+  const std::vector<platform::Rgb> cga = {
+      {0, 0, 0}, {85, 255, 255}, {255, 85, 255}, {255, 255, 255}};
   EXPECT_EQ(png.palette, cga);
   EXPECT_EQ(png.At(0, 0), 1);  // c = -2: one step
   EXPECT_EQ(png.At(1, 0), 2);  // c = -1 never escapes: 10 mod 4
@@ -96,7 +101,7 @@ TEST_P(TranscriptTest, SavedPictureHasTheModesSizePaletteAndColours) {
 }
 
 struct MenuCase {
-  const char* keys;  // up to and including the mode's key
+  const char* keys;   // up to and including the mode's key
   const char* shown;  // what follows the main menu's prompt
   int width, height, colours;
 };
@@ -167,12 +172,31 @@ TEST_P(MenuTest, EveryAdapterAndModeSetsItsMode) {
     const char* digits;
     int sizes[10][3];
   } menus[] = {
-      {"o", &kOrchidMenu, "1234567890",
-       {{640, 350, 256}, {640, 400, 256}, {640, 480, 256}, {720, 512, 256}, {800, 600, 256},
-        {640, 350, 16}, {640, 480, 16}, {800, 600, 16}, {960, 720, 16}, {1024, 768, 16}}},
-      {"P", &kParadiseMenu, "2378", {{640, 400, 256}, {640, 480, 256}, {640, 480, 16}, {800, 600, 16}}},
-      {"7", &kVideo7Menu, "235780",
-       {{640, 400, 256}, {640, 480, 256}, {800, 600, 256}, {640, 480, 16}, {800, 600, 16},
+      {"o",
+       &kOrchidMenu,
+       "1234567890",
+       {{640, 350, 256},
+        {640, 400, 256},
+        {640, 480, 256},
+        {720, 512, 256},
+        {800, 600, 256},
+        {640, 350, 16},
+        {640, 480, 16},
+        {800, 600, 16},
+        {960, 720, 16},
+        {1024, 768, 16}}},
+      {"P",
+       &kParadiseMenu,
+       "2378",
+       {{640, 400, 256}, {640, 480, 256}, {640, 480, 16}, {800, 600, 16}}},
+      {"7",
+       &kVideo7Menu,
+       "235780",
+       {{640, 400, 256},
+        {640, 480, 256},
+        {800, 600, 256},
+        {640, 480, 16},
+        {800, 600, 16},
         {1024, 768, 16}}},
   };
   for (const auto& m : menus) {
@@ -203,7 +227,9 @@ TEST_P(TranscriptTest, ExitInAnExtendedMenuEndsAtOnceWithoutReport) {
 }
 
 TEST_P(TranscriptTest, AnswersThatDoNotParseKeepTheStartValues) {
-  const ProgramRun run = Run("VM" "abc\n");
+  const ProgramRun run =
+      Run("VM"
+          "abc\n");
   EXPECT_EQ(run.out, Opening() + "V\n\n" + kSetQuestion + " Mandelbrot Sets\n\n" +
                          kMandelbrotPrompts + kTitle +
                          "\n\n Mandelbrot set at X = 0 to 0\n        I = 0  to 0\n"
@@ -241,13 +267,15 @@ TEST_P(TranscriptTest, PictureEndedWhilePaintingIsStillReported) {
       {"E", 1},
       {"xe", 2},
       {std::string("\0E", 2), 1},  // an extended key is taken by its second byte
-      {"SEs" "xyzE", 5},           // suspended: E does nothing until S
+      {"SEs"
+       "xyzE",
+       5},  // suspended: E does nothing until S
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const ProgramRun run = Run(answers + c.keys);
-    EXPECT_EQ(run.out, Opening() + "C\n\n" + kSetQuestion + " Julia Sets\n\n" + kJuliaPrompts +
-                           report);
+    EXPECT_EQ(run.out,
+              Opening() + "C\n\n" + kSetQuestion + " Julia Sets\n\n" + kJuliaPrompts + report);
     const PngImage png = Picture();
     ASSERT_TRUE(png.ok) << png.error;
     for (int x = 0; x < 320; ++x) {
@@ -257,11 +285,13 @@ TEST_P(TranscriptTest, PictureEndedWhilePaintingIsStillReported) {
 }
 
 TEST_P(TranscriptTest, KeysOtherThanJOrMAreIgnoredAtTheSetQuestion) {
-  const ProgramRun run = Run("Vxyz\nJ" "-1.5\n1.5\n-1e-5\n0.000123456789\n-0.75\n1234567\n50\n2.5\nc");
-  EXPECT_EQ(run.out, Opening() + "V\n\n" + kSetQuestion + " Julia Sets\n\n" + kJuliaPrompts +
-                         kTitle +
-                         "\n\n Julia set at X = -1.5 to 1.5\n       Y = -1e-05 to 0.000123457\n"
-                         "     P = -0.75  , Q = 1.23457e+06\n   Interations = 50    Modulus = 2.5\n");
+  const ProgramRun run =
+      Run("Vxyz\nJ"
+          "-1.5\n1.5\n-1e-5\n0.000123456789\n-0.75\n1234567\n50\n2.5\nc");
+  EXPECT_EQ(run.out,
+            Opening() + "V\n\n" + kSetQuestion + " Julia Sets\n\n" + kJuliaPrompts + kTitle +
+                "\n\n Julia set at X = -1.5 to 1.5\n       Y = -1e-05 to 0.000123457\n"
+                "     P = -0.75  , Q = 1.23457e+06\n   Interations = 50    Modulus = 2.5\n");
 }
 
 TEST_P(TranscriptTest, LimitsBeyondSixteenBitsAreHeldToTheLargest) {
@@ -291,15 +321,14 @@ TEST_P(TranscriptTest, PictureThatCannotBeSavedIsReportedOnStandardError) {
   const ProgramRun run = RunProgram(GetParam().path, "CM-2\n1\n-1\n1\n5\n4\nc",
                                     {"NODRA_DISPLAY=none", "NODRA_PICTURE=/nonexistent/dir/p.png"});
   EXPECT_NE(run.out.find("   Interations = 5    Modulus = 4\n"), std::string::npos);
-  EXPECT_NE(run.err.find("the picture was not saved to /nonexistent/dir/p.png"),
-            std::string::npos)
+  EXPECT_NE(run.err.find("the picture was not saved to /nonexistent/dir/p.png"), std::string::npos)
       << run.err;
   EXPECT_EQ(run.status, 1);
 }
 
 TEST_P(TranscriptTest, UnknownDisplaySettingIsNamedAndTheRunGoesOn) {
-  const ProgramRun run = RunProgram(GetParam().path, "CM0\n1\n0\n1\n5\n4\nc",
-                                    {"NODRA_DISPLAY=hologram"});
+  const ProgramRun run =
+      RunProgram(GetParam().path, "CM0\n1\n0\n1\n5\n4\nc", {"NODRA_DISPLAY=hologram"});
   EXPECT_NE(run.err.find("NODRA_DISPLAY=hologram is not one of sixel, kitty, symbols, none"),
             std::string::npos)
       << run.err;

@@ -41,39 +41,39 @@ TEST_P(ModeSetTest, GivesTheModesSizeAndColours) {
   EXPECT_EQ(GetVideoMode(adapter), c.reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllModes, ModeSetTest,
-    ::testing::Values(ModeCase{"Cga", 0x04, 0, 320, 200, 4, 0x04},
-                      ModeCase{"Ega", 0x10, 0, 640, 350, 16, 0x10},
-                      ModeCase{"Vga16", 0x12, 0, 640, 480, 16, 0x12},
-                      ModeCase{"Vga256", 0x13, 0, 320, 200, 256, 0x13},
-                      ModeCase{"Orchid2D", 0x2D, 0, 640, 350, 256, 0x2D},
-                      ModeCase{"Orchid5E", 0x5E, 0, 640, 400, 256, 0x5E},
-                      ModeCase{"Orchid2E", 0x2E, 0, 640, 480, 256, 0x2E},
-                      ModeCase{"Orchid2F", 0x2F, 0, 720, 512, 256, 0x2F},
-                      ModeCase{"Orchid30", 0x30, 0, 800, 600, 256, 0x30},
-                      ModeCase{"Orchid29", 0x29, 0, 800, 600, 16, 0x29},
-                      ModeCase{"Orchid36", 0x36, 0, 960, 720, 16, 0x36},
-                      ModeCase{"Orchid37", 0x37, 0, 1024, 768, 16, 0x37},
-                      ModeCase{"Paradise5F", 0x5F, 0, 640, 480, 256, 0x5F},
-                      ModeCase{"Paradise58", 0x58, 0, 800, 600, 16, 0x58},
-                      ModeCase{"Video7_66", 0x6F05, 0x66, 640, 400, 256, 0x66},
-                      ModeCase{"Video7_67", 0x6F05, 0x67, 640, 480, 256, 0x67},
-                      ModeCase{"Video7_69", 0x6F05, 0x69, 800, 600, 256, 0x69},
-                      ModeCase{"Video7_62", 0x6F05, 0x62, 800, 600, 16, 0x62},
-                      ModeCase{"Video7_65", 0x6F05, 0x65, 1024, 768, 16, 0x65}),
-    [](const ::testing::TestParamInfo<ModeCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllModes, ModeSetTest,
+                         ::testing::Values(ModeCase{"Cga", 0x04, 0, 320, 200, 4, 0x04},
+                                           ModeCase{"Ega", 0x10, 0, 640, 350, 16, 0x10},
+                                           ModeCase{"Vga16", 0x12, 0, 640, 480, 16, 0x12},
+                                           ModeCase{"Vga256", 0x13, 0, 320, 200, 256, 0x13},
+                                           ModeCase{"Orchid2D", 0x2D, 0, 640, 350, 256, 0x2D},
+                                           ModeCase{"Orchid5E", 0x5E, 0, 640, 400, 256, 0x5E},
+                                           ModeCase{"Orchid2E", 0x2E, 0, 640, 480, 256, 0x2E},
+                                           ModeCase{"Orchid2F", 0x2F, 0, 720, 512, 256, 0x2F},
+                                           ModeCase{"Orchid30", 0x30, 0, 800, 600, 256, 0x30},
+                                           ModeCase{"Orchid29", 0x29, 0, 800, 600, 16, 0x29},
+                                           ModeCase{"Orchid36", 0x36, 0, 960, 720, 16, 0x36},
+                                           ModeCase{"Orchid37", 0x37, 0, 1024, 768, 16, 0x37},
+                                           ModeCase{"Paradise5F", 0x5F, 0, 640, 480, 256, 0x5F},
+                                           ModeCase{"Paradise58", 0x58, 0, 800, 600, 16, 0x58},
+                                           ModeCase{"Video7_66", 0x6F05, 0x66, 640, 400, 256, 0x66},
+                                           ModeCase{"Video7_67", 0x6F05, 0x67, 640, 480, 256, 0x67},
+                                           ModeCase{"Video7_69", 0x6F05, 0x69, 800, 600, 256, 0x69},
+                                           ModeCase{"Video7_62", 0x6F05, 0x62, 800, 600, 16, 0x62},
+                                           ModeCase{"Video7_65", 0x6F05, 0x65, 1024, 768, 16,
+                                                    0x65}),
+                         [](const ::testing::TestParamInfo<ModeCase>& p) { return p.param.name; });
 
 TEST(VideoAdapterTest, UnknownModesAndFunctionsLeaveTheAdapterAsItWas) {
   VideoAdapter adapter;
   SetVideoMode(adapter, 0x12, 0);
   PutPixel(adapter, 5, 6, 9);
   const Registers unknown[] = {
-      {0x0055, 0, 0, 0},  // no such standard mode
-      {0x0066, 0, 0, 0},  // a Video 7 number given to the standard function
-      {0x6F05, 0x13, 0, 0},  // a standard number given to the Video 7 function
-      {0x6F05, 0x70, 0, 0},  // no such Video 7 mode
-      {0x6F04, 0x66, 0, 0},  // another Video 7 subfunction
+      {0x0055, 0, 0, 0},       // no such standard mode
+      {0x0066, 0, 0, 0},       // a Video 7 number given to the standard function
+      {0x6F05, 0x13, 0, 0},    // a standard number given to the Video 7 function
+      {0x6F05, 0x70, 0, 0},    // no such Video 7 mode
+      {0x6F04, 0x66, 0, 0},    // another Video 7 subfunction
       {0x0B00, 0x0001, 0, 0},  // palette function, not emulated
   };
   for (Registers registers : unknown) {
@@ -128,10 +128,10 @@ TEST(VideoAdapterTest, CgaModeFourHasPaletteOne) {
 }
 
 TEST(VideoAdapterTest, SixteenColourModesHaveTheEgaColours) {
-  const std::vector<Rgb> ega = {
-      {0, 0, 0},    {0, 0, 170},   {0, 170, 0},   {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
-      {170, 85, 0}, {170, 170, 170}, {85, 85, 85}, {85, 85, 255}, {85, 255, 85}, {85, 255, 255},
-      {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+  const std::vector<Rgb> ega = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
   for (std::uint16_t mode : {0x10, 0x12, 0x29, 0x36, 0x37, 0x58}) {
     VideoAdapter adapter;
     SetVideoMode(adapter, mode, 0);
@@ -151,13 +151,12 @@ TEST(VideoAdapterTest, TwoHundredFiftySixColourModesHaveTheVgaDefaultPalette) {
     Rgb colour;
   };
   const Entry entries[] = {
-      {1, {0, 0, 170}},       {6, {170, 85, 0}},     {15, {255, 255, 255}},
-      {16, {0, 0, 0}},        {17, {20, 20, 20}},    {31, {255, 255, 255}},
-      {32, {0, 0, 255}},      {36, {255, 0, 255}},   {40, {255, 0, 0}},
-      {44, {255, 255, 0}},    {48, {0, 255, 0}},     {52, {0, 255, 255}},
-      {55, {0, 65, 255}},     {56, {125, 125, 255}}, {80, {182, 182, 255}},
-      {104, {0, 0, 113}},     {128, {56, 56, 113}},  {176, {0, 0, 65}},
-      {247, {44, 48, 65}},    {248, {0, 0, 0}},      {255, {0, 0, 0}},
+      {1, {0, 0, 170}},     {6, {170, 85, 0}},     {15, {255, 255, 255}}, {16, {0, 0, 0}},
+      {17, {20, 20, 20}},   {31, {255, 255, 255}}, {32, {0, 0, 255}},     {36, {255, 0, 255}},
+      {40, {255, 0, 0}},    {44, {255, 255, 0}},   {48, {0, 255, 0}},     {52, {0, 255, 255}},
+      {55, {0, 65, 255}},   {56, {125, 125, 255}}, {80, {182, 182, 255}}, {104, {0, 0, 113}},
+      {128, {56, 56, 113}}, {176, {0, 0, 65}},     {247, {44, 48, 65}},   {248, {0, 0, 0}},
+      {255, {0, 0, 0}},
   };
   for (const Entry& e : entries) {
     EXPECT_EQ(palette[e.index], e.colour) << "entry " << e.index;

@@ -18,9 +18,12 @@ TEST(DisplayChoiceTest, SettingNamesTheDisplay) {
     bool ok;
   };
   const Case cases[] = {
-      {"sixel", DisplayKind::kSixel, true},     {"KITTY", DisplayKind::kKitty, true},
-      {"symbols", DisplayKind::kSymbols, true}, {"none", DisplayKind::kNone, true},
-      {"", std::nullopt, true},                 {"auto", std::nullopt, true},
+      {"sixel", DisplayKind::kSixel, true},
+      {"KITTY", DisplayKind::kKitty, true},
+      {"symbols", DisplayKind::kSymbols, true},
+      {"none", DisplayKind::kNone, true},
+      {"", std::nullopt, true},
+      {"auto", std::nullopt, true},
       {"vga", std::nullopt, false},
   };
   for (const Case& c : cases) {

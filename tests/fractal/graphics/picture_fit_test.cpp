@@ -1,8 +1,9 @@
 // Fitting pictures to the terminal and scaling them.
 
+#include "platform/graphics/picture_fit.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics/picture_fit.h"
 #include "platform/graphics/scale.h"
 
 namespace platform {

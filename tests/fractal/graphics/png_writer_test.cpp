@@ -14,8 +14,8 @@ namespace {
 class PngWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("png_writer_test_" + std::to_string(getpid()));
+    directory_ =
+        std::filesystem::temp_directory_path() / ("png_writer_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(directory_);
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }
@@ -34,7 +34,8 @@ TEST_F(PngWriterTest, PictureReadsBackWithItsPaletteAndIndices) {
     }
     Framebuffer picture(37, 11, palette);
     for (int y = 0; y < 11; ++y) {
-      for (int x = 0; x < 37; ++x) picture.Set(x, y, static_cast<std::uint8_t>((x + 3 * y) % c.colours));
+      for (int x = 0; x < 37; ++x)
+        picture.Set(x, y, static_cast<std::uint8_t>((x + 3 * y) % c.colours));
     }
     const std::string path = (directory_ / "p.png").string();
     ASSERT_EQ(WritePngFile(picture, path), "");
@@ -69,8 +70,8 @@ TEST_F(PngWriterTest, FailureIsReportedAndLeavesTheOldFileAlone) {
 
   const std::filesystem::path old = directory_ / "old.png";
   std::ofstream(old) << "old picture";
-  std::filesystem::permissions(directory_, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const std::string error = WritePngFile(picture, old.string());
   std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
   if (geteuid() != 0) {  // root writes anywhere
@@ -82,7 +83,8 @@ TEST_F(PngWriterTest, FailureIsReportedAndLeavesTheOldFileAlone) {
   }
   // Nothing half written is left beside it.
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_)) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_))
+    ++files;
   EXPECT_EQ(files, 1);
 }
 

@@ -94,22 +94,26 @@ Decoded Decode(const std::string& s) {
   return d;
 }
 
-int Percent(std::uint8_t v) { return (v * 100 + 127) / 255; }
+int Percent(std::uint8_t v) {
+  return (v * 100 + 127) / 255;
+}
 
 TEST(SixelEncoderTest, SmallImageIsEncodedExactly) {
   Framebuffer image(6, 1, {{0, 0, 0}, {255, 255, 255}});
   for (int x = 2; x < 6; ++x) image.Set(x, 0, 1);
   EXPECT_EQ(EncodeSixel(image, 256),
-            "\x1bP0;1;0q\"1;1;6;1#0;2;0;0;0#1;2;100;100;100#0@@$#1?" "?!4@\x1b\\");
+            "\x1bP0;1;0q\"1;1;6;1#0;2;0;0;0#1;2;100;100;100#0@@$#1?"
+            "?!4@\x1b\\");
 }
 
 TEST(SixelEncoderTest, EveryPixelIsDrawnOnceInItsColour) {
   std::mt19937 random(7);
   for (const auto& [width, height, colours] : {std::tuple{1, 1, 2}, std::tuple{13, 7, 16},
-                                                std::tuple{40, 25, 256}, std::tuple{64, 12, 4}}) {
+                                               std::tuple{40, 25, 256}, std::tuple{64, 12, 4}}) {
     std::vector<Rgb> palette;
     for (int i = 0; i < colours; ++i) {
-      palette.push_back(Rgb{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+      palette.push_back(Rgb{static_cast<std::uint8_t>(random()),
+                            static_cast<std::uint8_t>(random()),
                             static_cast<std::uint8_t>(random())});
     }
     Framebuffer image(width, height, palette);

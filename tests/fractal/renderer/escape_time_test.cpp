@@ -37,8 +37,8 @@ class EscapeTimeTest : public ::testing::Test {
   // A region whose pixel steps are exactly 1: x = Xmin + column.
   PaintResult MandelbrotFrom(double x0, double y0) {
     CountingWatch watch;
-    return DrawMandelbrot(state_, x0, x0 + state_.ScreenWidth - 1, y0,
-                          y0 + state_.ScreenHeight - 1, adapter_, watch);
+    return DrawMandelbrot(state_, x0, x0 + state_.ScreenWidth - 1, y0, y0 + state_.ScreenHeight - 1,
+                          adapter_, watch);
   }
   std::uint8_t Pixel(int column, int row) const { return adapter_.Screen().Get(column, row); }
   bool EveryPixelIs(std::uint8_t colour) const {
@@ -70,8 +70,8 @@ TEST_F(EscapeTimeTest, MandelbrotPointsTakeTheStepsWorkedOutByHand) {
   const PaintResult result = MandelbrotFrom(-2, -1);
   ASSERT_TRUE(result.complete);
   const PointCase cases[] = {
-      {-2, 0, 1}, {-1, 0, 10}, {0, 0, 10}, {1, 0, 2}, {2, 0, 1}, {3, 0, 1},
-      {0, 1, 10}, {0, -1, 10}, {1, 1, 2},  {-2, 1, 1},
+      {-2, 0, 1}, {-1, 0, 10}, {0, 0, 10},  {1, 0, 2}, {2, 0, 1},
+      {3, 0, 1},  {0, 1, 10},  {0, -1, 10}, {1, 1, 2}, {-2, 1, 1},
   };
   for (const PointCase& c : cases) {
     const int column = static_cast<int>(c.cr + 2);
@@ -130,9 +130,8 @@ TEST_F(EscapeTimeTest, NoStepsAllowedOrNoRoomBelowTheBoundGiveColourZeroEverywhe
       state_.MaxIterations = c.max_iterations;
       state_.Modulus = c.modulus;
       CountingWatch second;
-      const PaintResult result =
-          julia ? DrawJulia(state_, -2, 2, -2, 2, 0, 0, adapter_, second)
-                : DrawMandelbrot(state_, -2, 2, -2, 2, adapter_, second);
+      const PaintResult result = julia ? DrawJulia(state_, -2, 2, -2, 2, 0, 0, adapter_, second)
+                                       : DrawMandelbrot(state_, -2, 2, -2, 2, adapter_, second);
       EXPECT_TRUE(result.complete);
       EXPECT_EQ(result.iterations, 0);
       EXPECT_TRUE(EveryPixelIs(0)) << (julia ? "Julia" : "Mandelbrot") << ", limit "
@@ -188,9 +187,9 @@ TEST_F(EscapeTimeTest, JuliaPointsTakeTheStepsWorkedOutByHand) {
     int steps;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 12},  {0, 0, 1, 0, 12}, {0, 0, 0, -1, 12}, {0, 0, 2, 0, 1},
-      {0, 0, -2, 0, 1},  {0, 0, 5, 3, 1},  {-1, 0, 0, 0, 12}, {-1, 0, 1, 0, 12},
-      {-1, 0, 2, 0, 1},  {0, 0, 1, 1, 1},  // 1 + i: z1 = 2i, m = 4 equals the bound
+      {0, 0, 0, 0, 12}, {0, 0, 1, 0, 12}, {0, 0, 0, -1, 12}, {0, 0, 2, 0, 1},
+      {0, 0, -2, 0, 1}, {0, 0, 5, 3, 1},  {-1, 0, 0, 0, 12}, {-1, 0, 1, 0, 12},
+      {-1, 0, 2, 0, 1}, {0, 0, 1, 1, 1},  // 1 + i: z1 = 2i, m = 4 equals the bound
   };
   for (const Case& c : cases) {
     CountingWatch watch;

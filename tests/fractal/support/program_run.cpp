@@ -86,13 +86,17 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
     char buffer[65536];
     if (fds[0].revents != 0) {
       const ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) out_open = false;
-      else run.out.append(buffer, static_cast<std::size_t>(n));
+      if (n <= 0)
+        out_open = false;
+      else
+        run.out.append(buffer, static_cast<std::size_t>(n));
     }
     if (fds[1].revents != 0) {
       const ssize_t n = read(err[0], buffer, sizeof buffer);
-      if (n <= 0) err_open = false;
-      else run.err.append(buffer, static_cast<std::size_t>(n));
+      if (n <= 0)
+        err_open = false;
+      else
+        run.err.append(buffer, static_cast<std::size_t>(n));
     }
     if (input_fd >= 0 && fds[2].revents != 0) {
       const ssize_t n = write(input_fd, input.data() + fed, input.size() - fed);

@@ -3,8 +3,8 @@
 // on a pseudo-terminal that the test types into and reads the screen
 // output from.
 
-#include <termios.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <string>
 #include <vector>
