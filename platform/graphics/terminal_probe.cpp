@@ -116,8 +116,8 @@ std::string TerminalQueries(bool ask_kitty) {
   std::string queries;
   if (ask_kitty) queries += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
   queries += "\x1b[?1;1;0S";  // sixel colour registers (xterm wants all three numbers)
-  queries += "\x1b[14t";    // window size in pixels
-  queries += "\x1b[c";      // device attributes
+  queries += "\x1b[14t";      // window size in pixels
+  queries += "\x1b[c";        // device attributes
   return queries;
 }
 
