@@ -2,8 +2,14 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
+#include "workbench/screen/screen_print.h"
 
 namespace velmor {
+namespace {
+
+void FormFeedPrinter(Workbench& wb) { FormFeed(wb.ui); }
+
+}  // namespace
 
 void FilesMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 6> kItems = {{

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/system/printer_port.h"
 #include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
@@ -18,7 +19,9 @@ int main() {
   }
   platform::Console console(*terminal);
   console.SetSoundEnabled(platform::SoundEnabledFromEnvironment());
+  platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
+  wb.ui.Printer = &printer;
   velmor::RunVelmor(wb);
   terminal->Close(&console.Screen());
   return 0;

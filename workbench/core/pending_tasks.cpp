@@ -7,7 +7,6 @@ namespace velmor {
 void ReadDataFile(Workbench&) {}
 void SaveDataFile(Workbench&) {}
 void ChangeDirectory(Workbench&) {}
-void FormFeedPrinter(Workbench&) {}
 void DataSpreadSheet(Workbench&) {}
 void PrintData(Workbench&) {}
 void SelectIndependent(Workbench&) {}

@@ -10,7 +10,6 @@ struct Workbench;
 void ReadDataFile(Workbench& wb);
 void SaveDataFile(Workbench& wb);
 void ChangeDirectory(Workbench& wb);
-void FormFeedPrinter(Workbench& wb);
 void DataSpreadSheet(Workbench& wb);
 void PrintData(Workbench& wb);
 void SelectIndependent(Workbench& wb);

@@ -88,7 +88,11 @@ struct MenuPositions {
 };
 
 struct Workbench {
-  explicit Workbench(platform::Console& console) : ui(console) {}
+  explicit Workbench(platform::Console& console) : ui(console) {
+    ui.GraphicsScreen = &Graphics.Screen();
+  }
+  Workbench(const Workbench&) = delete;
+  Workbench& operator=(const Workbench&) = delete;
 
   Toolkit ui;
 

@@ -88,4 +88,9 @@ void SetMenuValueInteger(Toolkit& ui, int k, int n) {
   ui.MenuValue[static_cast<std::size_t>(k)] = std::to_string(n);
 }
 
+int PrintNumber(Toolkit& ui, double x) {
+  if (ui.Printer == nullptr) return -1;
+  return ui.Printer->Write(PrintNumberText(x));
+}
+
 }  // namespace velmor

@@ -1,4 +1,5 @@
 #include "platform/text/pc_keys.h"
+#include "workbench/screen/screen_print.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
@@ -15,7 +16,14 @@ void Toolkit::ReadKeyCode(int& key, bool& extended) {
     key = console_.ReadKey();
   }
   if (extended && key == platform::key::kF10) {
-    if (PrintScreen) PrintScreen();
+    if (PrintScreen) {
+      PrintScreen();
+    } else if (Printer != nullptr) {
+      if (GraphicsActive)
+        PrintGraphicsScreen(*this);
+      else
+        PrintTextScreen(*this);
+    }
     key = EscapeKey;
     extended = false;
   }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/graphics/framebuffer.h"
+#include "platform/system/printer_port.h"
 #include "platform/text/console.h"
 
 namespace velmor {
@@ -47,8 +49,13 @@ class Toolkit {
   std::string VersionText = "2.4";
   bool GraphicsActive = false;
 
-  // F10 at any key prompt prints the screen through this, then acts as Esc.
-  // Unset, F10 only acts as Esc.
+  // The printer channel LPT1 and the graphics screen the prints read. Without
+  // a printer channel (a console that has none, as in tests) F10 only acts
+  // as Esc.
+  platform::PrinterPort* Printer = nullptr;
+  const platform::Framebuffer* GraphicsScreen = nullptr;
+  // F10 at any key prompt prints the screen, then acts as Esc. Set, this
+  // takes the place of the print.
   std::function<void()> PrintScreen;
   // Returns the screen from graphics to text mode (the printer error notice
   // needs it while a plot is shown).
