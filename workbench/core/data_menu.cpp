@@ -3,6 +3,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
+#include "workbench/files/select_independent.h"
 
 namespace velmor {
 namespace {
@@ -18,7 +19,7 @@ void DataMenu(Workbench& wb) {
       {"X Data Transpose", true, Precheck::kNone, XDataTranspose},
       {"Y Data Transpose", true, Precheck::kNone, YDataTranspose},
       {"Print Data", false, Precheck::kData, PrintData},
-      {"Select Independent", true, Precheck::kData, SelectIndependent},
+      {"Select Independent", true, Precheck::kData, SelectIndependentVariable},
       {"Fill Data from Equation", true, Precheck::kNone, FillDataFromEquation},
   }};
   const GroupMenu menu{"Data Options", kFrameDouble, kItems, false};

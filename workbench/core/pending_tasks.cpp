@@ -6,10 +6,8 @@ namespace velmor {
 
 void ReadDataFile(Workbench&) {}
 void SaveDataFile(Workbench&) {}
-void ChangeDirectory(Workbench&) {}
 void DataSpreadSheet(Workbench&) {}
 void PrintData(Workbench&) {}
-void SelectIndependent(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
 void DisplayEquation(Workbench&) {}
 void PrintEquation(Workbench&) {}

@@ -9,10 +9,8 @@ struct Workbench;
 
 void ReadDataFile(Workbench& wb);
 void SaveDataFile(Workbench& wb);
-void ChangeDirectory(Workbench& wb);
 void DataSpreadSheet(Workbench& wb);
 void PrintData(Workbench& wb);
-void SelectIndependent(Workbench& wb);
 void FillDataFromEquation(Workbench& wb);
 void DisplayEquation(Workbench& wb);
 void PrintEquation(Workbench& wb);

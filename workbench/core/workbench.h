@@ -148,6 +148,9 @@ struct Workbench {
   std::string LastFileName;
   std::string SaveFileName;
   std::string CurrentDirectory;  // ends with "/"
+  // Code of the last directory search of the file chooser: 0 found, 18 no
+  // (further) entry, 3 path not found, 5 access denied.
+  int SearchError = 0;
   std::string SearchFileName = "DEFAULT";
 
   // Run-time flags and menu variables.
