@@ -19,7 +19,6 @@ void PlotLabels(Workbench&) {}
 void FitCommonForms(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
-void SplineOptions(Workbench&) {}
 void EvaluateEquation(Workbench&) {}
 void IntegrateEquation(Workbench&) {}
 void DifferentiateEquation(Workbench&) {}

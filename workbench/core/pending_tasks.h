@@ -21,7 +21,6 @@ void PlotLabels(Workbench& wb);
 void FitCommonForms(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
-void SplineOptions(Workbench& wb);
 void EvaluateEquation(Workbench& wb);
 void IntegrateEquation(Workbench& wb);
 void DifferentiateEquation(Workbench& wb);

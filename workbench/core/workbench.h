@@ -136,6 +136,12 @@ struct Workbench {
   bool TensionedSpline = false;
   int DuplicateOption = 2;  // 0 highest, 1 lowest, 2 average
   bool OutsideDataRange = false;
+  // The spline: SplineKnotCount knots (strictly ascending X) and, for each
+  // interval k from knot k to knot k+1, the coefficients of d, d^2 and d^3
+  // with d = x - SplineKnotX[k]. They live until the next spline build.
+  int SplineKnotCount = 0;
+  std::array<double, kMaxPoints + 1> SplineKnotX{}, SplineKnotY{};
+  std::array<double, kMaxPoints + 1> SplineB{}, SplineC{}, SplineD{};
   ParserState Parser;
   bool EvalOk = true;
 

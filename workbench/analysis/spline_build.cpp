@@ -1,0 +1,44 @@
+#include "workbench/analysis/spline_build.h"
+
+#include "workbench/analysis/duplicate_points.h"
+#include "workbench/analysis/spline_fit.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/work_data.h"
+
+namespace velmor {
+
+void BuildSpline(Workbench& wb, int kind) {
+  wb.SplineReady = false;
+  wb.TensionedSpline = false;
+  PrepareWorkData(wb);
+  SortWorkData(wb);
+  MergeEqualX(wb);
+  wb.SplineKnotCount = wb.WorkCount;
+
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().GotoXY(35, 20);
+  ui.MenuText[1] = " Working ";
+  ui.MenuCount = 1;
+  ui.ReverseColours();
+  ui.ShowListBox(kFrameDouble);
+  ui.NormalColours();
+
+  switch (kind) {
+    case 'C':
+      CubicSplineFit(wb);
+      break;
+    case 'P':
+      PointToPointFit(wb);
+      break;
+    case 'T':
+      TensionedSplineFit(wb);
+      break;
+    default:
+      break;
+  }
+  for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotX[i] = wb.WorkX[i];
+  wb.NoEquation = !wb.SplineReady;
+}
+
+}  // namespace velmor

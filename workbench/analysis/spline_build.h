@@ -1,0 +1,15 @@
+#pragma once
+// One spline build from the data: the working data set, the merge of equal
+// X values, the chosen kind and the active-equation flags.
+
+namespace velmor {
+
+struct Workbench;
+
+// Discards the current spline and builds kind 'C' (cubic), 'T' (tensioned)
+// or 'P' (point-to-point) from the data through the transposes, with the
+// " Working " box shown meanwhile. Afterwards NoEquation is the opposite of
+// SplineReady, so a failed build leaves no active equation.
+void BuildSpline(Workbench& wb, int kind);
+
+}  // namespace velmor

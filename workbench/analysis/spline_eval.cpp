@@ -1,0 +1,40 @@
+#include "workbench/analysis/spline_eval.h"
+
+#include <algorithm>
+
+#include "workbench/core/workbench.h"
+#include "workbench/numeric/guarded.h"
+
+namespace velmor {
+
+double EvaluateSpline(Workbench& wb, double x) {
+  bool& error = wb.MathErrorFlag;
+  const int n = std::clamp(wb.SplineKnotCount, 0, kMaxPoints);
+  const auto& knot_x = wb.SplineKnotX;
+  const auto& knot_y = wb.SplineKnotY;
+
+  // The interval: the last interior knot j (2..n-1) with x > knot j, else 1.
+  // The knots ascend, so the first knot not below x ends the search.
+  int k = 1;
+  if (n >= 3) {
+    const auto first = knot_x.begin() + 2;
+    const auto last = knot_x.begin() + n;  // one past knot n-1
+    const auto not_below = std::lower_bound(first, last, x);
+    k = std::max(1, static_cast<int>(not_below - knot_x.begin()) - 1);
+  }
+
+  const double d = x - knot_x[k];
+  const auto times = [&](double a, double b) { return GuardedMultiply(a, b, error); };
+  const double cubic = times(wb.SplineB[k], d) + times(times(wb.SplineC[k], d), d) +
+                       times(times(times(wb.SplineD[k], d), d), d) + knot_y[k];
+  double y = cubic;
+  if (wb.TensionedSpline) {
+    const double slope = GuardedDivide(knot_y[k + 1] - knot_y[k], knot_x[k + 1] - knot_x[k], error);
+    const double straight = knot_y[k] + times(d, slope);
+    y = straight + times(cubic - straight, 1.0 - wb.SplineTension);
+  }
+  wb.OutsideDataRange = x < wb.WorkXmin || x > wb.WorkXmax;
+  return y;
+}
+
+}  // namespace velmor

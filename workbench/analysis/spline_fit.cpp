@@ -1,0 +1,112 @@
+#include "workbench/analysis/spline_fit.h"
+
+#include "workbench/analysis/spline_system.h"
+#include "workbench/core/workbench.h"
+#include "workbench/numeric/guarded.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kSplineKind = 2;
+
+// The notice for a point count the kind cannot take; the caller builds
+// nothing.
+void PointCountNotice(Workbench& wb, const char* count_line, const char* kind_line) {
+  auto& ui = wb.ui;
+  ui.Screen().SetWindow(2, 2, 79, 24);
+  ui.Screen().ClearWindow();
+  ui.MenuTitle = "FATAL ERROR";
+  ui.MenuText[1] = "Number of data points must be";
+  ui.MenuText[2] = count_line;
+  ui.MenuText[3] = kind_line;
+  ui.MenuCount = 3;
+  ui.ShowNotice(kFrameSolid, true);
+  ui.Beep();
+  ui.HitKeyToContinue();
+}
+
+bool CountFits(const Workbench& wb, int least) {
+  return wb.WorkCount >= least && wb.WorkCount <= kMaxPoints;
+}
+
+void Finish(Workbench& wb) {
+  for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotY[i] = wb.WorkY[i];
+  wb.SplineReady = true;
+  wb.EquationKind = kSplineKind;
+}
+
+}  // namespace
+
+void PointToPointFit(Workbench& wb) {
+  if (!CountFits(wb, 2)) {
+    PointCountNotice(wb, "greater than or equal to 2", "for Point-to-Point lines");
+    return;
+  }
+  const auto& x = wb.WorkX;
+  const auto& y = wb.WorkY;
+  for (int i = 1; i < wb.WorkCount; ++i) {
+    wb.SplineD[i] = 0.0;
+    wb.SplineC[i] = 0.0;
+    wb.SplineB[i] = GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], wb.MathErrorFlag);
+  }
+  Finish(wb);
+}
+
+void CubicSplineFit(Workbench& wb) {
+  if (!CountFits(wb, 4)) {
+    PointCountNotice(wb, "greater than or equal to 4", "for Cubic Spline");
+    return;
+  }
+  const int n = wb.WorkCount;
+  const auto& x = wb.WorkX;
+  const auto& y = wb.WorkY;
+  bool& error = wb.MathErrorFlag;
+  const auto slope = [&](int i) { return GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], error); };
+
+  // One row per knot for the second derivatives s; the end rows make the
+  // third derivative continuous at the second and the next-to-last knot.
+  SplineSystem system;
+  auto& L = system.L;
+  auto& M = system.M;
+  auto& U = system.U;
+  auto& R = system.R;
+  for (int i = 2; i <= n - 1; ++i) {
+    L[i] = x[i] - x[i - 1];
+    M[i] = 2.0 * (x[i + 1] - x[i - 1]);
+    U[i] = x[i + 1] - x[i];
+    R[i] = GuardedMultiply(6.0, slope(i) - slope(i - 1), error);
+  }
+  L[1] = x[3] - x[2];
+  M[1] = -1.0 * (x[3] - x[1]);
+  U[1] = x[2] - x[1];
+  R[1] = 0.0;
+  L[n] = x[n] - x[n - 1];
+  M[n] = -1.0 * (x[n] - x[n - 2]);
+  U[n] = x[n - 1] - x[n - 2];
+  R[n] = 0.0;
+
+  SolveSplineSystem(system, n, error);
+  const auto& s = system.R;
+  for (int i = 1; i < n; ++i) {
+    const double h = x[i + 1] - x[i];
+    wb.SplineD[i] = GuardedDivide((s[i + 1] - s[i]) / 6.0, h, error);
+    wb.SplineC[i] = s[i] / 2.0;
+    wb.SplineB[i] =
+        slope(i) -
+        (GuardedMultiply(h, s[i + 1], error) + GuardedMultiply(2.0 * h, s[i], error)) / 6.0;
+  }
+  Finish(wb);
+}
+
+void TensionedSplineFit(Workbench& wb) {
+  if (!CountFits(wb, 4)) {
+    PointCountNotice(wb, "greater than or equal to 4", "for Tensioned Spline");
+    return;
+  }
+  CubicSplineFit(wb);
+  wb.TensionedSpline = true;
+  wb.SplineReady = true;
+  wb.EquationKind = kSplineKind;
+}
+
+}  // namespace velmor

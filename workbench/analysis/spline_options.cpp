@@ -1,0 +1,135 @@
+#include "workbench/analysis/spline_options.h"
+
+#include <string>
+
+#include "workbench/analysis/spline_build.h"
+#include "workbench/core/workbench.h"
+#include "workbench/numeric/number_format.h"
+#include "workbench/screen/field_input.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kDuplicateItem = 4;
+
+const char* DuplicateOptionText(int option) {
+  switch (option) {
+    case 0:
+      return "Highest";
+    case 1:
+      return "Lowest ";
+    default:
+      return "Average";
+  }
+}
+
+// Average -> Highest -> Lowest -> Average.
+int NextDuplicateOption(int option) {
+  switch (option) {
+    case 2:
+      return 0;
+    case 0:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+// The Spline Options menu until a kind is chosen (its letter) or the user
+// leaves (Esc or '<'). Choosing the duplicate-point option steps it on and
+// shows the menu again.
+int ChooseKind(Workbench& wb) {
+  auto& ui = wb.ui;
+  int choice = 0;
+  for (;;) {
+    ui.MenuTitle = "Spline Options";
+    ui.MenuText[1] = "Cubic spline (natural)";
+    ui.MenuText[2] = "Tensioned spline";
+    ui.MenuText[3] = "Point-to-Point linear";
+    ui.MenuText[4] = "Duplicate point option";
+    ui.MenuText[5] = "<esc> Exit";
+    for (int k = 1; k <= 5; ++k) ui.MenuValue[k] = " ";
+    ui.MenuValue[kDuplicateItem] = DuplicateOptionText(wb.DuplicateOption);
+    ui.MenuCount = 5;
+    ui.MenuHasValues = true;
+    ui.FullScreen();
+    ui.Screen().GotoXY(20, 8);
+    ui.RunMenu(kFrameSolid, choice, wb.Positions.Spline);
+    ui.MenuHasValues = false;
+    const int position = wb.Positions.Spline;
+    if (position == kDuplicateItem) wb.DuplicateOption = NextDuplicateOption(wb.DuplicateOption);
+    if (choice == ui.EscapeKey || choice == '<') return choice;
+    if (position >= 1 && position <= 3) return choice;
+  }
+}
+
+// A tension outside 0..1 is shown, then clamped.
+void TensionOutOfRange(Workbench& wb, const char* line1, const char* line2, double clamped) {
+  auto& ui = wb.ui;
+  ui.MenuText[1] = line1;
+  ui.MenuText[2] = line2;
+  ui.MenuCount = 2;
+  ui.FullScreen();
+  ui.Screen().GotoXY(2, 22);
+  ui.ShowListBox(kFrameSingle);
+  ui.Beep();
+  ui.Console().Delay(1500);
+  wb.SplineTension = clamped;
+}
+
+// The TENSION SPLINE menu: true when the fit is to go ahead, with the
+// tension in range.
+bool ConfirmTension(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().GotoXY(25, 12);
+  ui.MenuTitle = "TENSION SPLINE";
+  ui.MenuText[1] = "Perform Spline Fit";
+  ui.MenuText[2] = "Change Tension";
+  ui.MenuText[3] = "<esc> Exit";
+  ui.MenuCount = 3;
+  ui.MenuValue[1] = " ";
+  SetMenuValueNumber(ui, 2, wb.SplineTension);
+  ui.MenuValue[3] = " ";
+  int position = 1;
+  ui.MenuHasValues = true;
+  ui.RunMenu(kFrameDouble, wb.MenuKey, position);
+  ui.MenuHasValues = false;
+
+  ui.FullScreen();
+  ui.Screen().GotoXY(30, 17);
+  wb.InputOk = true;
+  if (wb.MenuKey == 'C') {
+    // A cancelled or unreadable entry keeps the tension the user had.
+    double entered = wb.SplineTension;
+    InputReal(ui, kFrameSingle, "Input new tension: ", entered, wb.InputOk);
+    if (wb.InputOk) wb.SplineTension = entered;
+  }
+  if (wb.SplineTension > 1.0)
+    TensionOutOfRange(wb, "Tension Values Greater Than 1.0", "     Are Not Allowed", 1.0);
+  if (wb.SplineTension < 0.0)
+    TensionOutOfRange(wb, "Tension Values Less Than 0.0", "    Are Not Allowed", 0.0);
+  return wb.MenuKey != ui.EscapeKey && wb.MenuKey != '<' && wb.InputOk;
+}
+
+}  // namespace
+
+void SplineOptions(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.NormalColours();
+  ui.FullScreen();
+  ui.DrawBox(kFrameSingle, false);
+  ui.Screen().GotoXY(1, 1);
+  ui.CentreText(" SPLINE CURVE OPTIONS ");
+
+  const int kind = ChooseKind(wb);
+  if (kind == ui.EscapeKey || kind == '<') return;
+
+  // Choosing a kind discards the spline there was, whatever follows.
+  wb.SplineReady = false;
+  wb.TensionedSpline = false;
+  if (kind == 'T' && !ConfirmTension(wb)) return;
+  BuildSpline(wb, kind);
+}
+
+}  // namespace velmor
