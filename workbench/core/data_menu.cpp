@@ -4,6 +4,7 @@
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/files/select_independent.h"
+#include "workbench/spreadsheet/spreadsheet_editor.h"
 
 namespace velmor {
 namespace {
@@ -15,7 +16,7 @@ void YDataTranspose(Workbench& wb) { DefineEquation(wb, 'Y'); }
 
 void DataMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 6> kItems = {{
-      {"Data Spread Sheet", true, Precheck::kNone, DataSpreadSheet},
+      {"Data Spread Sheet", true, Precheck::kNone, SpreadsheetEditor},
       {"X Data Transpose", true, Precheck::kNone, XDataTranspose},
       {"Y Data Transpose", true, Precheck::kNone, YDataTranspose},
       {"Print Data", false, Precheck::kData, PrintData},

@@ -6,7 +6,6 @@ namespace velmor {
 
 void ReadDataFile(Workbench&) {}
 void SaveDataFile(Workbench&) {}
-void DataSpreadSheet(Workbench&) {}
 void PrintData(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
 void DisplayEquation(Workbench&) {}

@@ -9,7 +9,6 @@ struct Workbench;
 
 void ReadDataFile(Workbench& wb);
 void SaveDataFile(Workbench& wb);
-void DataSpreadSheet(Workbench& wb);
 void PrintData(Workbench& wb);
 void FillDataFromEquation(Workbench& wb);
 void DisplayEquation(Workbench& wb);

@@ -172,6 +172,8 @@ struct Workbench {
   int MenuKey = 0;
   MenuPositions Positions;
   int EscChar = 27;
+  // Set by the spreadsheet's "Main Menu" option: the editor ends.
+  bool ExitToMainMenu = false;
 };
 
 // Sets every item with a start value to it (except FitCriteria,

@@ -1,0 +1,91 @@
+#include "workbench/spreadsheet/spreadsheet_options.h"
+
+#include <string>
+
+#include "workbench/equation/define_equation.h"
+#include "workbench/files/select_independent.h"
+#include "workbench/spreadsheet/display_formats.h"
+#include "workbench/spreadsheet/insert_delete.h"
+#include "workbench/spreadsheet/name_menu.h"
+#include "workbench/spreadsheet/screen_cells.h"
+
+namespace velmor {
+
+void SpreadsheetOptions(Workbench& wb, int index) {
+  auto& ui = wb.ui;
+  const std::string at = std::to_string(index);
+  ClearLowerScreen(ui, "select a spreadsheet option");
+  ui.MenuTitle = "SPREADSHEET OPTIONS";
+  ui.MenuText[1] = "Name X or Y";
+  ui.MenuText[2] = "Format of Display";
+  ui.MenuText[3] = "Insert at Data Point " + at;
+  ui.MenuText[4] = "Delete Data Point " + at;
+  ui.MenuText[5] = "X Data Transpose";
+  ui.MenuText[6] = "Y Data Transpose";
+  ui.MenuText[7] = "Select Independent";
+  ui.MenuText[8] = "Main Menu";
+  ui.MenuText[9] = "Return to SpreadSheet";
+  ui.MenuCount = 9;
+  ui.MenuHasValues = false;
+  ui.FullScreen();
+  ui.Screen().GotoXY(1, 13);
+  int choice = 0;
+  int position = 9;
+  ui.RunMenu(kFrameDouble, choice, position);
+  ui.FullScreen();
+  if (position == 0) return;
+
+  switch (choice) {
+    case 'N':
+      NameMenu(wb, 1, NameMenuFrom::kOptions);
+      break;
+    case 'F':
+      DisplayFormatsMenu(wb);
+      break;
+    case 'I':
+      InsertPoint(wb, index);
+      break;
+    case 'D':
+      DeletePoint(wb, index);
+      break;
+    case 'X':
+      DefineEquation(wb, 'X');
+      break;
+    case 'Y':
+      DefineEquation(wb, 'Y');
+      break;
+    case 'S':
+      ui.NormalColours();
+      FillArea(ui, 1, 13, 80, 25);
+      SelectIndependentVariable(wb);
+      break;
+    case 'M':
+      wb.ExitToMainMenu = true;
+      break;
+    default:
+      break;
+  }
+  ui.FullScreen();
+}
+
+void InsertOrDeleteMenu(Workbench& wb, int index) {
+  auto& ui = wb.ui;
+  const std::string at = std::to_string(index);
+  ClearLowerScreen(ui, "");
+  ui.MenuTitle = "Insert or Delete a Data Point";
+  ui.MenuText[1] = "Insert At Point " + at;
+  ui.MenuText[2] = "Delete Point " + at;
+  ui.MenuText[3] = "<esc> Exit";
+  ui.MenuCount = 3;
+  ui.MenuHasValues = false;
+  ui.FullScreen();
+  ui.Screen().GotoXY(20, 15);
+  int choice = 0;
+  int position = 1;
+  ui.RunMenu(kFrameDouble, choice, position);
+  ui.FullScreen();
+  if (position == 1) InsertPoint(wb, index);
+  if (position == 2) DeletePoint(wb, index);
+}
+
+}  // namespace velmor

@@ -1,0 +1,11 @@
+#pragma once
+// The DATA TRANSPOSITION box at the bottom right of the spreadsheet: the two
+// transposes applied to the data.
+
+#include "workbench/core/workbench.h"
+
+namespace velmor {
+
+void DrawTranspositionBox(Workbench& wb);
+
+}  // namespace velmor
