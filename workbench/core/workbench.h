@@ -11,6 +11,7 @@
 #include "platform/text/console.h"
 #include "workbench/equation/compiled_expression.h"
 #include "workbench/equation/parser_state.h"
+#include "workbench/fitting/candidate_table.h"
 #include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
 
@@ -129,7 +130,9 @@ struct Workbench {
   int ConstantCount = 0;
   bool CompileError = false;
   bool FitCriteria = false;  // true: percent error, false: total error
+  CandidateTable Candidates;  // rows 1..CandidateCount, best first
   int CandidateCount = 0;
+  TrialEquation Trial;
   std::array<int, kDisplayCurves + 1> EquationPointer{0, 1, 2, 3, 4, 5};
   int DisplayCurveCount = 1;
   double SplineTension = 1.0 / 3.0;

@@ -1,0 +1,126 @@
+#pragma once
+// A workbench on the headless screen with the default transposes compiled
+// and helpers to fill the data table, build the working data set and put
+// linear combinations into the candidate table.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text/cp437.h"
+#include "platform/text/headless_backend.h"
+#include "platform/text/pc_keys.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/equation/work_data.h"
+
+namespace velmor::testing {
+
+// A term as function code / X transform code.
+struct Term {
+  int function;
+  int xtran;
+};
+
+class FittingTest : public ::testing::Test {
+ protected:
+  FittingTest() : console(backend), wb(console) {
+    wb.ui.Initialise();
+    wb.ui.NormalColours();
+    wb.ui.FullScreen();
+    console.Screen().ClearWindow();
+    CompileDefaultTransposes(wb);
+  }
+
+  // The data table (X, Y, weight) and the working data set built from it.
+  void Points(std::initializer_list<std::pair<double, double>> points) {
+    std::vector<std::array<double, 3>> rows;
+    for (const auto& [x, y] : points) rows.push_back({x, y, 1.0});
+    Weighted(rows);
+  }
+  void Weighted(const std::vector<std::array<double, 3>>& rows) {
+    wb.PointCount = 0;
+    for (const auto& [x, y, w] : rows) {
+      ++wb.PointCount;
+      wb.DataSet[kColumnX][wb.PointCount] = x;
+      wb.DataSet[kColumnY][wb.PointCount] = y;
+      wb.DataSet[kColumnWeight][wb.PointCount] = w;
+    }
+    wb.NoData = wb.PointCount == 0;
+    PrepareWorkData(wb);
+  }
+  template <typename F>
+  void PointsOf(std::initializer_list<double> xs, F f) {
+    std::vector<std::array<double, 3>> rows;
+    for (double x : xs) rows.push_back({x, f(x), 1.0});
+    Weighted(rows);
+  }
+
+  // Candidate row `row` := ytran(y) = sum coef[i] * term[i]; the table grows
+  // to take it in.
+  void Candidate(int row, int ytran, std::initializer_list<Term> terms,
+                 std::initializer_list<double> coefs = {}) {
+    CandidateRow& r = wb.Candidates[row];
+    r = CandidateRow{};
+    r.Ytran = ytran;
+    int i = 0;
+    for (const Term& t : terms) {
+      ++i;
+      r.Function[i] = t.function;
+      r.Xtran[i] = t.xtran;
+    }
+    r.Nterms = i;
+    i = 0;
+    for (double c : coefs) r.Coef[++i] = c;
+    if (wb.CandidateCount < row) wb.CandidateCount = row;
+  }
+
+  // The trial equation := ytran(y) = sum of the terms.
+  void Trial(int ytran, std::initializer_list<Term> terms) {
+    wb.Trial.TrialYtran = ytran;
+    int i = 0;
+    for (const Term& t : terms) {
+      ++i;
+      wb.Trial.TrialFunction[i] = t.function;
+      wb.Trial.TrialXtran[i] = t.xtran;
+    }
+    wb.Trial.TrialNterms = i;
+  }
+
+  // Runs a task until it returns (true) or waits for a key past the script.
+  template <typename Task>
+  bool Runs(Task task) {
+    try {
+      task();
+      return true;
+    } catch (const platform::ScriptEnded&) {
+      return false;
+    }
+  }
+
+  std::string Row(int r) const { return console.Screen().RowText(r); }
+  std::string Cells(int r, int from, int to) const {
+    std::string all;
+    for (int c = from; c <= to; ++c)
+      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
+    return all;
+  }
+  const platform::Cell& Cell(int c, int r) const { return console.Screen().At(c, r); }
+  bool ScreenShows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (Row(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  void Key(int code) { backend.Press(code); }
+  void Type(const std::string& text) { backend.Type(text); }
+
+  platform::HeadlessBackend backend;
+  platform::Console console;
+  Workbench wb;
+};
+
+}  // namespace velmor::testing

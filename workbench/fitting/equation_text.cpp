@@ -1,0 +1,34 @@
+#include "workbench/fitting/equation_text.h"
+
+#include <algorithm>
+
+#include "workbench/core/workbench.h"
+#include "workbench/fitting/catalogue.h"
+
+namespace velmor {
+
+std::string TermText(int function, int xtran) {
+  const std::string name(XtranName(xtran));
+  if (function == kFunctionOne) return "";
+  if (function == kFunctionX) return name;
+  if (function >= kFunctionX2 && function <= kFunctionX8)
+    return "(" + name + ")" + std::string(FunctionName(function).substr(1, 2));
+  if (function == kFunctionLn) return "ln(" + name + ")";
+  if (function == kFunctionExp) return "exp(" + name + ")";
+  return "error";
+}
+
+std::string EquationText(const Workbench& wb, int row) {
+  if (row < 1 || row > wb.CandidateCount || row > kCandidateRows) return " ";
+  const CandidateRow& r = wb.Candidates[row];
+  std::string text = std::string(YtranName(r.Ytran)) + " = ";
+  const int n = std::clamp(r.Nterms, 0, kMaxTerms);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) text += " + ";
+    text += "c" + std::to_string(i) + " " + TermText(r.Function[i], r.Xtran[i]);
+  }
+  if (text.size() > static_cast<std::size_t>(kMaxText)) text.resize(kMaxText);
+  return text;
+}
+
+}  // namespace velmor
