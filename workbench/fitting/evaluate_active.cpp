@@ -1,0 +1,26 @@
+#include "workbench/fitting/evaluate_active.h"
+
+#include <algorithm>
+
+#include "workbench/analysis/spline_eval.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/evaluator.h"
+#include "workbench/fitting/linear_combination.h"
+
+namespace velmor {
+
+double EvaluateActive(Workbench& wb, int row, double x) {
+  wb.OutsideDataRange = false;
+  switch (wb.EquationKind) {
+    case 2:
+      return EvaluateSpline(wb, x);
+    case 1:
+      return EvaluateUserEquation(wb, x);
+    default: {
+      const CandidateRow& r = wb.Candidates[std::clamp(row, 1, kCandidateRows)];
+      return CombinationValue(r.Ytran, r.Nterms, r.Function, r.Xtran, r.Coef, x, wb.MathErrorFlag);
+    }
+  }
+}
+
+}  // namespace velmor
