@@ -1,0 +1,106 @@
+#pragma once
+// The spreadsheet editor on the headless screen: a workbench with the
+// default transposes compiled, points put straight into the DataSet, keys
+// scripted, and the 80x25 cells read back.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/text/cp437.h"
+#include "platform/text/headless_backend.h"
+#include "platform/text/pc_keys.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/spreadsheet/spreadsheet_editor.h"
+
+namespace velmor::testing {
+
+namespace key = platform::key;
+
+class SheetTest : public ::testing::Test {
+ protected:
+  SheetTest() : console(backend), wb(console) {
+    wb.ui.Initialise();
+    wb.ui.NormalColours();
+    CompileDefaultTransposes(wb);
+  }
+
+  // Runs the editor: true when it returned, false when it waits for a key
+  // past the end of the script.
+  bool Edit() {
+    try {
+      SpreadsheetEditor(wb);
+      return true;
+    } catch (const platform::ScriptEnded&) {
+      return false;
+    }
+  }
+
+  // Points (x data, y data) with weight 1.0, as a data file would leave them.
+  void Points(std::initializer_list<std::pair<double, double>> points) {
+    wb.PointCount = 0;
+    for (const auto& [x, y] : points) {
+      ++wb.PointCount;
+      wb.DataSet[kColumnX][static_cast<std::size_t>(wb.PointCount)] = x;
+      wb.DataSet[kColumnY][static_cast<std::size_t>(wb.PointCount)] = y;
+      wb.DataSet[kColumnWeight][static_cast<std::size_t>(wb.PointCount)] = 1.0;
+    }
+    wb.NoData = wb.PointCount == 0;
+  }
+  // Points 1..n = (k, 10 k).
+  void CountedPoints(int n) {
+    wb.PointCount = n;
+    for (int k = 1; k <= n; ++k) {
+      wb.DataSet[kColumnX][static_cast<std::size_t>(k)] = k;
+      wb.DataSet[kColumnY][static_cast<std::size_t>(k)] = 10.0 * k;
+      wb.DataSet[kColumnWeight][static_cast<std::size_t>(k)] = 1.0;
+    }
+    wb.NoData = n == 0;
+  }
+  double X(int i) const { return wb.DataSet[kColumnX][static_cast<std::size_t>(i)]; }
+  double Y(int i) const { return wb.DataSet[kColumnY][static_cast<std::size_t>(i)]; }
+  double W(int i) const { return wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)]; }
+
+  std::string Row(int r) const { return console.Screen().RowText(r); }
+  std::string Cells(int r, int from, int to) const {
+    std::string all;
+    for (int c = from; c <= to; ++c)
+      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
+    return all;
+  }
+  const platform::Cell& At(int c, int r) const { return console.Screen().At(c, r); }
+  bool Reverse(int c, int r) const {
+    return At(c, r).Background() == 7 && At(c, r).Foreground() == 0;
+  }
+  bool Normal(int c, int r) const {
+    return At(c, r).Background() == 1 && At(c, r).Foreground() == 15;
+  }
+  bool ScreenShows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (Row(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The point index the status line shows, 0 when it is blank.
+  int StatusIndex() const {
+    const std::string number = Cells(25, 2, 4);
+    return number == "   " ? 0 : std::stoi(number);
+  }
+
+  void Key(int code) { backend.Press(code); }
+  void Ext(int scan) { backend.PressExtended(scan); }
+  void Type(const std::string& text) { backend.Type(text); }
+  // A typed entry ended by Enter.
+  void Enter(const std::string& text) {
+    backend.Type(text);
+    backend.Press(key::kEnter);
+  }
+
+  platform::HeadlessBackend backend;
+  platform::Console console;
+  Workbench wb;
+};
+
+}  // namespace velmor::testing
