@@ -1,0 +1,20 @@
+#include "workbench/fitting/fit_trial.h"
+
+#include "workbench/core/workbench.h"
+#include "workbench/fitting/normal_equations.h"
+#include "workbench/fitting/quality_figures.h"
+#include "workbench/fitting/rank_candidate.h"
+
+namespace velmor {
+
+void FitTrial(Workbench& wb, FitCriterion criterion) {
+  wb.MathErrorFlag = false;
+  wb.Trial.NewBest = false;
+  BuildNormalEquations(wb, criterion);
+  SolveNormalEquations(wb.Trial, wb.MathErrorFlag);
+  if (wb.MathErrorFlag) return;
+  TrialStatistics(wb);
+  if (!wb.MathErrorFlag) InsertCandidate(wb);
+}
+
+}  // namespace velmor

@@ -1,0 +1,80 @@
+#include "workbench/fitting/quality_figures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "workbench/core/workbench.h"
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/fitting/linear_combination.h"
+#include "workbench/numeric/guarded.h"
+
+namespace velmor {
+namespace {
+
+using FittedValues = std::array<double, kMaxPoints + 1>;
+
+bool TooFewPoints(Workbench& wb) {
+  wb.Trial.TrialStdDev = 0.0;
+  return wb.NoData || wb.WorkCount <= 1;
+}
+
+// The figures from the fitted value of every working point.
+void Figures(Workbench& wb, const FittedValues& fitted) {
+  bool& e = wb.MathErrorFlag;
+  const auto times = [&](double a, double b) { return GuardedMultiply(a, b, e); };
+  const auto square = [&](double a) { return GuardedSquare(a, e); };
+  const int count = std::min(wb.WorkCount, kMaxPoints);
+
+  double weights = 0.0, sse = 0.0, sy = 0.0, srel = 0.0;
+  for (int k = 1; k <= count; ++k) {
+    const double y = wb.WorkY[k];
+    const double w = wb.WorkW[k];
+    const double residual = fitted[k] - y;
+    weights += w;
+    sse += times(square(residual), w);
+    sy += times(y, w);
+    const double relative =
+        std::fabs(GuardedDivide(residual, y != 0.0 ? y : wb.WorkYAbsMinNonzero, e));
+    srel += times(square(relative), w);
+  }
+  TrialEquation& t = wb.Trial;
+  t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights, e)));
+  const double mean = GuardedDivide(sy, weights, e);
+  const double mean_relative = GuardedDivide(srel, weights, e);
+
+  // The spread of the fitted values about the data's weighted mean.
+  double ssr = 0.0;
+  sse = 0.0;
+  for (int k = 1; k <= count; ++k) {
+    ssr += times(square(fitted[k] - mean), wb.WorkW[k]);
+    sse += times(square(fitted[k] - wb.WorkY[k]), wb.WorkW[k]);
+  }
+  double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
+  if (sse == 0.0) corr = 1.0;
+  t.TrialCorrCoeff = corr > 0.0 ? std::sqrt(corr) : 0.0;
+  const double pct = 1.0 - mean_relative;
+  t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
+}
+
+}  // namespace
+
+void TrialStatistics(Workbench& wb) {
+  if (TooFewPoints(wb)) return;
+  const TrialEquation& t = wb.Trial;
+  FittedValues fitted{};
+  for (int k = 1; k <= std::min(wb.WorkCount, kMaxPoints); ++k)
+    fitted[k] = CombinationValue(t.TrialYtran, t.TrialNterms, t.TrialFunction, t.TrialXtran,
+                                 t.TrialCoef, wb.WorkX[k], wb.MathErrorFlag);
+  Figures(wb, fitted);
+}
+
+void ActiveEquationStatistics(Workbench& wb, int row) {
+  if (TooFewPoints(wb)) return;
+  FittedValues fitted{};
+  for (int k = 1; k <= std::min(wb.WorkCount, kMaxPoints); ++k)
+    fitted[k] = EvaluateActive(wb, row, wb.WorkX[k]);
+  Figures(wb, fitted);
+}
+
+}  // namespace velmor
