@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/text/pc_keys.h"
+#include "workbench/spreadsheet/insert_delete_menu.h"
 #include "workbench/spreadsheet/name_menu.h"
-#include "workbench/spreadsheet/spreadsheet_options.h"
 #include "workbench/spreadsheet/table_drawing.h"
 
 namespace velmor {

@@ -68,24 +68,4 @@ void SpreadsheetOptions(Workbench& wb, int index) {
   ui.FullScreen();
 }
 
-void InsertOrDeleteMenu(Workbench& wb, int index) {
-  auto& ui = wb.ui;
-  const std::string at = std::to_string(index);
-  ClearLowerScreen(ui, "");
-  ui.MenuTitle = "Insert or Delete a Data Point";
-  ui.MenuText[1] = "Insert At Point " + at;
-  ui.MenuText[2] = "Delete Point " + at;
-  ui.MenuText[3] = "<esc> Exit";
-  ui.MenuCount = 3;
-  ui.MenuHasValues = false;
-  ui.FullScreen();
-  ui.Screen().GotoXY(20, 15);
-  int choice = 0;
-  int position = 1;
-  ui.RunMenu(kFrameDouble, choice, position);
-  ui.FullScreen();
-  if (position == 1) InsertPoint(wb, index);
-  if (position == 2) DeletePoint(wb, index);
-}
-
 }  // namespace velmor
