@@ -3,6 +3,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
+#include "workbench/fitting/display_equation.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {

@@ -8,8 +8,6 @@ void ReadDataFile(Workbench&) {}
 void SaveDataFile(Workbench&) {}
 void PrintData(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
-void DisplayEquation(Workbench&) {}
-void PrintEquation(Workbench&) {}
 void ReviewResults(Workbench&) {}
 // The plot display consumes the request.
 void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }

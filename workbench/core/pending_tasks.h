@@ -11,8 +11,6 @@ void ReadDataFile(Workbench& wb);
 void SaveDataFile(Workbench& wb);
 void PrintData(Workbench& wb);
 void FillDataFromEquation(Workbench& wb);
-void DisplayEquation(Workbench& wb);
-void PrintEquation(Workbench& wb);
 void ReviewResults(Workbench& wb);
 void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
