@@ -21,11 +21,11 @@ TEST_F(ExtrapolationWarningTest, OutsideTheDataTheBottomRowWarns) {
   ExtrapolationWarning(wb);
   const std::string text = " WARNING... Spline Extrapolation NOT Recommended ";
   EXPECT_EQ(Row(25), std::string(15, ' ') + text + std::string(16, ' '));
-  EXPECT_EQ(Cell(16, 25).Background(), 7);
-  EXPECT_EQ(Cell(16, 25).Foreground(), 0);
-  EXPECT_EQ(Cell(64, 25).Background(), 7);
-  EXPECT_EQ(Cell(65, 25).Background(), 1);  // only the text is reversed
-  EXPECT_EQ(Cell(15, 25).Background(), 1);
+  EXPECT_EQ(At(16, 25).Background(), 7);
+  EXPECT_EQ(At(16, 25).Foreground(), 0);
+  EXPECT_EQ(At(64, 25).Background(), 7);
+  EXPECT_EQ(At(65, 25).Background(), 1);  // only the text is reversed
+  EXPECT_EQ(At(15, 25).Background(), 1);
   EXPECT_EQ(backend.Bells(), 1);
   // The colours after it are the normal ones again.
   EXPECT_EQ(console.Screen().Attribute(), 0x1F);

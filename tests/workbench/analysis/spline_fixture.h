@@ -3,15 +3,11 @@
 // helpers to put points into the data table and to build and evaluate a
 // spline from them.
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "platform/text/cp437.h"
-#include "platform/text/headless_backend.h"
-#include "platform/text/pc_keys.h"
+#include "support/headless_workbench.h"
 #include "workbench/analysis/spline_build.h"
 #include "workbench/analysis/spline_eval.h"
 #include "workbench/core/workbench.h"
@@ -19,9 +15,9 @@
 
 namespace velmor::testing {
 
-class SplineTest : public ::testing::Test {
+class SplineTest : public HeadlessWorkbench {
  protected:
-  SplineTest() : console(backend), wb(console) {
+  SplineTest() {
     wb.ui.Initialise();
     wb.ui.NormalColours();
     wb.ui.FullScreen();
@@ -52,44 +48,15 @@ class SplineTest : public ::testing::Test {
     wb.NoData = false;
   }
 
-  // Runs a task until it returns (true) or waits for a key past the script.
-  template <typename Task>
-  bool Runs(Task task) {
-    try {
-      task();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
-  }
   // Builds kind 'C', 'T' or 'P'; true when it returned without waiting.
   bool Build(int kind) {
     return Runs([&] { BuildSpline(wb, kind); });
   }
+  // The spline's value at x, beside the screen cell At(column, row).
   double At(double x) { return EvaluateSpline(wb, x); }
+  using HeadlessWorkbench::At;
 
-  std::string Row(int r) const { return console.Screen().RowText(r); }
-  std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
-  }
-  const platform::Cell& Cell(int c, int r) const { return console.Screen().At(c, r); }
-  bool ScreenShows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (Row(r).find(text) != std::string::npos) return true;
-    return false;
-  }
-  bool Highlighted(int c, int r) const { return Cell(c, r).Background() == 7; }
-
-  void Key(int code) { backend.Press(code); }
-  void Ext(int scan) { backend.PressExtended(scan); }
-  void Type(const std::string& text) { backend.Type(text); }
-
-  platform::HeadlessBackend backend;
-  platform::Console console;
-  Workbench wb;
+  bool Highlighted(int c, int r) const { return At(c, r).Background() == 7; }
 };
 
 }  // namespace velmor::testing

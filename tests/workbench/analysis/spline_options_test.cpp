@@ -57,9 +57,9 @@ TEST_F(SplineOptionsTest, ScreenShowsTheKindsAndTheDuplicateOption) {
   EXPECT_TRUE(Highlighted(45, 12));
   EXPECT_FALSE(Highlighted(46, 12));
   EXPECT_FALSE(Highlighted(22, 13));
-  EXPECT_EQ(Cell(30, 15).Foreground(), 15);
-  EXPECT_EQ(Cell(30, 15).Background(), 1);
-  EXPECT_EQ(Cell(40, 5).Background(), 1);
+  EXPECT_EQ(At(30, 15).Foreground(), 15);
+  EXPECT_EQ(At(30, 15).Background(), 1);
+  EXPECT_EQ(At(40, 5).Background(), 1);
 }
 
 TEST_F(SplineOptionsTest, DuplicateOptionStepsRoundWithoutBuilding) {
@@ -133,8 +133,8 @@ TEST_F(SplineOptionsTest, EachKindBuildsTheActiveSpline) {
     EXPECT_EQ(wb.SplineC[2] == 0.0, c.straight);
     // The Working box is left in reverse colours.
     EXPECT_EQ(Cells(22, 36, 48), "║  Working  ║");
-    EXPECT_EQ(Cell(39, 22).Background(), 7);
-    EXPECT_EQ(Cell(39, 22).Foreground(), 0);
+    EXPECT_EQ(At(39, 22).Background(), 7);
+    EXPECT_EQ(At(39, 22).Foreground(), 0);
   }
 }
 

@@ -35,7 +35,7 @@ class DisplayEquationTest : public FittingTest {
   bool Display() {
     return Runs([&] { DisplayEquation(wb); });
   }
-  bool Reverse(int c, int r) const { return Cell(c, r).Background() == 7; }
+  bool Reverse(int c, int r) const { return At(c, r).Background() == 7; }
 };
 
 TEST_F(DisplayEquationTest, LinearCombinationWithItsConstantsAndFigures) {
@@ -50,7 +50,7 @@ TEST_F(DisplayEquationTest, LinearCombinationWithItsConstantsAndFigures) {
   for (int r = 1; r <= 5; ++r) EXPECT_TRUE(Reverse(1, r)) << r;
   EXPECT_TRUE(Reverse(80, 3));
   EXPECT_FALSE(Reverse(20, 3));
-  EXPECT_EQ(Cell(20, 3).Foreground(), 15);
+  EXPECT_EQ(At(20, 3).Foreground(), 15);
   EXPECT_FALSE(Reverse(1, 6));
   // The constants box, pushed left from column 70 to fit.
   const std::string rows[] = {

@@ -3,16 +3,12 @@
 // and helpers to fill the data table, build the working data set and put
 // linear combinations into the candidate table.
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/text/cp437.h"
-#include "platform/text/headless_backend.h"
-#include "platform/text/pc_keys.h"
+#include "support/headless_workbench.h"
 #include "workbench/core/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
@@ -25,9 +21,9 @@ struct Term {
   int xtran;
 };
 
-class FittingTest : public ::testing::Test {
+class FittingTest : public HeadlessWorkbench {
  protected:
-  FittingTest() : console(backend), wb(console) {
+  FittingTest() {
     wb.ui.Initialise();
     wb.ui.NormalColours();
     wb.ui.FullScreen();
@@ -89,38 +85,6 @@ class FittingTest : public ::testing::Test {
     }
     wb.Trial.TrialNterms = i;
   }
-
-  // Runs a task until it returns (true) or waits for a key past the script.
-  template <typename Task>
-  bool Runs(Task task) {
-    try {
-      task();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
-  }
-
-  std::string Row(int r) const { return console.Screen().RowText(r); }
-  std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
-  }
-  const platform::Cell& Cell(int c, int r) const { return console.Screen().At(c, r); }
-  bool ScreenShows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (Row(r).find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  void Key(int code) { backend.Press(code); }
-  void Type(const std::string& text) { backend.Type(text); }
-
-  platform::HeadlessBackend backend;
-  platform::Console console;
-  Workbench wb;
 };
 
 }  // namespace velmor::testing

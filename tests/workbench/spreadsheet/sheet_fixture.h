@@ -3,15 +3,11 @@
 // default transposes compiled, points put straight into the DataSet, keys
 // scripted, and the 80x25 cells read back.
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "platform/text/cp437.h"
-#include "platform/text/headless_backend.h"
-#include "platform/text/pc_keys.h"
+#include "support/headless_workbench.h"
 #include "workbench/core/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"
@@ -20,9 +16,9 @@ namespace velmor::testing {
 
 namespace key = platform::key;
 
-class SheetTest : public ::testing::Test {
+class SheetTest : public HeadlessWorkbench {
  protected:
-  SheetTest() : console(backend), wb(console) {
+  SheetTest() {
     wb.ui.Initialise();
     wb.ui.NormalColours();
     CompileDefaultTransposes(wb);
@@ -64,24 +60,11 @@ class SheetTest : public ::testing::Test {
   double Y(int i) const { return wb.DataSet[kColumnY][static_cast<std::size_t>(i)]; }
   double W(int i) const { return wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)]; }
 
-  std::string Row(int r) const { return console.Screen().RowText(r); }
-  std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
-  }
-  const platform::Cell& At(int c, int r) const { return console.Screen().At(c, r); }
   bool Reverse(int c, int r) const {
     return At(c, r).Background() == 7 && At(c, r).Foreground() == 0;
   }
   bool Normal(int c, int r) const {
     return At(c, r).Background() == 1 && At(c, r).Foreground() == 15;
-  }
-  bool ScreenShows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (Row(r).find(text) != std::string::npos) return true;
-    return false;
   }
   // The point index the status line shows, 0 when it is blank.
   int StatusIndex() const {
@@ -89,18 +72,11 @@ class SheetTest : public ::testing::Test {
     return number == "   " ? 0 : std::stoi(number);
   }
 
-  void Key(int code) { backend.Press(code); }
-  void Ext(int scan) { backend.PressExtended(scan); }
-  void Type(const std::string& text) { backend.Type(text); }
   // A typed entry ended by Enter.
   void Enter(const std::string& text) {
     backend.Type(text);
     backend.Press(key::kEnter);
   }
-
-  platform::HeadlessBackend backend;
-  platform::Console console;
-  Workbench wb;
 };
 
 }  // namespace velmor::testing
