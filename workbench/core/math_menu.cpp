@@ -1,5 +1,7 @@
 #include <array>
 
+#include "workbench/analysis/differentiate_screen.h"
+#include "workbench/analysis/evaluate_screen.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 
@@ -8,9 +10,9 @@ namespace velmor {
 void MathMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 6> kItems = {{
       {"CurveFit", true, Precheck::kNone, CurveFittingOptions},
-      {"Evaluate", false, Precheck::kEquation, EvaluateEquation},
+      {"Evaluate", false, Precheck::kEquation, EvaluateScreen},
       {"Integrate", false, Precheck::kEquation, IntegrateEquation},
-      {"Differentiate", false, Precheck::kEquation, DifferentiateEquation},
+      {"Differentiate", false, Precheck::kEquation, DifferentiateScreen},
       {"Root Solve", false, Precheck::kEquation, RootSolve},
       {"Minimum/Maximum", false, Precheck::kEquation, MinimumMaximum},
   }};

@@ -16,9 +16,7 @@ void PlotLabels(Workbench&) {}
 void FitCommonForms(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
-void EvaluateEquation(Workbench&) {}
 void IntegrateEquation(Workbench&) {}
-void DifferentiateEquation(Workbench&) {}
 void RootSolve(Workbench&) {}
 void MinimumMaximum(Workbench&) {}
 

@@ -18,9 +18,7 @@ void PlotLabels(Workbench& wb);
 void FitCommonForms(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
-void EvaluateEquation(Workbench& wb);
 void IntegrateEquation(Workbench& wb);
-void DifferentiateEquation(Workbench& wb);
 void RootSolve(Workbench& wb);
 void MinimumMaximum(Workbench& wb);
 

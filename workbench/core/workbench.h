@@ -167,6 +167,11 @@ struct Workbench {
   bool ShowHowToUse = true;
   bool PlotRequest = false;
   bool IntegrationDone = false;
+  // The last integration, for the plot's shading and subtitle: the integral
+  // and its limits. Shown only while IntegrationDone is set.
+  double NetArea = 0.0;
+  double IntegrationLow = 0.0;
+  double IntegrationHigh = 0.0;
   bool MathErrorFlag = false;
   bool SuppressDataWarnings = false;
   bool InputOk = false;

@@ -1,0 +1,34 @@
+#pragma once
+// A headless workbench with an active equation of each kind, for the
+// evaluate, differentiate and integrate screens.
+
+#include <string>
+
+#include "workbench/analysis/spline_build.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/fitting/fitting_fixture.h"
+
+namespace velmor::testing {
+
+class AnalysisTest : public FittingTest {
+ protected:
+  // y = a + b x + c x^2 + d x^3 as the active linear combination.
+  void Cubic(double a, double b, double c = 0.0, double d = 0.0) {
+    Candidate(1, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {a, b, c, d});
+    wb.EquationKind = 0;
+    wb.NoEquation = false;
+  }
+  // y = the formula, a user-defined equation with constants all 1.
+  void User(const std::string& formula) {
+    ASSERT_TRUE(CompileStoredFormula(wb, 'E', formula));
+    wb.EquationKind = 1;
+    wb.NoEquation = false;
+  }
+  // A point-to-point spline through the data table's points.
+  void Spline() {
+    ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
+    ASSERT_TRUE(wb.SplineReady);
+  }
+};
+
+}  // namespace velmor::testing
