@@ -3,6 +3,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/files/directory_change.h"
+#include "workbench/files/save_data_file.h"
 #include "workbench/screen/screen_print.h"
 
 namespace velmor {
@@ -15,7 +16,7 @@ void FormFeedPrinter(Workbench& wb) { FormFeed(wb.ui); }
 void FilesMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 6> kItems = {{
       {"Read Data File", false, Precheck::kNone, ReadDataFile},
-      {"Save Data File", false, Precheck::kNone, SaveDataFile},
+      {"Save Data File", false, Precheck::kNone, SaveDataFileTask},
       {"Directory Change", false, Precheck::kNone, DirectoryChange},
       {"Form Feed Printer", false, Precheck::kNone, FormFeedPrinter},
       {"Options", false, Precheck::kNone, MiscellaneousOptions},

@@ -2,6 +2,7 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
+#include "workbench/files/save_data_file.h"
 
 namespace velmor {
 namespace {

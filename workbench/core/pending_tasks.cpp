@@ -5,7 +5,6 @@
 namespace velmor {
 
 void ReadDataFile(Workbench&) {}
-void SaveDataFile(Workbench&) {}
 void PrintData(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
 void ReviewResults(Workbench&) {}

@@ -8,7 +8,6 @@ namespace velmor {
 struct Workbench;
 
 void ReadDataFile(Workbench& wb);
-void SaveDataFile(Workbench& wb);
 void PrintData(Workbench& wb);
 void FillDataFromEquation(Workbench& wb);
 void ReviewResults(Workbench& wb);

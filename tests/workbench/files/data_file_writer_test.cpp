@@ -1,0 +1,294 @@
+#include "workbench/files/data_file_writer.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "files_fixture.h"
+#include "workbench/files/data_file_name.h"
+#include "workbench/files/data_number_format.h"
+#include "workbench/files/save_data_file.h"
+
+namespace velmor::testing {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+struct NumberCase {
+  double x;
+  const char* text;
+};
+
+TEST(DataNumberFormat, FixedBetweenOrdersMinusThreeAndSixElseScientific) {
+  const NumberCase cases[] = {
+      {0.0, "    0.00000000000000"},
+      {1.5, "    1.50000000000000"},
+      {-2.25, "   -2.25000000000000"},
+      {1234567.0, "      1234567.00000000"},  // seven digits: 8 decimals
+      {12345678.0, " 1.2345678000000E+0007"},
+      {0.00012, "  0.00012000000000000"},
+      {0.00009, " 9.0000000000000E-0005"},
+      {-1.0e-20, "-1.0000000000000E-0020"},
+      {1.0e300, " 1.0000000000000E+0300"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatDataNumber(c.x), std::string(22 - std::string(c.text).size(), ' ') + c.text)
+        << c.x;
+    EXPECT_EQ(FormatDataNumber(c.x).size(), 22u) << c.x;
+  }
+  EXPECT_EQ(CoefficientText(-3.5), "-3.50000000000000E+0000");
+  EXPECT_EQ(CoefficientText(0.0), " 0.00000000000000E+0000");
+  EXPECT_EQ(CoefficientText(1.0 / 0.0), " 1.79769313486232E+0308");
+}
+
+TEST(DataNumberFormat, CodeInRangeGivesTheLowEndOutsideTheRange) {
+  EXPECT_EQ(CodeInRange(1, 9, 3.4), 3);
+  EXPECT_EQ(CodeInRange(1, 9, 8.6), 9);
+  EXPECT_EQ(CodeInRange(1, 9, 12.0), 1);
+  EXPECT_EQ(CodeInRange(1, 12, 0.0), 1);
+  EXPECT_EQ(CodeInRange(1, 9, 1e300), 1);
+  EXPECT_EQ(CodeInRange(1, 9, 0.0 / 0.0), 1);
+}
+
+TEST(DataFileName, CompletesWithDirectoryAndExtension) {
+  bool dot = false;
+  EXPECT_EQ(CompleteSaveName("ab", "/d/", "", dot), "/d/ab.X_Y");
+  EXPECT_EQ(CompleteSaveName("/e/run", "/d/", "", dot), "/e/run.X_Y");
+  EXPECT_EQ(CompleteSaveName("sub/run", "/d/", "", dot), "/d/sub/run.X_Y");
+  // Return after reading run.x_y saves over that very file.
+  EXPECT_EQ(CompleteSaveName("/d/run", "/d/", "/d/run.x_y", dot), "/d/run.x_y");
+  EXPECT_FALSE(dot);
+  EXPECT_EQ(CompleteSaveName("run.dat", "/d/", "", dot), "");
+  EXPECT_TRUE(dot);
+  EXPECT_EQ(CompleteSaveName("sub/", "/d/", "", dot), "");
+  EXPECT_FALSE(dot);
+}
+
+class DataFileWriter : public FilesTest {
+ protected:
+  void SmallPieceOfWork() {
+    wb.VariableName[1] = "time";
+    wb.VariableName[2] = "heat";
+    wb.PointCount = 2;
+    wb.DataSet[kColumnX][1] = 1.0;
+    wb.DataSet[kColumnY][1] = -2.5;
+    wb.DataSet[kColumnWeight][1] = 1.0;
+    wb.DataSet[kColumnX][2] = 2.0;
+    wb.DataSet[kColumnY][2] = 40000000.0;
+    wb.DataSet[kColumnWeight][2] = 0.5;
+    wb.NoData = false;
+  }
+};
+
+TEST_F(DataFileWriter, WritesTheWholeFileLineByLine) {
+  SmallPieceOfWork();
+  wb.Plot.SubTitleGiven = true;
+  wb.Plot.SubTitle = "run 1";
+  wb.NoEquation = false;
+  wb.EquationKind = 0;
+  wb.CandidateCount = 1;
+  wb.EquationPointer[1] = 1;
+  auto& row = wb.Candidates[1];
+  row.Ytran = 1;
+  row.Nterms = 2;
+  row.Function[1] = 1;
+  row.Xtran[1] = 1;
+  row.Coef[1] = 0.5;
+  row.Function[2] = 2;
+  row.Xtran[2] = 1;
+  row.Coef[2] = -2.0;
+  const std::string expected =
+      "time\r\n"
+      "heat\r\n"
+      "      1.00000000000000      -2.50000000000000  \r\n"
+      "      2.00000000000000  4.0000000000000E+0007       0.50000000000000 \r\n"
+      "End Of Data\r\n"
+      "PlotTitle=Velmor Results\r\n"
+      "SubTitle=run 1\r\n"
+      "XaxisLabel=none\r\n"
+      "YaxisLabel=none\r\n"
+      "Xaxis=linear\r\n"
+      "Yaxis=linear\r\n"
+      "GridPattern=yes\r\n"
+      "IndependentVar=X\r\n"
+      "UserSizedXrange=no\r\n"
+      "UserXmin=      1.00000000000000\r\n"
+      "UserXmax=      10.0000000000000\r\n"
+      "PlotFullXrange=no\r\n"
+      "ProgCalcsYrange=yes\r\n"
+      "UserYmin=      1.00000000000000\r\n"
+      "UserYmax=      10.0000000000000\r\n"
+      "LimitYrange=yes\r\n"
+      "SetDecimalPoints=no\r\n"
+      "XdataDecimalP=2\r\n"
+      "XtranDecimalP=2\r\n"
+      "YdataDecimalP=2\r\n"
+      "YtranDecimalP=2\r\n"
+      "XdataTranspose=x\r\n"
+      "YdataTranspose=y\r\n"
+      "FitCriteria=TotalError\r\n"
+      "KindEqn=LinearCombo\r\n"
+      "y = c1  + c2 x\r\n"
+      "Ytran=1\r\n"
+      "Nterms=2\r\n"
+      "Function=1\r\n"
+      "Xtran=1\r\n"
+      "c1= 5.00000000000000E-0001\r\n"
+      "Function=2\r\n"
+      "Xtran=1\r\n"
+      "c2=-2.00000000000000E+0000\r\n";
+  EXPECT_EQ(DataFileText(wb), expected);
+}
+
+TEST_F(DataFileWriter, UserEquationWritesOnlyTheConstantsItUses) {
+  SmallPieceOfWork();
+  wb.NoEquation = false;
+  wb.EquationKind = 1;
+  wb.FitCriteria = true;
+  wb.UserEquation = "C0*X+C3";
+  wb.ConstantUsedSaved[0] = wb.ConstantUsedSaved[3] = true;
+  wb.ConstantUsed[5] = true;  // a later, failed compile
+  wb.UserConstant[0] = 2.0;
+  wb.UserConstant[3] = -0.25;
+  const std::string text = DataFileText(wb);
+  EXPECT_NE(text.find("YdataTranspose=y\r\nFitCriteria=PercentError\r\nKindEqn=UserDefined\r\n"
+                      "Y=C0*X+C3\r\nc0= 2.00000000000000E+0000\r\nc3=-2.50000000000000E-0001\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("c5="), std::string::npos);
+}
+
+TEST_F(DataFileWriter, DataOnlyExportHoldsNamesAndRows) {
+  SmallPieceOfWork();
+  wb.DataOnlyExport = true;
+  EXPECT_EQ(DataFileText(wb),
+            "time\r\nheat\r\n"
+            "      1.00000000000000      -2.50000000000000  \r\n"
+            "      2.00000000000000  4.0000000000000E+0007       0.50000000000000 \r\n");
+}
+
+TEST_F(DataFileWriter, SaveDialogCompletesTheTypedName) {
+  SmallPieceOfWork();
+  Type("ab\r");
+  bool abandoned = true;
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(wb.LastFileName, root + "ab.X_Y");
+  EXPECT_FALSE(wb.DataChanged);
+  EXPECT_EQ(Slurp(root + "ab.X_Y"), DataFileText(wb));
+}
+
+TEST_F(DataFileWriter, SaveWithAnExtensionIsAbandoned) {
+  SmallPieceOfWork();
+  wb.DataChanged = true;
+  Type("ab.txt\r");
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows(" FILE SAVE HAS BEEN ABANDONED "));
+  EXPECT_TRUE(ScreenShows(" (do not specify file extension) "));
+  EXPECT_TRUE(wb.DataChanged);
+  EXPECT_FALSE(std::filesystem::exists(root + "ab.txt"));
+}
+
+TEST_F(DataFileWriter, ReturnReusesTheLastName) {
+  SmallPieceOfWork();
+  wb.LastFileName = root + "Run.x_y";
+  Type("\r");
+  ASSERT_TRUE(Runs([&] { SaveDataFile(wb); }));
+  EXPECT_TRUE(std::filesystem::exists(root + "Run.x_y"));
+  EXPECT_EQ(wb.LastFileName, root + "Run.x_y");
+}
+
+TEST_F(DataFileWriter, ExistingFileIsKeptUnlessOverwriteIsChosen) {
+  SmallPieceOfWork();
+  std::ofstream(root + "old.X_Y") << "old\r\n";
+  wb.SaveFileName = root + "old.X_Y";
+  Key('\r');  // the menu opens on "Abandon save procedure"
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
+  EXPECT_TRUE(abandoned);
+  EXPECT_EQ(Slurp(root + "old.X_Y"), "old\r\n");
+
+  Key('O');
+  ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(Slurp(root + "old.X_Y"), DataFileText(wb));
+}
+
+TEST_F(DataFileWriter, FailedSaveLeavesTheOldFileWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  SmallPieceOfWork();
+  Directory("locked");
+  std::ofstream(root + "locked/keep.X_Y") << "precious\r\n";
+  ::chmod((root + "locked").c_str(), 0555);
+  wb.SaveFileName = root + "locked/keep.X_Y";
+  Key('O');
+  Key('\r');
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
+  ::chmod((root + "locked").c_str(), 0755);
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows(" --> ERROR WRITING TO FILE ... "));
+  EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_EQ(Slurp(root + "locked/keep.X_Y"), "precious\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "locked"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(DataFileWriter, WriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
+  SmallPieceOfWork();
+  std::ofstream(root + "keep.X_Y") << "precious\r\n";
+  wb.SaveFileName = root + "keep.X_Y";
+  Key('O');
+  Key('\r');
+  // A file size limit makes the write fail part-way, as a full disk does.
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 64;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool abandoned = false;
+  const bool ran = Runs([&] { abandoned = WriteDataFile(wb); });
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_EQ(Slurp(root + "keep.X_Y"), "precious\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
+  // A target that is a directory cannot be replaced: the rename fails after
+  // the text was written, and the directory with its contents stays.
+  SmallPieceOfWork();
+  Directory("taken.X_Y");
+  File("taken.X_Y/inside");
+  wb.SaveFileName = root + "taken.X_Y";
+  Key('O');
+  Key('\r');
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(std::filesystem::exists(root + "taken.X_Y/inside"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace velmor::testing

@@ -1,0 +1,206 @@
+#include "workbench/files/data_file_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "workbench/core/workbench.h"
+#include "workbench/files/data_number_format.h"
+#include "workbench/files/screen_names.h"
+#include "workbench/fitting/equation_text.h"
+
+namespace velmor {
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+
+// A text written as one line: a line end or the end-of-file mark inside it
+// would break the file, so they become blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n' || c == '\x1a') c = ' ';
+  return text;
+}
+
+class FileText {
+ public:
+  void Line(const std::string& text) { out_ += OneLine(text) + kLineEnd; }
+  void Key(const char* key, const std::string& value) { Line(std::string(key) + "=" + value); }
+  void Flag(const char* key, bool value) { Key(key, value ? "yes" : "no"); }
+  std::string& Text() { return out_; }
+
+ private:
+  std::string out_;
+};
+
+void WriteRows(const Workbench& wb, FileText& f) {
+  const int count = std::clamp(wb.PointCount, 0, kMaxPoints);
+  for (int i = 1; i <= count; ++i) {
+    std::string row = FormatDataNumber(wb.DataSet[kColumnX][i]) + " " +
+                      FormatDataNumber(wb.DataSet[kColumnY][i]) + " ";
+    const double weight = wb.DataSet[kColumnWeight][i];
+    if (weight != 1.0) row += FormatDataNumber(weight);
+    row += " ";
+    f.Line(row);
+  }
+}
+
+void WriteSettings(const Workbench& wb, FileText& f) {
+  const PlotSettings& p = wb.Plot;
+  f.Key("PlotTitle", p.PlotTitle);
+  f.Key("SubTitle", p.SubTitleGiven ? p.SubTitle : "none");
+  f.Key("XaxisLabel", p.XaxisLabelGiven ? p.XaxisLabel : "none");
+  f.Key("YaxisLabel", p.YaxisLabelGiven ? p.YaxisLabel : "none");
+  f.Key("Xaxis", p.XaxisLog ? "log" : "linear");
+  f.Key("Yaxis", p.YaxisLog ? "log" : "linear");
+  f.Flag("GridPattern", p.GridPattern);
+  f.Key("IndependentVar", wb.IndependentVar == 1 ? "X" : "Y");
+  f.Flag("UserSizedXrange", p.UserSizedXrange);
+  f.Key("UserXmin", FormatDataNumber(p.UserXmin));
+  f.Key("UserXmax", FormatDataNumber(p.UserXmax));
+  f.Flag("PlotFullXrange", p.PlotFullXrange);
+  f.Flag("ProgCalcsYrange", p.ProgCalcsYrange);
+  f.Key("UserYmin", FormatDataNumber(p.UserYmin));
+  f.Key("UserYmax", FormatDataNumber(p.UserYmax));
+  f.Flag("LimitYrange", p.LimitYrange);
+  const DisplayFormats& d = wb.Formats;
+  f.Flag("SetDecimalPoints", d.SetDecimalPoints);
+  f.Key("XdataDecimalP", std::to_string(d.XdataDecimalP));
+  f.Key("XtranDecimalP", std::to_string(d.XtranDecimalP));
+  f.Key("YdataDecimalP", std::to_string(d.YdataDecimalP));
+  f.Key("YtranDecimalP", std::to_string(d.YtranDecimalP));
+  f.Key("XdataTranspose", wb.XdataTranspose);
+  f.Key("YdataTranspose", wb.YdataTranspose);
+}
+
+void WriteEquation(const Workbench& wb, FileText& f) {
+  if (wb.NoEquation) return;
+  f.Key("FitCriteria", wb.FitCriteria ? "PercentError" : "TotalError");
+  if (wb.EquationKind == 1) {
+    f.Line("KindEqn=UserDefined");
+    f.Line("Y=" + wb.UserEquation);
+    // The flags kept with the compiled equation, not those of the last
+    // (perhaps failed) compile.
+    for (int k = 0; k < kConstants; ++k)
+      if (wb.ConstantUsedSaved[static_cast<std::size_t>(k)])
+        f.Line("c" + std::to_string(k) + "=" +
+               CoefficientText(wb.UserConstant[static_cast<std::size_t>(k)]));
+    return;
+  }
+  if (wb.EquationKind != 0) return;
+  const int c = wb.EquationPointer[1];
+  if (c < 1 || c > std::min(wb.CandidateCount, kCandidateRows)) return;
+  const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(c)];
+  const int n = std::clamp(row.Nterms, 0, kMaxTerms);
+  f.Line("KindEqn=LinearCombo");
+  f.Line(EquationText(wb, c));
+  f.Key("Ytran", std::to_string(row.Ytran));
+  f.Key("Nterms", std::to_string(n));
+  for (std::size_t s = 1; s <= static_cast<std::size_t>(n); ++s) {
+    f.Key("Function", std::to_string(row.Function[s]));
+    f.Key("Xtran", std::to_string(row.Xtran[s]));
+    f.Line("c" + std::to_string(s) + "=" + CoefficientText(row.Coef[s]));
+  }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes text to a fresh file in the target's directory, then renames it
+// over the target. Returns false, with the target untouched and the
+// temporary file gone, when anything fails.
+bool ReplaceFile(const std::string& target, const std::string& text) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary = directory + "." + base + ".XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  temporary = name.data();
+
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  // The new file keeps the old one's permissions; failing that is no
+  // reason to refuse the save.
+  if (::fchmod(fd, mode) != 0) {
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+// "Overwrite <name>" / "Abandon save procedure"; true for the first.
+bool ConfirmOverwrite(Workbench& wb) {
+  auto& ui = wb.ui;
+  const std::size_t slash = wb.SaveFileName.rfind('/');
+  const std::string base =
+      slash == std::string::npos ? wb.SaveFileName : wb.SaveFileName.substr(slash + 1);
+  const std::string shown = ScreenGlyphs(base);
+  ui.FullScreen();
+  ui.Screen().GotoXY(26, 10);
+  ui.MenuTitle = "File already exists";
+  ui.MenuText[1] = shown.size() < 30 ? "Overwrite " + shown : "Overwrite file";
+  ui.MenuText[2] = "Abandon save procedure";
+  ui.MenuCount = 2;
+  int choice = 0;
+  int position = 2;
+  ui.RunMenu(kFrameDouble, choice, position);
+  ui.FullScreen();
+  return position == 1;
+}
+
+void WriteErrorNotice(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Warble();
+  ui.MenuTitle = " --> ERROR WRITING TO FILE ... ";
+  ui.MenuText[1] = "(Data NOT Saved)";
+  ui.MenuCount = 1;
+  ui.ShowNotice(kFrameSolid, true);
+  ui.HitKeyToContinue();
+  ui.FullScreen();
+}
+
+}  // namespace
+
+std::string DataFileText(const Workbench& wb) {
+  FileText f;
+  f.Line(wb.VariableName[1]);
+  f.Line(wb.VariableName[2]);
+  WriteRows(wb, f);
+  if (wb.DataOnlyExport) return f.Text();
+  f.Line("End Of Data");
+  WriteSettings(wb, f);
+  WriteEquation(wb, f);
+  return f.Text();
+}
+
+bool WriteDataFile(Workbench& wb) {
+  struct stat existing {};
+  if (::stat(wb.SaveFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
+  if (!ReplaceFile(wb.SaveFileName, DataFileText(wb))) {
+    WriteErrorNotice(wb);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace velmor

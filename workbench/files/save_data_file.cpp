@@ -1,0 +1,88 @@
+#include "workbench/files/save_data_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "workbench/core/workbench.h"
+#include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_writer.h"
+#include "workbench/files/screen_names.h"
+#include "workbench/numeric/task_notices.h"
+#include "workbench/screen/field_input.h"
+
+namespace velmor {
+namespace {
+
+void LastFileBox(Workbench& wb) {
+  auto& ui = wb.ui;
+  const std::string name = ScreenGlyphs(wb.LastFileName);
+  const int lead = std::clamp((35 - static_cast<int>(name.size())) / 2, 0, 18);
+  ui.MenuText[1] = "     Last File Accessed Was Named:";
+  ui.MenuText[2] =
+      CutVisibly(std::string(static_cast<std::size_t>(lead), ' ') + name, kMenuLineWidth);
+  ui.MenuText[3] = "(hit Return to save with same name)";
+  ui.MenuCount = 3;
+  ui.FullScreen();
+  ui.Screen().GotoXY(19, 1);
+  ui.ShowListBox(kFrameDouble);
+  ui.FullScreen();
+}
+
+void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
+  auto& ui = wb.ui;
+  ui.MenuText[1] = " ";
+  if (abandoned) {
+    ui.MenuText[2] = " FILE SAVE HAS BEEN ABANDONED ";
+  } else {
+    ui.MenuText[2] = CutVisibly(" file named " + ScreenGlyphs(wb.SaveFileName) + " has been saved ",
+                                kMenuLineWidth);
+  }
+  ui.MenuText[3] = had_extension ? " (do not specify file extension) " : " ";
+  ui.MenuCount = 3;
+  ui.FullScreen();
+  ui.Screen().GotoXY(23, 16);
+  ui.ShowListBox(kFrameDouble);
+  ui.FullScreen();
+  ui.Pause();
+  if (abandoned) ui.Pause();
+}
+
+}  // namespace
+
+bool SaveDataFile(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.TitledPage("SAVING DATA FILE");
+  if (wb.NoData && wb.NoEquation) {
+    NoDataNotice(wb);
+    return true;
+  }
+  const std::string last_full = wb.LastFileName;
+  wb.LastFileName = WithoutDataExtension(wb.LastFileName);
+  if (!wb.LastFileName.empty()) LastFileBox(wb);
+
+  std::string answer;
+  InputText(ui, kFrameDouble, 30, 8, 10, "Input name of save file", answer);
+  ui.FullScreen();
+  wb.SaveFileName = answer.empty() ? wb.LastFileName : DiskName(answer);
+
+  bool abandoned = false;
+  bool had_extension = false;
+  const std::string completed =
+      CompleteSaveName(wb.SaveFileName, wb.CurrentDirectory, last_full, had_extension);
+  if (completed.empty()) {
+    abandoned = true;
+  } else {
+    wb.SaveFileName = completed;
+    abandoned = WriteDataFile(wb);
+    wb.LastFileName = wb.SaveFileName;
+  }
+  OutcomeBox(wb, abandoned, had_extension);
+  if (!abandoned) wb.DataChanged = false;
+  return abandoned;
+}
+
+void SaveDataFileTask(Workbench& wb) {
+  SaveDataFile(wb);
+}
+
+}  // namespace velmor
