@@ -2,6 +2,7 @@
 
 #include "workbench/analysis/differentiate_screen.h"
 #include "workbench/analysis/evaluate_screen.h"
+#include "workbench/analysis/integration_screen.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 
@@ -11,7 +12,7 @@ void MathMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 6> kItems = {{
       {"CurveFit", true, Precheck::kNone, CurveFittingOptions},
       {"Evaluate", false, Precheck::kEquation, EvaluateScreen},
-      {"Integrate", false, Precheck::kEquation, IntegrateEquation},
+      {"Integrate", false, Precheck::kEquation, IntegrationScreen},
       {"Differentiate", false, Precheck::kEquation, DifferentiateScreen},
       {"Root Solve", false, Precheck::kEquation, RootSolve},
       {"Minimum/Maximum", false, Precheck::kEquation, MinimumMaximum},

@@ -15,7 +15,6 @@ void PlotLabels(Workbench&) {}
 void FitCommonForms(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
-void IntegrateEquation(Workbench&) {}
 void RootSolve(Workbench&) {}
 void MinimumMaximum(Workbench&) {}
 

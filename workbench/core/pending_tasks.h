@@ -17,7 +17,6 @@ void PlotLabels(Workbench& wb);
 void FitCommonForms(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
-void IntegrateEquation(Workbench& wb);
 void RootSolve(Workbench& wb);
 void MinimumMaximum(Workbench& wb);
 

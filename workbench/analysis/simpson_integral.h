@@ -1,0 +1,14 @@
+#pragma once
+// Simpson's 1/3 rule over the active equation.
+
+namespace velmor {
+
+struct Workbench;
+
+// The integral of the active equation from lower to upper over `panels`
+// panels of width (upper - lower) / panels, which is left in `width`. Each
+// panel [a, b] with midpoint m adds (width / 6)(f(a) + 4 f(m) + f(b)); the
+// equation is evaluated 3 * panels times.
+double SimpsonIntegral(Workbench& wb, double lower, double upper, int panels, double& width);
+
+}  // namespace velmor
