@@ -4,7 +4,6 @@
 
 namespace velmor {
 
-void ReadDataFile(Workbench&) {}
 void PrintData(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
 void ReviewResults(Workbench&) {}

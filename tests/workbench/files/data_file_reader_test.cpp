@@ -1,0 +1,376 @@
+#include "workbench/files/data_file_reader.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "files_fixture.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/files/data_file_writer.h"
+#include "workbench/files/read_data_file.h"
+
+namespace velmor::testing {
+namespace {
+
+class DataFileReader : public FilesTest {
+ protected:
+  DataFileReader() { CompileDefaultTransposes(wb); }
+
+  bool Read(const std::string& text, bool append = false) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(SplitDataFile(text, lines));
+    return ReadDataLines(wb, lines, append);
+  }
+  double X(int i) const { return wb.DataSet[kColumnX][static_cast<std::size_t>(i)]; }
+  double Y(int i) const { return wb.DataSet[kColumnY][static_cast<std::size_t>(i)]; }
+  double W(int i) const { return wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)]; }
+
+  void Rows(int count) {
+    wb.PointCount = count;
+    for (int i = 1; i <= count; ++i) {
+      wb.DataSet[kColumnX][static_cast<std::size_t>(i)] = i;
+      wb.DataSet[kColumnY][static_cast<std::size_t>(i)] = 2.0 * i + 1.0;
+      wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)] = i % 3 == 0 ? 0.5 : 1.0;
+    }
+    wb.NoData = false;
+  }
+};
+
+TEST_F(DataFileReader, RowsTakeTheirNumbersByTheTokenizersRules) {
+  EXPECT_TRUE(Read("a\r\nb\r\n3 4\r\n3, 4, 0.5, 9\r\n7\r\n1.5E-3 -2\r\nx=1 y=-2.5e+1\r\n"));
+  EXPECT_EQ(wb.VariableName[1], "a");
+  ASSERT_EQ(wb.PointCount, 3);
+  EXPECT_EQ(W(1), 1.0);
+  EXPECT_EQ(X(2), 3.0);
+  EXPECT_EQ(W(2), 0.5);
+  EXPECT_DOUBLE_EQ(X(3), 0.0015);
+  EXPECT_EQ(Y(3), -2.0);
+  EXPECT_FALSE(wb.NoData);
+}
+
+TEST_F(DataFileReader, FirstLineWithTwoNumbersIsARowAndTheNameStaysNoName) {
+  EXPECT_TRUE(Read("1 2\nheat\n3 4\n"));
+  EXPECT_EQ(wb.VariableName[1], "No Name");
+  EXPECT_EQ(wb.VariableName[2], "heat");
+  EXPECT_EQ(wb.PointCount, 2);
+  EXPECT_EQ(X(1), 1.0);
+}
+
+TEST_F(DataFileReader, KeyLinesAreMatchedInAnyCaseAndTakeTheirValue) {
+  wb.Plot.XaxisLabelGiven = true;
+  EXPECT_TRUE(
+      Read("a\nb\n1 2\nEnd Of Data\nplottitle=\nGridPattern=maybe\nXaxis=log \nYaxis=LOG\n"
+           "SubTitle=  Second Run\nUserXmax=oops\nXdataDecimalP=3.6\nNterms=12\n"));
+  EXPECT_EQ(wb.Plot.PlotTitle, "");
+  EXPECT_TRUE(wb.Plot.GridPattern);
+  EXPECT_FALSE(wb.Plot.XaxisLog);
+  EXPECT_TRUE(wb.Plot.YaxisLog);
+  EXPECT_EQ(wb.Plot.SubTitle, "Second Run");
+  EXPECT_TRUE(wb.Plot.SubTitleGiven);
+  EXPECT_EQ(wb.Plot.UserXmax, 10.0);
+  EXPECT_EQ(wb.Formats.XdataDecimalP, 4);
+  EXPECT_FALSE(wb.Plot.XaxisLabelGiven);  // cleared by the reader, not in the file
+}
+
+TEST_F(DataFileReader, OutOfRangeCodesReadAsTheLowEnd) {
+  EXPECT_TRUE(
+      Read("a\nb\nKindEqn=LinearCombo\ny = c1\nYtran=3\nNterms=12\nFunction=0\n"
+           "Xtran=10\nc1=2.5\n"));
+  EXPECT_FALSE(wb.NoEquation);
+  EXPECT_EQ(wb.CandidateCount, 1);
+  EXPECT_EQ(wb.Candidates[1].Ytran, 3);
+  EXPECT_EQ(wb.Candidates[1].Nterms, 1);
+  EXPECT_EQ(wb.Candidates[1].Function[1], 1);
+  EXPECT_EQ(wb.Candidates[1].Xtran[1], 1);
+  EXPECT_EQ(wb.Candidates[1].Coef[1], 2.5);
+}
+
+TEST_F(DataFileReader, EquationCutShortByTheEndOfFileIsNotTaken) {
+  EXPECT_TRUE(Read("a\nb\nKindEqn=LinearCombo\ny = c1\nYtran=1\nNterms=3\nFunction=1\n"));
+  EXPECT_TRUE(wb.NoEquation);
+  EXPECT_EQ(wb.CandidateCount, 0);
+}
+
+TEST_F(DataFileReader, UserEquationThatDoesNotCompileKeepsThePreviousOne) {
+  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C1*X"));
+  EXPECT_TRUE(Read("a\nb\nKindEqn=UserDefined\nY=ZZ*X\nPlotTitle=after\n"));
+  EXPECT_EQ(wb.UserEquation, "C1*X");
+  EXPECT_TRUE(wb.NoEquation);
+  EXPECT_EQ(wb.Plot.PlotTitle, "after");
+}
+
+TEST_F(DataFileReader, MoreThanTwoHundredRowsStopsAtTheExtraRow) {
+  std::string text = "a\nb\n";
+  for (int i = 1; i <= 205; ++i) text += std::to_string(i) + " 1\n";
+  text += "PlotTitle=never\n";
+  EXPECT_FALSE(Read(text));
+  EXPECT_EQ(wb.PointCount, 200);
+  EXPECT_EQ(X(200), 200.0);
+  EXPECT_NE(wb.Plot.PlotTitle, "never");
+}
+
+TEST_F(DataFileReader, ExactlyTwoHundredRowsStillReadTheKeyLines) {
+  Rows(200);
+  wb.Plot.PlotTitle = "full table";
+  const std::string text = DataFileText(wb);
+  wb.Plot.PlotTitle.clear();
+  EXPECT_TRUE(Read(text));
+  EXPECT_EQ(wb.PointCount, 200);
+  EXPECT_EQ(wb.Plot.PlotTitle, "full table");
+}
+
+TEST_F(DataFileReader, AppendAddsRowsAndNamesButNoKeys) {
+  Rows(2);
+  wb.Plot.PlotTitle = "kept";
+  EXPECT_TRUE(Read("p\nq\n5 6\nPlotTitle=run 3 4\n", true));
+  EXPECT_EQ(wb.VariableName[1], "p");
+  EXPECT_EQ(wb.PointCount, 4);
+  EXPECT_EQ(X(3), 5.0);
+  EXPECT_EQ(X(4), 3.0);  // the title's two numbers make a row
+  EXPECT_EQ(wb.Plot.PlotTitle, "kept");
+  EXPECT_TRUE(wb.DataChanged);
+
+  Rows(199);
+  EXPECT_FALSE(Read("p\nq\n1 1\n2 2\n", true));
+  EXPECT_EQ(wb.PointCount, 200);
+}
+
+TEST_F(DataFileReader, ReplaceEmptiesTheTableAndClearsDataChanged) {
+  Rows(5);
+  wb.DataChanged = true;
+  EXPECT_TRUE(Read("p\nq\n5 6\n"));
+  EXPECT_EQ(wb.PointCount, 1);
+  EXPECT_FALSE(wb.DataChanged);
+}
+
+TEST_F(DataFileReader, LinesAreCutAndCtrlZEndsTheFile) {
+  std::vector<std::string> lines;
+  ASSERT_TRUE(SplitDataFile(std::string(300, 'n') + "\r\nb\r\n1 2\x1a"
+                                                    "3 4\n",
+                            lines));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].size(), 160u);
+  EXPECT_EQ(lines[2], "1 2");
+  EXPECT_FALSE(SplitDataFile(std::string("a\nb\n1\0 2\n", 10), lines));
+}
+
+// Every kind of equation, the data, names, plot settings, formats and
+// transposes survive a save and a read.
+struct RoundTripCase {
+  const char* name;
+  int kind;
+};
+
+class RoundTrip : public DataFileReader, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
+  Rows(7);
+  wb.DataSet[kColumnY][2] = -1.25e-7;
+  wb.DataSet[kColumnX][3] = 98765432.125;
+  wb.VariableName[1] = "depth (m)";
+  wb.VariableName[2] = "pressure";
+  PlotSettings& p = wb.Plot;
+  p.PlotTitle = "Test Title";
+  p.SubTitleGiven = true;
+  p.SubTitle = "Sub";
+  p.XaxisLabelGiven = true;
+  p.XaxisLabel = "depth";
+  p.YaxisLabelGiven = false;
+  p.XaxisLog = true;
+  p.GridPattern = false;
+  p.UserSizedXrange = true;
+  p.UserXmin = -3.5;
+  p.UserXmax = 1e9;
+  p.PlotFullXrange = true;
+  p.ProgCalcsYrange = false;
+  p.UserYmin = 0.001;
+  p.UserYmax = 12.0;
+  p.LimitYrange = false;
+  wb.Formats = DisplayFormats{true, 3, 4, -1, 0};
+  wb.IndependentVar = 2;
+  wb.DependentVar = 1;
+  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y*x"));
+  wb.FitCriteria = true;
+  const int kind = GetParam().kind;
+  if (kind == 0) {
+    wb.NoEquation = false;
+    wb.EquationKind = 0;
+    wb.CandidateCount = 3;
+    wb.EquationPointer[1] = 2;
+    auto& row = wb.Candidates[2];
+    row.Ytran = 3;
+    row.Nterms = 3;
+    for (std::size_t s = 1; s <= 3; ++s) {
+      row.Function[s] = static_cast<int>(s) + 1;
+      row.Xtran[s] = static_cast<int>(s) * 2;
+      row.Coef[s] = -1.0 / static_cast<double>(s * 7);
+    }
+  } else if (kind == 1) {
+    ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c0+c2*x^2"));
+    wb.NoEquation = false;
+    wb.EquationKind = 1;
+    wb.UserConstant[0] = 1.0 / 3.0;
+    wb.UserConstant[2] = -6.02e23;
+  } else if (kind == 2) {
+    wb.NoEquation = false;
+    wb.EquationKind = 2;
+  }
+  const std::string text = DataFileText(wb);
+  const CandidateRow saved = wb.Candidates[static_cast<std::size_t>(wb.EquationPointer[1])];
+  const auto constants = wb.UserConstant;
+
+  // What a fresh run knows.
+  wb.Plot = PlotSettings{};
+  wb.Formats = DisplayFormats{};
+  wb.PointCount = 0;
+  wb.NoData = true;
+  wb.VariableName = {"", "x data", "y data"};
+  wb.IndependentVar = 1;
+  wb.DependentVar = 2;
+  wb.NoEquation = true;
+  wb.EquationKind = 0;
+  wb.CandidateCount = 0;
+  wb.EquationPointer[1] = 1;
+  wb.Candidates = CandidateTable{};
+  wb.UserEquation.clear();
+  wb.UserConstant.fill(1.0);
+  wb.ConstantUsedSaved.fill(false);
+  wb.XdataTranspose = "x";
+  wb.YdataTranspose = "y";
+  CompileDefaultTransposes(wb);
+  wb.FitCriteria = false;
+  ASSERT_TRUE(Read(text));
+
+  EXPECT_EQ(wb.PointCount, 7);
+  EXPECT_EQ(wb.DataSet[kColumnY][2], -1.25e-7);
+  EXPECT_EQ(wb.DataSet[kColumnX][3], 98765432.125);
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(W(i), i % 3 == 0 ? 0.5 : 1.0);
+  EXPECT_EQ(wb.VariableName[1], "depth (m)");
+  EXPECT_EQ(wb.VariableName[2], "pressure");
+  EXPECT_EQ(p.PlotTitle, "Test Title");
+  EXPECT_EQ(p.SubTitle, "Sub");
+  EXPECT_TRUE(p.SubTitleGiven);
+  EXPECT_EQ(p.XaxisLabel, "depth");
+  EXPECT_TRUE(p.XaxisLabelGiven);
+  EXPECT_EQ(p.YaxisLabel, "none");
+  EXPECT_FALSE(p.YaxisLabelGiven);
+  EXPECT_TRUE(p.XaxisLog);
+  EXPECT_FALSE(p.YaxisLog);
+  EXPECT_FALSE(p.GridPattern);
+  EXPECT_TRUE(p.UserSizedXrange);
+  EXPECT_EQ(p.UserXmin, -3.5);
+  EXPECT_EQ(p.UserXmax, 1e9);
+  EXPECT_TRUE(p.PlotFullXrange);
+  EXPECT_FALSE(p.ProgCalcsYrange);
+  EXPECT_EQ(p.UserYmin, 0.001);
+  EXPECT_EQ(p.UserYmax, 12.0);
+  EXPECT_FALSE(p.LimitYrange);
+  EXPECT_TRUE(wb.Formats.SetDecimalPoints);
+  EXPECT_EQ(wb.Formats.XdataDecimalP, 3);
+  EXPECT_EQ(wb.Formats.YdataDecimalP, 4);
+  EXPECT_EQ(wb.Formats.XtranDecimalP, -1);
+  EXPECT_EQ(wb.Formats.YtranDecimalP, 0);
+  EXPECT_EQ(wb.IndependentVar, 2);
+  EXPECT_EQ(wb.DependentVar, 1);
+  EXPECT_EQ(wb.XdataTranspose, "LN(X)");
+  EXPECT_EQ(wb.YdataTranspose, "Y*X");
+  // FitCriteria travels with the equation section only.
+  EXPECT_EQ(wb.FitCriteria, kind != -1);
+  if (kind == 0) {
+    EXPECT_FALSE(wb.NoEquation);
+    EXPECT_EQ(wb.EquationKind, 0);
+    EXPECT_EQ(wb.CandidateCount, 1);
+    EXPECT_EQ(wb.EquationPointer[1], 1);
+    const CandidateRow& row = wb.Candidates[1];
+    EXPECT_EQ(row.Ytran, saved.Ytran);
+    EXPECT_EQ(row.Nterms, saved.Nterms);
+    for (std::size_t s = 1; s <= 3; ++s) {
+      EXPECT_EQ(row.Function[s], saved.Function[s]);
+      EXPECT_EQ(row.Xtran[s], saved.Xtran[s]);
+      // The file keeps 15 significant digits.
+      EXPECT_NEAR(row.Coef[s], saved.Coef[s], 1e-14 * std::fabs(saved.Coef[s]));
+    }
+  } else if (kind == 1) {
+    EXPECT_FALSE(wb.NoEquation);
+    EXPECT_EQ(wb.EquationKind, 1);
+    EXPECT_EQ(wb.UserEquation, "C0+C2*X^2");
+    EXPECT_NEAR(wb.UserConstant[0], constants[0], 1e-14 * std::fabs(constants[0]));
+    EXPECT_NEAR(wb.UserConstant[2], constants[2], 1e-14 * std::fabs(constants[2]));
+    EXPECT_TRUE(wb.ConstantUsedSaved[2]);
+  } else {
+    // Neither a spline nor no equation is carried by the file.
+    EXPECT_TRUE(wb.NoEquation);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEquationKind, RoundTrip,
+                         ::testing::Values(RoundTripCase{"LinearCombo", 0},
+                                           RoundTripCase{"UserDefined", 1},
+                                           RoundTripCase{"Spline", 2}, RoundTripCase{"None", -1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class ReadDataFileCommand : public DataFileReader {};
+
+TEST_F(ReadDataFileCommand, ReadsTheChosenFileUnderItsOwnName) {
+  std::ofstream(root + "Run.x_y") << "a\r\nb\r\n1 2\r\n";
+  Key('A');  // the chooser's first entry
+  ASSERT_TRUE(Runs([&] { ReadDataFile(wb); }));
+  EXPECT_EQ(wb.LastFileName, root + "Run.x_y");
+  EXPECT_EQ(wb.PointCount, 1);
+  EXPECT_FALSE(wb.NoData);
+}
+
+TEST_F(ReadDataFileCommand, AppendIsChosenWhenDataIsPresent) {
+  Rows(3);
+  std::ofstream(root + "more.X_Y") << "a\r\nb\r\n1 2\r\n";
+  Key('A');  // "Append new data"
+  Key('A');  // the chooser's first entry
+  ASSERT_TRUE(Runs([&] { ReadDataFile(wb); }));
+  EXPECT_EQ(wb.PointCount, 4);
+  EXPECT_TRUE(wb.DataChanged);
+}
+
+TEST_F(ReadDataFileCommand, EscapeLeavesTheDataAlone) {
+  Rows(3);
+  wb.DataChanged = true;
+  std::ofstream(root + "more.X_Y") << "a\r\nb\r\n1 2\r\n";
+  Key('R');  // replace
+  Key(27);   // at "Present Data Will Be LOST if not saved"
+  ASSERT_TRUE(Runs([&] { ReadDataFile(wb); }));
+  EXPECT_EQ(wb.PointCount, 3);
+}
+
+TEST_F(ReadDataFileCommand, BinaryFileIsRefusedAndChangesNothing) {
+  Rows(3);
+  std::ofstream(root + "junk.X_Y") << std::string("a\nb\n1 2\n\0\0\x7f", 11);
+  wb.SearchError = 0;
+  Key('\r');
+  ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + "junk.X_Y", false)); }));
+  EXPECT_TRUE(ScreenShows("NOT A DATA FILE"));
+  EXPECT_EQ(wb.PointCount, 3);
+}
+
+TEST_F(ReadDataFileCommand, MissingFileShowsItsNameAndFileNotFound) {
+  Rows(3);
+  wb.SearchError = 0;
+  Key('\r');
+  ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + "gone.X_Y", false)); }));
+  EXPECT_TRUE(ScreenShows("gone.X_Y"));
+  EXPECT_TRUE(ScreenShows("FILE NOT FOUND"));
+  EXPECT_EQ(wb.PointCount, 3);
+}
+
+TEST_F(ReadDataFileCommand, TooManyRowsShowsTheNotice) {
+  std::ofstream out(root + "big.X_Y");
+  out << "a\nb\n";
+  for (int i = 0; i < 250; ++i) out << i << " 1\n";
+  out.close();
+  ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "big.X_Y", false)); }));
+  EXPECT_TRUE(ScreenShows(" .. file too large .. "));
+  EXPECT_EQ(wb.PointCount, 200);
+}
+
+}  // namespace
+}  // namespace velmor::testing

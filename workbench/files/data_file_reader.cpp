@@ -1,0 +1,319 @@
+#include "workbench/files/data_file_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "workbench/core/workbench.h"
+#include "workbench/equation/compile_messages.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/equation/tokenizer.h"
+#include "workbench/equation/work_data.h"
+#include "workbench/files/data_number_format.h"
+#include "workbench/fitting/quality_figures.h"
+#include "workbench/screen/parse_real.h"
+
+namespace velmor {
+namespace {
+
+constexpr char kEndOfFile = '\x1a';
+
+// The lines of the open file, one after the other.
+class LineSource {
+ public:
+  explicit LineSource(const std::vector<std::string>& lines) : lines_(lines) {}
+  bool Next(std::string& line) {
+    if (next_ >= lines_.size()) return false;
+    line = lines_[next_++];
+    return true;
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+void Tokenize(Workbench& wb, const std::string& line) {
+  wb.Parser.LineBuffer = line;
+  TokenizeExpression(wb);
+}
+
+int NumberCount(const ParserState& p) {
+  int n = 0;
+  for (int k = 1; k <= p.TokenCount; ++k)
+    if (p.TokenTable[static_cast<std::size_t>(k)].TokenClass == kTokenNumber) ++n;
+  return n;
+}
+
+// The value of number token k; a text that does not read is reported on
+// the screen and counts as 0.
+double TokenValue(Workbench& wb, int k) {
+  const std::string text = TokenText(wb.Parser, k);
+  double value = 0.0;
+  bool ok = false;
+  ParseReal(text, value, ok);
+  if (!ok) {
+    WriteCompileMessage(wb.ui.Screen(), kErrorInNumber, text);
+    value = 0.0;
+  }
+  return value;
+}
+
+// The number a line of the equation section carries: its last token.
+double LineNumber(Workbench& wb, const std::string& line) {
+  Tokenize(wb, line);
+  if (wb.Parser.TokenCount < 1) return 0.0;
+  double value = 0.0;
+  bool ok = false;
+  ParseReal(TokenText(wb.Parser, wb.Parser.TokenCount), value, ok);
+  return ok ? value : 0.0;
+}
+
+int WholeNumber(double x) {
+  if (!std::isfinite(x)) return 0;
+  return static_cast<int>(std::lround(std::clamp(x, -32768.0, 32767.0)));
+}
+
+// The working data and the quality figures of the equation just read.
+void EquationStatistics(Workbench& wb, int row) {
+  if (wb.NoData || wb.PointCount < 1) {
+    wb.Trial.TrialCorrCoeff = wb.Trial.TrialStdDev = wb.Trial.TrialPctCorr = 0.0;
+    return;
+  }
+  PrepareWorkData(wb);
+  SortWorkData(wb);
+  ActiveEquationStatistics(wb, row);
+}
+
+// Ytran, Nterms and three lines per term. An equation cut short by the end
+// of the file is not taken: the previous one stays.
+void ReadLinearCombination(Workbench& wb, LineSource& source) {
+  std::string line;
+  CandidateRow row;
+  if (!source.Next(line)) return;  // the equation written out as text
+  if (!source.Next(line)) return;
+  row.Ytran = CodeInRange(1, 9, LineNumber(wb, line));
+  if (!source.Next(line)) return;
+  row.Nterms = CodeInRange(1, kMaxTerms, LineNumber(wb, line));
+  for (std::size_t s = 1; s <= static_cast<std::size_t>(row.Nterms); ++s) {
+    if (!source.Next(line)) return;
+    row.Function[s] = CodeInRange(1, 12, LineNumber(wb, line));
+    if (!source.Next(line)) return;
+    row.Xtran[s] = CodeInRange(1, 9, LineNumber(wb, line));
+    if (!source.Next(line)) return;
+    row.Coef[s] = LineNumber(wb, line);
+  }
+  wb.Candidates[1] = row;
+  wb.CandidateCount = 1;
+  wb.EquationPointer[1] = 1;
+  wb.DisplayCurveCount = 1;
+  wb.NoEquation = false;
+  wb.EquationKind = 0;
+  EquationStatistics(wb, 1);
+  wb.Candidates[1].CorrCoeff = wb.Trial.TrialCorrCoeff;
+  wb.Candidates[1].StdDev = wb.Trial.TrialStdDev;
+  wb.Candidates[1].PctCorr = wb.Trial.TrialPctCorr;
+}
+
+// "Y=" and the equation, then one line per constant it uses. An equation
+// that does not compile leaves the previous one; the lines after it are
+// then read as ordinary lines.
+void ReadUserEquation(Workbench& wb, LineSource& source) {
+  std::string line;
+  if (!source.Next(line)) return;
+  const std::size_t equals = line.find('=');
+  const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
+  if (CompileStoredFormula(wb, 'E', text)) {
+    wb.NoEquation = false;
+    wb.EquationKind = 1;
+    for (std::size_t k = 0; k < kConstants; ++k) {
+      if (!wb.ConstantUsed[k]) continue;
+      if (!source.Next(line)) break;
+      wb.UserConstant[k] = LineNumber(wb, line);
+    }
+  }
+  EquationStatistics(wb, wb.EquationPointer[1]);
+}
+
+bool Yes(const std::string& value) {
+  return value == "YES";
+}
+
+// The tokenized LineBuffer as "Key=value"; raw is the line as read.
+void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
+  const ParserState& p = wb.Parser;
+  if (p.TokenCount < 1) return;
+  const std::string key = TokenText(p, 1);
+  std::string upper, as_read;
+  if (p.TokenCount >= 3) {
+    const std::size_t start = static_cast<std::size_t>(p.TokenTable[3].TokenStart - 1);
+    upper = p.LineBuffer.substr(start);
+    as_read = raw.substr(start);
+  }
+  double number = 0.0;
+  bool number_ok = false;
+  ParseReal(upper, number, number_ok);
+  PlotSettings& plot = wb.Plot;
+  DisplayFormats& formats = wb.Formats;
+
+  if (key == "PLOTTITLE") {
+    plot.PlotTitle = as_read;
+  } else if (key == "SUBTITLE") {
+    plot.SubTitle = as_read;
+    plot.SubTitleGiven = upper != "NONE";
+  } else if (key == "XAXISLABEL") {
+    plot.XaxisLabel = as_read;
+    plot.XaxisLabelGiven = upper != "NONE";
+  } else if (key == "YAXISLABEL") {
+    plot.YaxisLabel = as_read;
+    plot.YaxisLabelGiven = upper != "NONE";
+  } else if (key == "XAXIS") {
+    plot.XaxisLog = upper == "LOG";
+  } else if (key == "YAXIS") {
+    plot.YaxisLog = upper == "LOG";
+  } else if (key == "GRIDPATTERN") {
+    plot.GridPattern = upper != "NO";
+  } else if (key == "INDEPENDENTVAR") {
+    const bool y = upper == "Y";
+    wb.IndependentVar = y ? 2 : 1;
+    wb.DependentVar = y ? 1 : 2;
+  } else if (key == "USERSIZEDXRANGE") {
+    plot.UserSizedXrange = Yes(upper);
+  } else if (key == "USERXMIN") {
+    plot.UserXmin = number_ok ? number : 0.0;
+  } else if (key == "USERXMAX") {
+    plot.UserXmax = number_ok ? number : 10.0;
+  } else if (key == "USERYMIN") {
+    plot.UserYmin = number_ok ? number : 0.0;
+  } else if (key == "USERYMAX") {
+    plot.UserYmax = number_ok ? number : 10.0;
+  } else if (key == "PLOTFULLXRANGE") {
+    plot.PlotFullXrange = Yes(upper);
+  } else if (key == "PROGCALCSYRANGE") {
+    plot.ProgCalcsYrange = upper != "NO";
+  } else if (key == "LIMITYRANGE") {
+    plot.LimitYrange = upper != "NO";
+  } else if (key == "SETDECIMALPOINTS") {
+    formats.SetDecimalPoints = Yes(upper);
+  } else if (key == "XDATADECIMALP") {
+    formats.XdataDecimalP = number_ok ? WholeNumber(number) : 0;
+  } else if (key == "YDATADECIMALP") {
+    formats.YdataDecimalP = number_ok ? WholeNumber(number) : 0;
+  } else if (key == "XTRANDECIMALP") {
+    formats.XtranDecimalP = number_ok ? WholeNumber(number) : 0;
+  } else if (key == "YTRANDECIMALP") {
+    formats.YtranDecimalP = number_ok ? WholeNumber(number) : 0;
+  } else if (key == "XDATATRANSPOSE") {
+    CompileStoredFormula(wb, 'X', as_read);
+  } else if (key == "YDATATRANSPOSE") {
+    CompileStoredFormula(wb, 'Y', as_read);
+  } else if (key == "FITCRITERIA") {
+    wb.FitCriteria = upper == "PERCENTERROR";
+  } else if (key == "KINDEQN") {
+    if (upper == "LINEARCOMBO") ReadLinearCombination(wb, source);
+    if (upper == "USERDEFINED") ReadUserEquation(wb, source);
+  }
+}
+
+// A row line while the table is full: the file is too large.
+bool RowFits(const Workbench& wb) {
+  return wb.PointCount < kMaxPoints;
+}
+
+bool ReadReplacing(Workbench& wb, LineSource& source) {
+  wb.VariableCount = 2;
+  wb.PointCount = 0;
+  wb.DataChanged = false;
+  std::string line;
+  for (std::size_t i = 1; i <= 2 && source.Next(line); ++i) {
+    wb.VariableName[i] = "No Name";
+    Tokenize(wb, line);
+    if (NumberCount(wb.Parser) >= 2) {
+      AddDataRow(wb);
+    } else {
+      wb.VariableName[i] = line;
+    }
+  }
+  wb.Plot.XaxisLabelGiven = false;
+  wb.Plot.YaxisLabelGiven = false;
+  while (source.Next(line)) {
+    Tokenize(wb, line);
+    if (line.find('=') != std::string::npos) {
+      ParseKeyLine(wb, line, source);
+    } else if (NumberCount(wb.Parser) >= 2) {
+      if (!RowFits(wb)) return false;
+      AddDataRow(wb);
+    }
+  }
+  return true;
+}
+
+bool ReadAppending(Workbench& wb, LineSource& source) {
+  wb.VariableCount = 2;
+  std::string line;
+  for (std::size_t i = 1; i <= 2 && source.Next(line); ++i) wb.VariableName[i] = line;
+  wb.DataChanged = true;
+  while (source.Next(line)) {
+    Tokenize(wb, line);
+    if (NumberCount(wb.Parser) < 2) continue;
+    if (!RowFits(wb)) return false;
+    AddDataRow(wb);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string line;
+  bool open_line = false;
+  for (const char c : bytes) {
+    if (c == kEndOfFile) break;
+    if (c == '\0') return false;
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line.substr(0, kMaxText));
+      line.clear();
+      open_line = false;
+      continue;
+    }
+    // Past 160 characters only a closing CR is kept, to be dropped above.
+    if (line.size() <= kMaxText) line.push_back(c);
+    open_line = true;
+  }
+  if (open_line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, kMaxText));
+  }
+  return true;
+}
+
+bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append) {
+  LineSource source(lines);
+  const bool whole = append ? ReadAppending(wb, source) : ReadReplacing(wb, source);
+  wb.NoData = false;
+  return whole;
+}
+
+void AddDataRow(Workbench& wb) {
+  if (wb.PointCount >= kMaxPoints) return;
+  wb.NoData = false;
+  const int row = ++wb.PointCount;
+  const ParserState& p = wb.Parser;
+  int found = 0;
+  for (int k = 1; k <= p.TokenCount && found < 3; ++k) {
+    if (p.TokenTable[static_cast<std::size_t>(k)].TokenClass != kTokenNumber) continue;
+    double value = TokenValue(wb, k);
+    if (k > 1) {
+      const Token& before = p.TokenTable[static_cast<std::size_t>(k - 1)];
+      if (before.TokenClass == kTokenOperator && p.LineBuffer[before.TokenStart - 1] == '-')
+        value = -value;
+    }
+    ++found;
+    wb.DataSet[static_cast<std::size_t>(found)][static_cast<std::size_t>(row)] = value;
+  }
+  if (found < 3) wb.DataSet[kColumnWeight][static_cast<std::size_t>(row)] = 1.0;
+}
+
+}  // namespace velmor

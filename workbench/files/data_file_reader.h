@@ -1,0 +1,31 @@
+#pragma once
+// Reading the lines of a data file into the workbench: names, rows, the key
+// lines of the plot settings, display formats and transposes, and the
+// equation section. Lines are split by the equation tokenizer, so numbers
+// and signs follow its rules.
+
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+struct Workbench;
+
+// The lines of a data file's bytes: CR LF or LF ends a line, Ctrl-Z (or the
+// end) ends the file, and each line keeps its first 160 characters. False
+// when the bytes are not text (they hold a NUL byte).
+bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines);
+
+// Reads the lines. Replace mode empties the data table first and
+// interprets the key lines; append mode adds the rows only and takes the
+// two name lines as the new names. Returns false when the file held more
+// rows than the table: the rows and keys before the extra row are kept,
+// the rest is not read.
+bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append);
+
+// Appends the numbers of the tokenized LineBuffer as a new row: the first
+// three are X, Y and weight (weight 1.0 when there are two); a number just
+// after a "-" operator is negative. Nothing happens when the table is full.
+void AddDataRow(Workbench& wb);
+
+}  // namespace velmor

@@ -1,0 +1,169 @@
+#include "workbench/files/read_data_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/system/directory_search.h"
+#include "platform/system/dos_codes.h"
+#include "workbench/core/workbench.h"
+#include "workbench/files/choose_file.h"
+#include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_reader.h"
+#include "workbench/files/save_data_file.h"
+#include "workbench/files/screen_names.h"
+
+namespace velmor {
+namespace {
+
+// A data file is small: 200 rows and a few dozen key lines. Anything far
+// larger is not one.
+constexpr std::streamsize kLargestFile = 4 << 20;
+
+const char* SearchErrorText(int code) {
+  switch (code) {
+    case 3:
+      return "PATH NOT FOUND";
+    case 5:
+      return "ACCESS DENIED";
+    case 10:
+      return "INVALID ENVIRONMENT";
+    case 11:
+      return "INVALID FORMAT";
+    case 18:
+      return "NO MORE FILES";
+    default:
+      return "FILE NOT FOUND";
+  }
+}
+
+// Why open() failed, in the codes of the directory search.
+int OpenErrorCode(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return 5;
+    case ENOTDIR:
+    case ELOOP:
+      return 3;
+    case EISDIR:
+      return 11;
+    default:
+      return 2;
+  }
+}
+
+void FileNotice(Workbench& wb, const std::string& path, const std::string& line) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().ClearWindow();
+  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEnd("file = ", ScreenGlyphs(path), 70);
+  ui.MenuText[1] = line;
+  ui.MenuCount = 1;
+  ui.ShowNotice(kFrameSolid, true);
+  ui.Warble();
+  ui.HitKeyToContinue();
+  ui.FullScreen();
+}
+
+void TooLargeNotice(Workbench& wb, bool append) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.MenuText[1] = append ? " .. file too large to be appended .. " : " .. file too large .. ";
+  ui.MenuCount = 1;
+  ui.ShowNotice(kFrameSolid, false);
+  ui.Warble();
+  ui.Pause();
+  ui.FullScreen();
+}
+
+// The chosen entry's full name: the chooser gives it less its extension,
+// which comes back as the entry spells it.
+std::string ChosenPath(const Workbench& wb, const std::string& stem) {
+  platform::DirectorySearch search;
+  int error = search.FindFirst(wb.CurrentDirectory + "*.X_Y", platform::dos_attribute::kAllEntries);
+  while (error == platform::dos_error::kNone) {
+    const std::string& name = search.Entry().name;
+    if (HasDataExtension(name) && WithoutDataExtension(name) == stem)
+      return wb.CurrentDirectory + name;
+    error = search.FindNext();
+  }
+  return wb.CurrentDirectory + stem + ".X_Y";
+}
+
+// Menu at the cursor; the chosen position, 0 for Esc.
+int AskMenu(Workbench& wb, int column, int row, const char* title,
+            const std::vector<const char*>& entries) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().GotoXY(column, row);
+  ui.MenuTitle = title;
+  for (std::size_t k = 0; k < entries.size(); ++k) ui.MenuText[k + 1] = entries[k];
+  ui.MenuCount = static_cast<int>(entries.size());
+  int choice = 0;
+  int position = 1;
+  ui.RunMenu(kFrameDouble, choice, position);
+  ui.FullScreen();
+  return position;
+}
+
+}  // namespace
+
+bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    const int code = wb.SearchError != 0 ? wb.SearchError : OpenErrorCode(errno);
+    FileNotice(wb, path, SearchErrorText(code));
+    return false;
+  }
+  std::string bytes(static_cast<std::size_t>(kLargestFile) + 1, '\0');
+  in.read(bytes.data(), kLargestFile + 1);
+  const std::streamsize got = in.gcount();
+  if (in.bad() || (!in.eof() && !in)) {
+    FileNotice(wb, path, "FILE NOT READABLE");
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(got));
+  std::vector<std::string> lines;
+  if (got > kLargestFile || !SplitDataFile(bytes, lines)) {
+    FileNotice(wb, path, "NOT A DATA FILE");
+    return false;
+  }
+  if (!ReadDataLines(wb, lines, append)) TooLargeNotice(wb, append);
+  return true;
+}
+
+void ReadDataFile(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.TitledPage("CHOOSE DATA FILE");
+  bool append = false;
+  if (!wb.NoData) {
+    const int position =
+        AskMenu(wb, 30, 7, "Existing Data In Memory",
+                {"Replace with new file", "Append new data", "<esc> Exit without any action"});
+    if (position != 1 && position != 2) return;
+    append = position == 2;
+  }
+  if (!wb.NoData && !append && wb.DataChanged) {
+    const int position = AskMenu(wb, 38, 13, "Present Data Will Be LOST if not saved",
+                                 {"Save Data Before Continuing", "Continue Without Saving"});
+    if (position == 0) return;
+    if (position == 1) {
+      if (SaveDataFile(wb)) return;
+      ui.TitledPage("CHOOSE DATA FILE");
+    }
+  }
+  std::string chosen;
+  ChooseFile(wb, "*.X_Y", "CHOOSE DATA FILE", chosen);
+  wb.LastFileName = chosen;
+  if (chosen.empty()) return;
+  wb.LastFileName = ChosenPath(wb, chosen);
+  ui.FullScreen();
+  ui.Screen().ClearWindow();
+  ReadDataFileAt(wb, wb.LastFileName, append);
+}
+
+}  // namespace velmor
