@@ -156,6 +156,8 @@ void ReadDataFile(Workbench& wb) {
       ui.TitledPage("CHOOSE DATA FILE");
     }
   }
+  // The chooser's cascade starts on a clean page.
+  ui.TitledPage("CHOOSE DATA FILE");
   std::string chosen;
   ChooseFile(wb, "*.X_Y", "CHOOSE DATA FILE", chosen);
   wb.LastFileName = chosen;
