@@ -56,7 +56,10 @@ std::string FitStatusLine(const std::string& label, const std::string& utf8_valu
 
 void StatusBox(Workbench& wb) {
   auto& ui = wb.ui;
-  const std::size_t cut = wb.LastFileName.find(".X_Y");
+  // Names on disk keep their own case, so the extension is found in any.
+  std::string upper = wb.LastFileName;
+  for (char& ch : upper) ch = static_cast<char>(UpCase(static_cast<unsigned char>(ch)));
+  const std::size_t cut = upper.find(".X_Y");
   if (cut != std::string::npos) wb.LastFileName.erase(cut);
   ui.MenuText[1] = FitStatusLine("  Active File      = ",
                                  wb.LastFileName.empty() ? "none" : wb.LastFileName);

@@ -261,7 +261,7 @@ TEST_F(WorkbenchTest, StatusBoxShowsNamesOnDiskAsScreenGlyphs) {
   StartWorkbench(wb);
   wb.ShowHowToUse = false;
   wb.CurrentDirectory = "/home/jos\xC3\xA9/caf\xC3\xA9/";
-  wb.LastFileName = "MESS.X_Y";
+  wb.LastFileName = "MESS.x_y";
   EXPECT_FALSE(Continue());
   EXPECT_TRUE(ScreenShows("  Active Directory = /home/josé/café/"));
   EXPECT_TRUE(ScreenShows("  Active File      = MESS "));
