@@ -1,5 +1,6 @@
 #include <array>
 
+#include "workbench/analysis/print_data.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"

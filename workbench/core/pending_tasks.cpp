@@ -4,7 +4,6 @@
 
 namespace velmor {
 
-void PrintData(Workbench&) {}
 void FillDataFromEquation(Workbench&) {}
 void ReviewResults(Workbench&) {}
 // The plot display consumes the request.

@@ -7,7 +7,6 @@ namespace velmor {
 
 struct Workbench;
 
-void PrintData(Workbench& wb);
 void FillDataFromEquation(Workbench& wb);
 void ReviewResults(Workbench& wb);
 void PlotGraph(Workbench& wb);
