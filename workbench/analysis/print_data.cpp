@@ -108,7 +108,8 @@ void PrintData(Workbench& wb) {
                         CentredHeading(wb.VariableName[2], 18, true);
   if (weights_vary) heading += "    Wt     ";
   if (transposed)
-    heading += CentredHeading(wb.XdataTranspose, 18, true) + CentredHeading(wb.YdataTranspose, 15, false);
+    heading +=
+        CentredHeading(wb.XdataTranspose, 18, true) + CentredHeading(wb.YdataTranspose, 15, false);
   else
     heading += " ";
   out.Text(heading + kLineEnd);

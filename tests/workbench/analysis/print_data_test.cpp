@@ -43,13 +43,20 @@ class PrintDataTest : public FittingTest {
   platform::PrinterPort printer_;
 };
 
+// The printout's lines, each with its line end.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
 TEST_F(PrintDataTest, HeadingAndRowsByWeightsAndTransposes) {
   struct Case {
     const char* name;
     const char* x_transpose;
     const char* y_transpose;
     std::vector<std::array<double, 3>> rows;
-    std::string expected;
+    std::vector<std::string> lines;
   };
   const std::string names = "     x data            y data       ";
   const Case cases[] = {
@@ -57,34 +64,35 @@ TEST_F(PrintDataTest, HeadingAndRowsByWeightsAndTransposes) {
        "x",
        "y",
        {{1, 2, 1}, {3.5, -0.25, 1}},
-       kMargin + names + " \r\n" +
-           kMargin + "       1.000000" + "   " + "       2.000000\r\n" +
-           kMargin + "       3.500000" + "   " + "      -0.250000\r\n" + "\r\n"},
+       {kMargin + names + " ", kMargin + "       1.000000   " + "       2.000000",
+        kMargin + "       3.500000   " + "      -0.250000", ""}},
       {"one weight of 2: weight column, still 15 blanks",
        "x",
        "y",
        {{1, 2, 1}, {3, 4, 2}},
-       kMargin + names + "    Wt      \r\n" +
-           kMargin + "       1.000000   " + "       2.000000" + "      1.0000  \r\n" +
-           kMargin + "       3.000000   " + "       4.000000" + "      2.0000  \r\n" + "\r\n"},
+       {kMargin + names + "    Wt     " + " ",
+        kMargin + "       1.000000   " + "       2.000000" + "      1.0000  ",
+        kMargin + "       3.000000   " + "       4.000000" + "      2.0000  ", ""}},
       {"X transposed: 6 blanks, four columns, transpose texts in the heading",
        "x^2",
        "y",
        {{3, 5, 1}, {0.5, 0.002, 1}},
-       kBlanks6 + names + "      X^2         " + "       Y       \r\n" +
-           kBlanks6 + "       3.000000   " + "       5.000000" + "       9.000000   " +
-           "       5.000000\r\n" +
-           kBlanks6 + "       0.500000   " + " 2.000000E-0003" + "       0.250000   " +
-           " 2.000000E-0003\r\n" + "\r\n"},
+       {kBlanks6 + names + "      X^2         " + "       Y       ",
+        kBlanks6 + "       3.000000   " + "       5.000000" + "       9.000000   " +
+            "       5.000000",
+        kBlanks6 + "       0.500000   " + " 2.000000E-0003" + "       0.250000   " +
+            " 2.000000E-0003",
+        ""}},
       {"Y transposed with varying weights: no margin, six columns",
        "x",
        "y*10",
        {{1, 2, 0.5}, {-2, 3, 1}},
-       names + "    Wt     " + "       X          " + "      Y*10     \r\n" +
-           "       1.000000   " + "       2.000000" + "      0.5000  " + "       1.000000   " +
-           "      20.000000\r\n" +
-           "      -2.000000   " + "       3.000000" + "      1.0000  " + "      -2.000000   " +
-           "      30.000000\r\n" + "\r\n"},
+       {names + "    Wt     " + "       X          " + "      Y*10     ",
+        "       1.000000   " + std::string("       2.000000") + "      0.5000  " +
+            "       1.000000   " + "      20.000000",
+        "      -2.000000   " + std::string("       3.000000") + "      1.0000  " +
+            "      -2.000000   " + "      30.000000",
+        ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +102,7 @@ TEST_F(PrintDataTest, HeadingAndRowsByWeightsAndTransposes) {
     Weighted(c.rows);
     wb.WorkX = {};  // the printout builds the working data set itself
     ASSERT_TRUE(Runs([&] { PrintData(wb); }));
-    EXPECT_EQ(Printed(), c.expected);
+    EXPECT_EQ(Printed(), Lines(c.lines));
   }
   EXPECT_EQ(backend.Bells(), 0);
 }
