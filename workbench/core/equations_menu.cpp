@@ -4,6 +4,7 @@
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/fitting/display_equation.h"
+#include "workbench/fitting/results_review.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {

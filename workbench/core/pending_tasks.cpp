@@ -5,7 +5,6 @@
 namespace velmor {
 
 void FillDataFromEquation(Workbench&) {}
-void ReviewResults(Workbench&) {}
 // The plot display consumes the request.
 void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }
 void ModifyPlotAxes(Workbench&) {}

@@ -8,7 +8,6 @@ namespace velmor {
 struct Workbench;
 
 void FillDataFromEquation(Workbench& wb);
-void ReviewResults(Workbench& wb);
 void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
 void PlotLabels(Workbench& wb);

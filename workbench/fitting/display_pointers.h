@@ -1,0 +1,14 @@
+#pragma once
+// The display curves: EquationPointer[1..DisplayCurveCount] name the
+// candidate rows drawn on the plot, EquationPointer[1] the active one.
+
+namespace velmor {
+
+struct Workbench;
+
+// After a fit: the pointers name rows 1..4 again, so the best row is the
+// active equation, and the number of curves stays within the rows in use
+// (0 when the table is empty).
+void ResetDisplayPointers(Workbench& wb);
+
+}  // namespace velmor
