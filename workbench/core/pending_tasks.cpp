@@ -12,8 +12,6 @@ void PlotLabels(Workbench&) {}
 void FitCommonForms(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
-void RootSolve(Workbench&) {}
-void MinimumMaximum(Workbench&) {}
 
 }  // namespace velmor
 

@@ -14,8 +14,6 @@ void PlotLabels(Workbench& wb);
 void FitCommonForms(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
-void RootSolve(Workbench& wb);
-void MinimumMaximum(Workbench& wb);
 
 }  // namespace velmor
 

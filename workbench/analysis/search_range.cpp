@@ -1,0 +1,19 @@
+#include "workbench/analysis/search_range.h"
+
+#include "workbench/core/workbench.h"
+#include "workbench/equation/work_data.h"
+
+namespace velmor {
+
+void SearchRange(Workbench& wb, double& lower, double& upper) {
+  if (!wb.NoData) {
+    PrepareWorkData(wb);
+    lower = wb.WorkXmin;
+    upper = wb.WorkXmax;
+  } else {
+    lower = wb.Plot.UserXmin;
+    upper = wb.Plot.UserXmax;
+  }
+}
+
+}  // namespace velmor
