@@ -1,6 +1,7 @@
 #include <array>
 
 #include "workbench/analysis/print_data.h"
+#include "workbench/core/fill_data.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"

@@ -4,7 +4,6 @@
 
 namespace velmor {
 
-void FillDataFromEquation(Workbench&) {}
 // The plot display consumes the request.
 void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }
 void ModifyPlotAxes(Workbench&) {}

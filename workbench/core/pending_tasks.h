@@ -7,7 +7,6 @@ namespace velmor {
 
 struct Workbench;
 
-void FillDataFromEquation(Workbench& wb);
 void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
 void PlotLabels(Workbench& wb);

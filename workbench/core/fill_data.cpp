@@ -1,0 +1,208 @@
+#include "workbench/core/fill_data.h"
+
+#include <array>
+#include <string>
+
+#include "workbench/analysis/simpson_integral.h"
+#include "workbench/analysis/slope.h"
+#include "workbench/core/group_menu.h"
+#include "workbench/core/workbench.h"
+#include "workbench/equation/work_data.h"
+#include "workbench/files/save_data_file.h"
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/fitting/show_active_equation.h"
+#include "workbench/numeric/guarded.h"
+#include "workbench/numeric/number_format.h"
+#include "workbench/numeric/task_notices.h"
+#include "workbench/screen/field_input.h"
+#include "workbench/spreadsheet/spreadsheet_editor.h"
+
+namespace velmor {
+namespace {
+
+// Sub-intervals of Simpson's rule for each step of the running integral.
+constexpr int kIntegralPanels = 20;
+// An x this close to hi (as a part of the step) is taken as hi: lo + n step
+// can fall an ulp short of an end the steps meet exactly (0.9 from 0.3 3),
+// which would add a row a hair before hi and then hi again.
+constexpr double kEndTolerance = 1e-9;
+
+constexpr const char* kPageTitle = " Fill Data From Equation ";
+const std::array<const char*, 4> kKindTexts = {"Y vs. X", "dY/dX vs. X", "Integral of Y vs. X",
+                                               "<esc> Exit"};
+
+// Fills the menu slots with `texts` and runs the menu with the first item
+// highlighted. Returns the chosen position, 0 for Esc.
+template <std::size_t N>
+int AskMenu(Workbench& wb, const std::string& title, const std::array<const char*, N>& texts) {
+  auto& ui = wb.ui;
+  ui.MenuTitle = title;
+  ui.MenuCount = static_cast<int>(N);
+  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuText[k] = texts[k - 1];
+  int position = 1;
+  ui.RunMenu(kFrameSolid, wb.MenuKey, position);
+  return position;
+}
+
+// Asked when data would be overwritten. True when the fill may go on: the
+// user accepts the loss, or saves the data first and the save wrote a file.
+bool DataMayBeReplaced(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().GotoXY(10, 10);
+  ui.Warble();
+  const std::array<const char*, 3> texts = {"Continue (lose present data)", "Save Data to a File",
+                                            "<esc> Exit"};
+  switch (AskMenu(wb, "Unless Previously Saved, Data In Memory Will Be Lost", texts)) {
+    case 1:
+      return true;
+    case 2:
+      return !SaveDataFile(wb);
+    default:
+      return false;
+  }
+}
+
+// The active equation on top and the title on row 1.
+void DrawHeader(Workbench& wb) {
+  auto& ui = wb.ui;
+  ShowActiveEquation(wb, false);
+  ui.FullScreen();
+  ui.Screen().GotoXY(1, 1);
+  ui.CentreText(kPageTitle);
+  ui.FullScreen();
+}
+
+// The range menu, until "Fill Data Table" (true) or Esc / "<esc> Exit".
+bool AskRange(Workbench& wb, const std::string& title, double& lo, double& hi, double& step) {
+  auto& ui = wb.ui;
+  for (;;) {
+    DrawHeader(wb);
+    ui.Screen().GotoXY(1, 6);
+    ui.MenuTitle = title;
+    ui.MenuText[1] = "Lower X Value";
+    ui.MenuText[2] = "Upper X Value";
+    ui.MenuText[3] = "Increment of X";
+    ui.MenuText[4] = "Fill Data Table";
+    ui.MenuText[5] = "<esc> Exit";
+    SetMenuValueNumber(ui, 1, lo);
+    SetMenuValueNumber(ui, 2, hi);
+    SetMenuValueNumber(ui, 3, step);
+    ui.MenuValue[4] = " ";
+    ui.MenuValue[5] = " ";
+    ui.MenuCount = 5;
+    int position = 4;
+    ui.MenuHasValues = true;
+    ui.RunMenu(kFrameSolid, wb.MenuKey, position);
+    ui.MenuHasValues = false;
+    ui.FullScreen();
+    ui.Screen().GotoXY(2, 20);
+    // An empty or unreadable entry (or Esc) gives 0.0.
+    switch (position) {
+      case 1:
+        InputReal(ui, kFrameSingle, "Input lower x value: ", lo, wb.InputOk);
+        break;
+      case 2:
+        InputReal(ui, kFrameSingle, "Input upper x value: ", hi, wb.InputOk);
+        break;
+      case 3:
+        InputReal(ui, kFrameSingle, "Input x increment: ", step, wb.InputOk);
+        break;
+      case 4:
+        return true;
+      default:
+        return false;
+    }
+  }
+}
+
+void ShowWorking(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.MenuText[1] = " ";
+  ui.MenuText[2] = "  WORKING  ";
+  ui.MenuText[3] = " ";
+  ui.MenuCount = 3;
+  ui.ReverseColours();
+  ui.ShowNotice(kFrameDouble, false);
+  ui.NormalColours();
+  ui.FullScreen();
+}
+
+// `prefix` in front of the dependent column's name, within the text limit.
+void PrefixName(Workbench& wb, const std::string& prefix) {
+  std::string& name = wb.VariableName[static_cast<std::size_t>(wb.DependentVar)];
+  name = prefix + name;
+  if (name.size() > static_cast<std::size_t>(kMaxText)) name.resize(kMaxText);
+}
+
+}  // namespace
+
+void FillTable(Workbench& wb, FillKind kind, double lo, double hi, double step) {
+  wb.NoData = false;
+  if (kind == FillKind::kSlope) PrefixName(wb, "derivative ");
+  if (kind == FillKind::kIntegral) PrefixName(wb, "integral ");
+  auto& xs = wb.DataSet[static_cast<std::size_t>(wb.IndependentVar)];
+  auto& ys = wb.DataSet[static_cast<std::size_t>(wb.DependentVar)];
+  const int row = wb.EquationPointer[1];
+
+  wb.PointCount = 0;
+  wb.MathErrorFlag = false;
+  double x = lo;
+  bool done = false;
+  do {
+    const int i = ++wb.PointCount;
+    wb.DataSet[kColumnWeight][i] = 1.0;
+    xs[i] = x;
+    switch (kind) {
+      case FillKind::kValue:
+        ys[i] = EvaluateActive(wb, row, x);
+        break;
+      case FillKind::kSlope:
+        ys[i] = Slope(wb, x);
+        break;
+      case FillKind::kIntegral:
+        if (i == 1) {
+          ys[i] = 0.0;
+        } else {
+          double width = 0.0;
+          ys[i] = ys[i - 1] + SimpsonIntegral(wb, xs[i - 1], x, kIntegralPanels, width);
+        }
+        break;
+    }
+    if (x == hi) done = true;
+    // From the count, so that no rounding accumulates over the rows.
+    x = lo + wb.PointCount * step;
+    if (x > hi || (step > 0.0 && hi - x <= kEndTolerance * step)) x = hi;
+  } while (wb.PointCount < kMaxPoints && !done);
+}
+
+void FillDataFromEquation(Workbench& wb) {
+  auto& ui = wb.ui;
+  if (EquationMissing(wb)) {
+    NoEquationNotice(wb);
+    return;
+  }
+  if (!wb.NoData && !DataMayBeReplaced(wb)) return;
+
+  DrawHeader(wb);
+  ui.Screen().GotoXY(10, 10);
+  const int kind = AskMenu(wb, "Fill Data From Equation", kKindTexts);
+  if (kind < 1 || kind > 3) return;
+
+  double lo = wb.Plot.UserXmin;
+  double hi = wb.Plot.UserXmax;
+  if (!wb.NoData) {
+    PrepareWorkData(wb);
+    lo = wb.WorkXmin;
+    hi = wb.WorkXmax;
+  }
+  double step = GuardedDivide(hi - lo, 10.0, wb.MathErrorFlag);
+  if (!AskRange(wb, kKindTexts[static_cast<std::size_t>(kind - 1)], lo, hi, step)) return;
+
+  ShowWorking(wb);
+  FillTable(wb, static_cast<FillKind>(kind), lo, hi, step);
+  SpreadsheetEditor(wb);
+}
+
+}  // namespace velmor
