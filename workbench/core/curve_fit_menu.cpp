@@ -5,6 +5,7 @@
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/fitting/common_forms.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {

@@ -8,7 +8,6 @@ namespace velmor {
 void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }
 void ModifyPlotAxes(Workbench&) {}
 void PlotLabels(Workbench&) {}
-void FitCommonForms(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
 

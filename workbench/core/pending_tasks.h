@@ -10,7 +10,6 @@ struct Workbench;
 void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
 void PlotLabels(Workbench& wb);
-void FitCommonForms(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
 

@@ -1,0 +1,25 @@
+#pragma once
+// The counters of a running fit, shared by the common-form fit and the
+// exhaustive search: how many equations were examined out of how many, when
+// the fit started, and the term limits the progress screen reports.
+
+#include <cstdint>
+
+#include "platform/text/console_backend.h"
+
+namespace velmor {
+
+struct SearchProgress {
+  std::int32_t EquationsExamined = 0;
+  std::int32_t EquationsToExamine = 0;
+  platform::TimeOfDay SearchStartTime;
+  // The term limits of the exhaustive search, shown on the progress screen.
+  int MinTerms = 1;
+  int MaxTerms = 3;
+  // The fit is the common-form fit (the screen's title says so).
+  bool CommonForms = true;
+  // The Y-span advice drew its notice over the progress screen.
+  bool SpanNoticeShown = false;
+};
+
+}  // namespace velmor
