@@ -12,6 +12,7 @@
 #include "workbench/equation/compiled_expression.h"
 #include "workbench/equation/parser_state.h"
 #include "workbench/fitting/candidate_table.h"
+#include "workbench/fitting/search_definition.h"
 #include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
 
@@ -161,6 +162,8 @@ struct Workbench {
   // (further) entry, 3 path not found, 5 access denied.
   int SearchError = 0;
   std::string SearchFileName = "DEFAULT";
+  // The exhaustive search's settings (kept for the whole run).
+  SearchDefinition Search;
 
   // Run-time flags and menu variables.
   bool KeepRunning = true;

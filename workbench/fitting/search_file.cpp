@@ -1,0 +1,313 @@
+#include "workbench/fitting/search_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "workbench/core/workbench.h"
+#include "workbench/screen/field_input.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kSearchFileLines = 6;
+// Six short lines; anything much larger is not a search definition.
+constexpr std::size_t kLargestSearchFile = 4096;
+constexpr const char* kExtension = ".ESD";
+constexpr int kMenuWidth = 76;
+
+std::string FlagLine(const bool* flags, int count) {
+  std::string line;
+  for (int i = 1; i <= count; ++i) line += flags[i] ? '*' : '.';
+  return line;
+}
+
+template <std::size_t N>
+void ReadFlags(const std::string& line, std::array<bool, N>& flags) {
+  for (std::size_t i = 1; i < N; ++i) flags[i] = i <= line.size() && line[i - 1] == '*';
+}
+
+// A whole number at the start of the line (blanks before it allowed, the
+// rest of the line ignored) that fits a 16-bit counter.
+bool ReadCount(const std::string& line, int& value) {
+  std::size_t k = 0;
+  while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+  bool negative = false;
+  if (k < line.size() && (line[k] == '+' || line[k] == '-')) negative = line[k++] == '-';
+  const std::size_t first = k;
+  long n = 0;
+  while (k < line.size() && line[k] >= '0' && line[k] <= '9') {
+    n = n * 10 + (line[k] - '0');
+    if (n > 32767) return false;
+    ++k;
+  }
+  if (k == first) return false;
+  value = static_cast<int>(negative ? -n : n);
+  return true;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string KeepEndOf(const std::string& label, const std::string& value, int width) {
+  const std::size_t room = static_cast<std::size_t>(width) - label.size();
+  if (value.size() <= room) return label + value;
+  return label + "..." + value.substr(value.size() - (room - 3));
+}
+
+const char* OpenErrorText(int code) {
+  switch (code) {
+    case 3:
+      return "PATH NOT FOUND";
+    case 5:
+      return "ACCESS DENIED";
+    case 10:
+      return "INVALID ENVIRONMENT";
+    case 11:
+      return "INVALID FORMAT";
+    case 18:
+      return "NO MORE FILES";
+    default:
+      return "FILE NOT FOUND";
+  }
+}
+
+// Why opening failed, in the codes of the directory search.
+int OpenErrorCode(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return 5;
+    case ENOTDIR:
+    case ELOOP:
+      return 3;
+    case EISDIR:
+      return 11;
+    default:
+      return 2;
+  }
+}
+
+void ReadErrorNotice(Workbench& wb, const std::string& path, const std::string& line) {
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEndOf("file = ", path, 70);
+  ui.MenuText[1] = line;
+  ui.MenuCount = 1;
+  ui.ShowNotice(kFrameSolid, true);
+  ui.Beep();
+  ui.HitKeyToContinue();
+  ui.FullScreen();
+}
+
+// The chosen entry's name on disk: the chooser gives it less its
+// extension, which is found again as the directory spells it.
+std::string ChosenPath(const Workbench& wb, const std::string& stem) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(wb.CurrentDirectory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() >= 5 && Upper(name.substr(name.size() - 4)) == kExtension &&
+        name.substr(0, name.size() - 4) == stem)
+      return wb.CurrentDirectory + name;
+  }
+  return wb.CurrentDirectory + stem + kExtension;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes text to a fresh file beside the target and renames it over the
+// target, so a failed save leaves the old file as it was.
+bool ReplaceFile(const std::string& target, const std::string& text) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary = directory + "." + base + ".XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  temporary = name.data();
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  // Keeping the old permissions is a courtesy, no reason to refuse the save.
+  if (::fchmod(fd, mode) != 0) {
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool ConfirmOverwrite(Workbench& wb) {
+  auto& ui = wb.ui;
+  const std::size_t slash = wb.SearchFileName.rfind('/');
+  const std::string base =
+      slash == std::string::npos ? wb.SearchFileName : wb.SearchFileName.substr(slash + 1);
+  ui.FullScreen();
+  ui.Screen().GotoXY(26, 10);
+  ui.MenuTitle = "File already exists";
+  ui.MenuText[1] = base.size() < 30 ? "Overwrite " + base : "Overwrite file";
+  ui.MenuText[2] = "Abandon save procedure";
+  ui.MenuCount = 2;
+  int choice = 0;
+  int position = 2;
+  ui.RunMenu(kFrameDouble, choice, position);
+  ui.FullScreen();
+  return position == 1;
+}
+
+void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
+  auto& ui = wb.ui;
+  ui.MenuText[1] = " ";
+  ui.MenuText[2] = abandoned ? "FILE SAVE HAS BEEN ABANDONED"
+                             : KeepEndOf("file named ", wb.SearchFileName + " has been saved",
+                                         kMenuWidth);
+  ui.MenuText[3] = had_extension ? "(do not specify file extension)" : " ";
+  ui.MenuCount = 3;
+  ui.FullScreen();
+  ui.Screen().GotoXY(23, 16);
+  ui.ShowListBox(kFrameBlank);
+  ui.FullScreen();
+  ui.Pause();
+  if (abandoned) ui.Pause();
+}
+
+}  // namespace
+
+std::string SearchFileText(const SearchDefinition& definition, bool percent_error) {
+  std::string text;
+  text += FlagLine(definition.XtranActive.data(), kCatalogueTransforms) + "\r\n";
+  text += FlagLine(definition.YtranActive.data(), kCatalogueTransforms) + "\r\n";
+  text += FlagLine(definition.FunctionActive.data(), kCatalogueFunctions) + "\r\n";
+  text += std::to_string(definition.MaxTerms) + "\r\n";
+  text += std::to_string(definition.MinTerms) + "\r\n";
+  text += percent_error ? "*\r\n" : ".\r\n";
+  return text;
+}
+
+bool ParseSearchFile(const std::string& bytes, SearchDefinition& definition, bool& percent_error) {
+  if (bytes.size() > kLargestSearchFile) return false;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size() && static_cast<int>(lines.size()) < kSearchFileLines) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\0') != std::string::npos) return false;
+    lines.push_back(line);
+    start = end + 1;
+  }
+  if (static_cast<int>(lines.size()) < kSearchFileLines) return false;
+  int max_terms = 0;
+  int min_terms = 0;
+  if (!ReadCount(lines[3], max_terms) || !ReadCount(lines[4], min_terms)) return false;
+
+  SearchDefinition read = definition;
+  ReadFlags(lines[0], read.XtranActive);
+  ReadFlags(lines[1], read.YtranActive);
+  ReadFlags(lines[2], read.FunctionActive);
+  // The search needs 1 <= MinTerms <= MaxTerms <= 9.
+  read.MinTerms = std::clamp(min_terms, 1, kMaxTerms);
+  read.MaxTerms = std::clamp(max_terms, read.MinTerms, kMaxTerms);
+  definition = read;
+  percent_error = lines[5] == "*";
+  return true;
+}
+
+bool ReadSearchDefinition(Workbench& wb, const SearchFileChooser& choose) {
+  auto& ui = wb.ui;
+  ui.TitledPage("CHOOSE EQUATION SEARCH FILE");
+  ui.Screen().GotoXY(30, 7);
+  std::string chosen;
+  choose(wb, "*.ESD", "CHOOSE EQUATION SEARCH FILE", chosen);
+  if (chosen.empty()) return false;
+  wb.SearchFileName = chosen;
+  const std::string path = ChosenPath(wb, chosen);
+  ui.FullScreen();
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    const int code = wb.SearchError != 0 ? wb.SearchError : OpenErrorCode(errno);
+    ReadErrorNotice(wb, path, OpenErrorText(code));
+    return false;
+  }
+  std::string bytes(kLargestSearchFile + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) {
+    ReadErrorNotice(wb, path, "FILE NOT READABLE");
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (!ParseSearchFile(bytes, wb.Search, wb.FitCriteria)) {
+    ReadErrorNotice(wb, path, "NOT AN EQUATION SEARCH DEFINITION FILE");
+    return false;
+  }
+  return true;
+}
+
+void SaveSearchDefinition(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.TitledPage("SAVING EQUATION SEARCH DEFINITION FILE");
+  std::string answer;
+  InputText(ui, kFrameDouble, 30, 8, 10, "Input name of save file", answer);
+  ui.FullScreen();
+  wb.SearchFileName = answer;
+
+  bool abandoned = false;
+  bool had_extension = false;
+  std::string name = answer.empty() || answer.front() == '/' ? answer
+                                                              : wb.CurrentDirectory + answer;
+  const std::size_t slash = name.rfind('/');
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (base.find('.') != std::string::npos) {
+    abandoned = true;
+    had_extension = true;
+  } else if (base.empty()) {
+    abandoned = true;
+  } else {
+    wb.SearchFileName = name + kExtension;
+    abandoned = WriteSearchDefinition(wb);
+  }
+  OutcomeBox(wb, abandoned, had_extension);
+}
+
+bool WriteSearchDefinition(Workbench& wb) {
+  auto& ui = wb.ui;
+  struct stat existing {};
+  if (::stat(wb.SearchFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
+  if (!ReplaceFile(wb.SearchFileName, SearchFileText(wb.Search, wb.FitCriteria))) {
+    ui.FullScreen();
+    ui.Beep();
+    ui.MenuTitle = "--> ERROR WRITING TO FILE ...";
+    ui.MenuText[1] = "(Equation Search Definition NOT Saved)";
+    ui.MenuCount = 1;
+    ui.ShowNotice(kFrameSolid, true);
+    ui.HitKeyToContinue();
+    ui.FullScreen();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace velmor
