@@ -13,12 +13,11 @@ namespace velmor {
 
 struct SearchDefinition {
   // Indexed by catalogue code; entry 0 is unused.
-  std::array<bool, kCatalogueFunctions + 1> FunctionActive{false, true,  true,  true,  false,
-                                                           false, false, false, false, false,
-                                                           true,  true,  false};
-  std::array<bool, kCatalogueTransforms + 1> XtranActive{false, true,  true,  true, false,
+  std::array<bool, kCatalogueFunctions + 1> FunctionActive{
+      false, true, true, true, false, false, false, false, false, false, true, true, false};
+  std::array<bool, kCatalogueTransforms + 1> XtranActive{false, true,  true,  true,  false,
                                                          false, false, false, false, false};
-  std::array<bool, kCatalogueTransforms + 1> YtranActive{false, true,  true,  true, false,
+  std::array<bool, kCatalogueTransforms + 1> YtranActive{false, true,  true,  true,  false,
                                                          false, false, false, false, false};
   int MaxTerms = 3;
   int MinTerms = 1;

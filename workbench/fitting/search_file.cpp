@@ -179,9 +179,9 @@ bool ConfirmOverwrite(Workbench& wb) {
 void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
   auto& ui = wb.ui;
   ui.MenuText[1] = " ";
-  ui.MenuText[2] = abandoned ? "FILE SAVE HAS BEEN ABANDONED"
-                             : KeepEndOf("file named ", wb.SearchFileName + " has been saved",
-                                         kMenuWidth);
+  ui.MenuText[2] =
+      abandoned ? "FILE SAVE HAS BEEN ABANDONED"
+                : KeepEndOf("file named ", wb.SearchFileName + " has been saved", kMenuWidth);
   ui.MenuText[3] = had_extension ? "(do not specify file extension)" : " ";
   ui.MenuCount = 3;
   ui.FullScreen();
@@ -276,8 +276,8 @@ void SaveSearchDefinition(Workbench& wb) {
 
   bool abandoned = false;
   bool had_extension = false;
-  std::string name = answer.empty() || answer.front() == '/' ? answer
-                                                              : wb.CurrentDirectory + answer;
+  std::string name =
+      answer.empty() || answer.front() == '/' ? answer : wb.CurrentDirectory + answer;
   const std::size_t slash = name.rfind('/');
   const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   if (base.find('.') != std::string::npos) {

@@ -17,7 +17,9 @@ constexpr int kOfferedFunctions = 11;
 
 enum Box { kFunctionsBox, kTermsBox, kXtranBox, kYtranBox };
 
-const char* Mark(bool active) { return active ? "*" : " "; }
+const char* Mark(bool active) {
+  return active ? "*" : " ";
+}
 
 // Fills the menu slots with one of the four boxes; returns where it stands.
 void FillBox(Workbench& wb, Box box, int& column, int& row) {
@@ -29,8 +31,8 @@ void FillBox(Workbench& wb, Box box, int& column, int& row) {
       row = 1;
       ui.MenuTitle = std::string("Functions y=") + kSigma + "f(x)";
       for (int f = 1; f <= kOfferedFunctions; ++f) {
-        ui.MenuText[f] = std::string(1, static_cast<char>('A' + f - 1)) + ") " +
-                         std::string(FunctionName(f));
+        ui.MenuText[f] =
+            std::string(1, static_cast<char>('A' + f - 1)) + ") " + std::string(FunctionName(f));
         ui.MenuValue[f] = Mark(d.FunctionActive[static_cast<std::size_t>(f)]);
       }
       ui.MenuCount = kOfferedFunctions + 1;

@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDefaultText =
-    "***......\r\n***......\r\n***......**.\r\n3\r\n1\r\n.\r\n";
+const std::string kDefaultText = "***......\r\n***......\r\n***......**.\r\n3\r\n1\r\n.\r\n";
 
 class SearchDefinitionTest : public FittingTest {
  protected:
