@@ -14,4 +14,10 @@ std::optional<std::string> CurrentDirectoryPath();
 // the way) or 5 (access denied; also for a directory).
 int DeleteFileNamed(const std::string& name);
 
+// Replaces a file's contents so that it is never lost: the text goes to a
+// fresh file in the same directory, which is then renamed over the target
+// (keeping the old file's permissions). False, with the target untouched and
+// the temporary file gone, when anything fails.
+bool ReplaceFileContents(const std::string& target, const std::string& text);
+
 }  // namespace platform

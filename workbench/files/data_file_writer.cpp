@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/files/screen_names.h"
@@ -109,44 +110,6 @@ void WriteEquation(const Workbench& wb, FileText& f) {
   }
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes text to a fresh file in the target's directory, then renames it
-// over the target. Returns false, with the target untouched and the
-// temporary file gone, when anything fails.
-bool ReplaceFile(const std::string& target, const std::string& text) {
-  const std::size_t slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = directory + "." + base + ".XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  temporary = name.data();
-
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  // The new file keeps the old one's permissions; failing that is no
-  // reason to refuse the save.
-  if (::fchmod(fd, mode) != 0) {
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
-}
-
 // "Overwrite <name>" / "Abandon save procedure"; true for the first.
 bool ConfirmOverwrite(Workbench& wb) {
   auto& ui = wb.ui;
@@ -196,7 +159,7 @@ std::string DataFileText(const Workbench& wb) {
 bool WriteDataFile(Workbench& wb) {
   struct stat existing {};
   if (::stat(wb.SaveFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
-  if (!ReplaceFile(wb.SaveFileName, DataFileText(wb))) {
+  if (!platform::ReplaceFileContents(wb.SaveFileName, DataFileText(wb))) {
     WriteErrorNotice(wb);
     return true;
   }

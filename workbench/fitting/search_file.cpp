@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 #include "workbench/screen/field_input.h"
 
@@ -121,41 +122,6 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
       return wb.CurrentDirectory + name;
   }
   return wb.CurrentDirectory + stem + kExtension;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes text to a fresh file beside the target and renames it over the
-// target, so a failed save leaves the old file as it was.
-bool ReplaceFile(const std::string& target, const std::string& text) {
-  const std::size_t slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = directory + "." + base + ".XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  temporary = name.data();
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  // Keeping the old permissions is a courtesy, no reason to refuse the save.
-  if (::fchmod(fd, mode) != 0) {
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
 }
 
 bool ConfirmOverwrite(Workbench& wb) {
@@ -296,7 +262,8 @@ bool WriteSearchDefinition(Workbench& wb) {
   auto& ui = wb.ui;
   struct stat existing {};
   if (::stat(wb.SearchFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
-  if (!ReplaceFile(wb.SearchFileName, SearchFileText(wb.Search, wb.FitCriteria))) {
+  if (!platform::ReplaceFileContents(wb.SearchFileName,
+                                     SearchFileText(wb.Search, wb.FitCriteria))) {
     ui.FullScreen();
     ui.Beep();
     ui.MenuTitle = "--> ERROR WRITING TO FILE ...";
