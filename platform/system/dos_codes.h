@@ -26,4 +26,9 @@ constexpr std::uint8_t kArchive = 0x20;
 constexpr int kAllEntries = 0x3F;
 }  // namespace dos_attribute
 
+// The text a file notice shows for a search or open error code.
+const char* DosErrorText(int code);
+// Why an open() failed (its errno), as the code the directory search uses.
+int DosErrorOfErrno(int error);
+
 }  // namespace platform

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/text/cp437.h"
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/core/workbench.h"
 #include "workbench/equation/stored_formula.h"
+#include "workbench/screen/screen_names.h"
 
 namespace velmor {
 
@@ -40,16 +40,11 @@ void HowToUseBox(Workbench& wb) {
 
 namespace {
 
-// A line of the status box is cut to fit the screen, keeping the end of a
-// long directory path, which is the part that tells directories apart.
+// A line of the status box fits the screen, keeping the end of a long
+// directory path, which is the part that tells directories apart. Names on
+// disk are UTF-8; the screen shows code-page-437 glyphs.
 std::string FitStatusLine(const std::string& label, const std::string& utf8_value) {
-  constexpr std::size_t kWidest = 74;
-  // Names on disk are UTF-8; the screen shows code-page-437 glyphs.
-  const std::string value = platform::Utf8ToCp437(utf8_value);
-  std::string line = label + value;
-  if (line.size() <= kWidest) return line;
-  const std::size_t keep = kWidest - label.size() - 3;
-  return label + "..." + value.substr(value.size() - keep);
+  return KeepEnd(label, ScreenGlyphs(utf8_value), 74);
 }
 
 }  // namespace
@@ -61,16 +56,23 @@ void StatusBox(Workbench& wb) {
   for (char& ch : upper) ch = static_cast<char>(UpCase(static_cast<unsigned char>(ch)));
   const std::size_t cut = upper.find(".X_Y");
   if (cut != std::string::npos) wb.LastFileName.erase(cut);
-  ui.MenuText[1] = FitStatusLine("  Active File      = ",
-                                 wb.LastFileName.empty() ? "none" : wb.LastFileName);
+  ui.MenuText[1] =
+      FitStatusLine("  Active File      = ", wb.LastFileName.empty() ? "none" : wb.LastFileName);
   ui.MenuText[2] = FitStatusLine("  Active Directory = ", wb.CurrentDirectory);
   const char* kind = "none";
   if (!wb.NoEquation) {
     switch (wb.EquationKind) {
-      case 0: kind = "Linear Combination of Standard Forms"; break;
-      case 1: kind = "User Defined"; break;
-      case 2: kind = "Spline Form"; break;
-      default: break;
+      case 0:
+        kind = "Linear Combination of Standard Forms";
+        break;
+      case 1:
+        kind = "User Defined";
+        break;
+      case 2:
+        kind = "Spline Form";
+        break;
+      default:
+        break;
     }
   }
   ui.MenuText[3] = std::string("  Active Equation  = ") + kind;
@@ -112,12 +114,23 @@ void MainLoop(Workbench& wb) {
     ui.RunBarMenu(kFrameSingle, 80, wb.MenuGroup, wb.Positions.Bar);
 
     switch (wb.MenuGroup) {
-      case 'F': FilesMenu(wb); break;
-      case 'M': MathMenu(wb); break;
-      case 'G': GraphicsMenu(wb); break;
-      case 'E': EquationsMenu(wb); break;
-      case 'D': DataMenu(wb); break;
-      default: break;
+      case 'F':
+        FilesMenu(wb);
+        break;
+      case 'M':
+        MathMenu(wb);
+        break;
+      case 'G':
+        GraphicsMenu(wb);
+        break;
+      case 'E':
+        EquationsMenu(wb);
+        break;
+      case 'D':
+        DataMenu(wb);
+        break;
+      default:
+        break;
     }
     if (!wb.KeepRunning) break;
 

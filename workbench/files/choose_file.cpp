@@ -6,7 +6,7 @@
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
 #include "workbench/core/workbench.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 
 namespace velmor {
 namespace {

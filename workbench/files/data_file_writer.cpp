@@ -13,7 +13,7 @@
 #include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 #include "workbench/files/data_number_format.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/fitting/equation_text.h"
 
 namespace velmor {

@@ -6,7 +6,7 @@
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/screen/field_input.h"
 
 namespace velmor {

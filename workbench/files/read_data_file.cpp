@@ -14,7 +14,7 @@
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/save_data_file.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 
 namespace velmor {
 namespace {
@@ -22,39 +22,6 @@ namespace {
 // A data file is small: 200 rows and a few dozen key lines. Anything far
 // larger is not one.
 constexpr std::streamsize kLargestFile = 4 << 20;
-
-const char* SearchErrorText(int code) {
-  switch (code) {
-    case 3:
-      return "PATH NOT FOUND";
-    case 5:
-      return "ACCESS DENIED";
-    case 10:
-      return "INVALID ENVIRONMENT";
-    case 11:
-      return "INVALID FORMAT";
-    case 18:
-      return "NO MORE FILES";
-    default:
-      return "FILE NOT FOUND";
-  }
-}
-
-// Why open() failed, in the codes of the directory search.
-int OpenErrorCode(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return 5;
-    case ENOTDIR:
-    case ELOOP:
-      return 3;
-    case EISDIR:
-      return 11;
-    default:
-      return 2;
-  }
-}
 
 void FileNotice(Workbench& wb, const std::string& path, const std::string& line) {
   auto& ui = wb.ui;
@@ -115,8 +82,8 @@ int AskMenu(Workbench& wb, int column, int row, const char* title,
 bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    const int code = wb.SearchError != 0 ? wb.SearchError : OpenErrorCode(errno);
-    FileNotice(wb, path, SearchErrorText(code));
+    const int code = wb.SearchError != 0 ? wb.SearchError : platform::DosErrorOfErrno(errno);
+    FileNotice(wb, path, platform::DosErrorText(code));
     return false;
   }
   std::string bytes(static_cast<std::size_t>(kLargestFile) + 1, '\0');

@@ -6,7 +6,7 @@
 #include "workbench/core/workbench.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "workbench/core/workbench.h"
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/screen_names.h"
 
 namespace velmor {
 namespace {
@@ -60,49 +62,10 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::string KeepEndOf(const std::string& label, const std::string& value, int width) {
-  const std::size_t room = static_cast<std::size_t>(width) - label.size();
-  if (value.size() <= room) return label + value;
-  return label + "..." + value.substr(value.size() - (room - 3));
-}
-
-const char* OpenErrorText(int code) {
-  switch (code) {
-    case 3:
-      return "PATH NOT FOUND";
-    case 5:
-      return "ACCESS DENIED";
-    case 10:
-      return "INVALID ENVIRONMENT";
-    case 11:
-      return "INVALID FORMAT";
-    case 18:
-      return "NO MORE FILES";
-    default:
-      return "FILE NOT FOUND";
-  }
-}
-
-// Why opening failed, in the codes of the directory search.
-int OpenErrorCode(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return 5;
-    case ENOTDIR:
-    case ELOOP:
-      return 3;
-    case EISDIR:
-      return 11;
-    default:
-      return 2;
-  }
-}
-
 void ReadErrorNotice(Workbench& wb, const std::string& path, const std::string& line) {
   auto& ui = wb.ui;
   ui.FullScreen();
-  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEndOf("file = ", path, 70);
+  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEnd("file = ", path, 70);
   ui.MenuText[1] = line;
   ui.MenuCount = 1;
   ui.ShowNotice(kFrameSolid, true);
@@ -145,9 +108,9 @@ bool ConfirmOverwrite(Workbench& wb) {
 void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
   auto& ui = wb.ui;
   ui.MenuText[1] = " ";
-  ui.MenuText[2] =
-      abandoned ? "FILE SAVE HAS BEEN ABANDONED"
-                : KeepEndOf("file named ", wb.SearchFileName + " has been saved", kMenuWidth);
+  ui.MenuText[2] = abandoned
+                       ? "FILE SAVE HAS BEEN ABANDONED"
+                       : KeepEnd("file named ", wb.SearchFileName + " has been saved", kMenuWidth);
   ui.MenuText[3] = had_extension ? "(do not specify file extension)" : " ";
   ui.MenuCount = 3;
   ui.FullScreen();
@@ -214,8 +177,8 @@ bool ReadSearchDefinition(Workbench& wb, const SearchFileChooser& choose) {
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    const int code = wb.SearchError != 0 ? wb.SearchError : OpenErrorCode(errno);
-    ReadErrorNotice(wb, path, OpenErrorText(code));
+    const int code = wb.SearchError != 0 ? wb.SearchError : platform::DosErrorOfErrno(errno);
+    ReadErrorNotice(wb, path, platform::DosErrorText(code));
     return false;
   }
   std::string bytes(kLargestSearchFile + 1, '\0');

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/spreadsheet/screen_cells.h"
 

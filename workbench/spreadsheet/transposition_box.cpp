@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/spreadsheet/screen_cells.h"
 
 namespace velmor {

@@ -1,4 +1,4 @@
-#include "workbench/files/screen_names.h"
+#include "workbench/screen/screen_names.h"
 
 #include "platform/text/cp437.h"
 
