@@ -13,8 +13,9 @@
 #include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
 #include "workbench/files/data_number_format.h"
-#include "workbench/screen/screen_names.h"
 #include "workbench/fitting/equation_text.h"
+#include "workbench/screen/confirm_overwrite.h"
+#include "workbench/screen/screen_names.h"
 
 namespace velmor {
 namespace {
@@ -110,26 +111,6 @@ void WriteEquation(const Workbench& wb, FileText& f) {
   }
 }
 
-// "Overwrite <name>" / "Abandon save procedure"; true for the first.
-bool ConfirmOverwrite(Workbench& wb) {
-  auto& ui = wb.ui;
-  const std::size_t slash = wb.SaveFileName.rfind('/');
-  const std::string base =
-      slash == std::string::npos ? wb.SaveFileName : wb.SaveFileName.substr(slash + 1);
-  const std::string shown = ScreenGlyphs(base);
-  ui.FullScreen();
-  ui.Screen().GotoXY(26, 10);
-  ui.MenuTitle = "File already exists";
-  ui.MenuText[1] = shown.size() < 30 ? "Overwrite " + shown : "Overwrite file";
-  ui.MenuText[2] = "Abandon save procedure";
-  ui.MenuCount = 2;
-  int choice = 0;
-  int position = 2;
-  ui.RunMenu(kFrameDouble, choice, position);
-  ui.FullScreen();
-  return position == 1;
-}
-
 void WriteErrorNotice(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
@@ -158,7 +139,8 @@ std::string DataFileText(const Workbench& wb) {
 
 bool WriteDataFile(Workbench& wb) {
   struct stat existing {};
-  if (::stat(wb.SaveFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
+  if (::stat(wb.SaveFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb.ui, wb.SaveFileName))
+    return true;
   if (!platform::ReplaceFileContents(wb.SaveFileName, DataFileText(wb))) {
     WriteErrorNotice(wb);
     return true;

@@ -14,6 +14,7 @@
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
 #include "workbench/core/workbench.h"
+#include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/screen_names.h"
 
@@ -85,24 +86,6 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
       return wb.CurrentDirectory + name;
   }
   return wb.CurrentDirectory + stem + kExtension;
-}
-
-bool ConfirmOverwrite(Workbench& wb) {
-  auto& ui = wb.ui;
-  const std::size_t slash = wb.SearchFileName.rfind('/');
-  const std::string base =
-      slash == std::string::npos ? wb.SearchFileName : wb.SearchFileName.substr(slash + 1);
-  ui.FullScreen();
-  ui.Screen().GotoXY(26, 10);
-  ui.MenuTitle = "File already exists";
-  ui.MenuText[1] = base.size() < 30 ? "Overwrite " + base : "Overwrite file";
-  ui.MenuText[2] = "Abandon save procedure";
-  ui.MenuCount = 2;
-  int choice = 0;
-  int position = 2;
-  ui.RunMenu(kFrameDouble, choice, position);
-  ui.FullScreen();
-  return position == 1;
 }
 
 void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
@@ -224,7 +207,9 @@ void SaveSearchDefinition(Workbench& wb) {
 bool WriteSearchDefinition(Workbench& wb) {
   auto& ui = wb.ui;
   struct stat existing {};
-  if (::stat(wb.SearchFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb)) return true;
+  if (::stat(wb.SearchFileName.c_str(), &existing) == 0 &&
+      !ConfirmOverwrite(wb.ui, wb.SearchFileName))
+    return true;
   if (!platform::ReplaceFileContents(wb.SearchFileName,
                                      SearchFileText(wb.Search, wb.FitCriteria))) {
     ui.FullScreen();
