@@ -4,7 +4,7 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"

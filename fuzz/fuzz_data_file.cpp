@@ -8,7 +8,7 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/data_file_writer.h"

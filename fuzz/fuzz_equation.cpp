@@ -7,7 +7,7 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/tokenizer.h"

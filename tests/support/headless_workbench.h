@@ -11,7 +11,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor::testing {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "workbench/analysis/extrapolation_warning.h"
+#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/slope.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/number_format.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workbench/analysis/extrapolation_warning.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/extrapolation_warning.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/number_format.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 
 namespace velmor {

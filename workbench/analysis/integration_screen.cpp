@@ -1,8 +1,8 @@
 #include "workbench/analysis/integration_screen.h"
 
-#include "workbench/analysis/extrapolation_warning.h"
+#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/simpson_integral.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/screen_print.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "workbench/analysis/extrapolation_warning.h"
+#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/root_scan.h"
 #include "workbench/analysis/search_range.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/guarded.h"

@@ -1,6 +1,6 @@
 #include "workbench/analysis/search_range.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "workbench/analysis/simpson_integral.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 
 namespace velmor {

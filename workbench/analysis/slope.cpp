@@ -1,6 +1,6 @@
 #include "workbench/analysis/slope.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
 

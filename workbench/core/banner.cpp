@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "workbench/analysis/spline_options.h"
+#include "workbench/spline/spline_options.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"

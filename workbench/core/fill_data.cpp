@@ -6,7 +6,7 @@
 #include "workbench/analysis/simpson_integral.h"
 #include "workbench/analysis/slope.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/save_data_file.h"
 #include "workbench/fitting/evaluate_active.h"

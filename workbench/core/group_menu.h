@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

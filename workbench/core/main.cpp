@@ -8,7 +8,7 @@
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "workbench/core/program.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 int main() {
   std::string error;

@@ -1,6 +1,6 @@
 #include "workbench/core/pending_tasks.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

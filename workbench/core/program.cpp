@@ -5,7 +5,7 @@
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/screen/screen_names.h"
 

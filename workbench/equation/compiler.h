@@ -5,7 +5,7 @@
 // message but the no-constants warning sets CompileError, which the caller
 // clears beforehand. On success the program is in the parser's WorkCode.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

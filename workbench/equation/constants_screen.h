@@ -4,7 +4,7 @@
 // and the error criterion. Returns with CompileError clear when the user
 // chose to begin the curve fit, set when the user left it.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

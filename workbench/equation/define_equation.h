@@ -6,7 +6,7 @@
 // clear when a new program has been stored (and, for 'E', the constants
 // screen was left to begin the fit), set otherwise.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

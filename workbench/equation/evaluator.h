@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -3,7 +3,7 @@
 // with its weight, and the ranges of the result. Rebuilt by each task that
 // uses the data, so it always reflects the current data and transposes.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

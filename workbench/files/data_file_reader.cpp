@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"

@@ -9,7 +9,7 @@
 
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/screen/screen_names.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/numeric/task_notices.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/candidate_table.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/parse_real.h"

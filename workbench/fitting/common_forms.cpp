@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"

@@ -1,6 +1,6 @@
 #include "workbench/fitting/display_equation.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/task_notices.h"

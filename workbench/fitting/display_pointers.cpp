@@ -1,6 +1,6 @@
 #include "workbench/fitting/display_pointers.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

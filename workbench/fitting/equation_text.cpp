@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/catalogue.h"
 
 namespace velmor {

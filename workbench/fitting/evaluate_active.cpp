@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "workbench/analysis/spline_eval.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/spline_eval.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/fitting/linear_combination.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"

@@ -1,6 +1,6 @@
 #include "workbench/fitting/fit_trial.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/normal_equations.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/fitting/rank_candidate.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/numeric/guarded.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -13,7 +13,7 @@
 
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/screen_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/catalogue.h"
 #include "workbench/screen/field_input.h"
 

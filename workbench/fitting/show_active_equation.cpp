@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/numeric/number_format.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 // The SpreadSheet Display Formats menus: decimal places (0 to 6) or the
 // floating E format for each numeric column, or for all four at once.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 // Inserting and deleting data points: all three columns of a row move
 // together, whichever column is independent.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 // The Insert or Delete a Data Point menu that Left in the spreadsheet's
 // first column opens over its lower screen.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

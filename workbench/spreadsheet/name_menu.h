@@ -2,7 +2,7 @@
 // The Name X or Y Data menu: the names of the two data columns and the two
 // plot axis labels.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -3,7 +3,7 @@
 // deletes data points in a table that also shows each point's weighting
 // factor and, read-only, its transposed X and Y.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 // The SPREADSHEET OPTIONS menu that a function key opens over the
 // spreadsheet's lower screen.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

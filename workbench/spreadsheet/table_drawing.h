@@ -4,7 +4,7 @@
 // the help rows, the status line of the current cell and the DATA
 // TRANSPOSITION box.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/spreadsheet/sheet_cursor.h"
 
 namespace velmor {

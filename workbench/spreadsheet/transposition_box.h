@@ -2,7 +2,7 @@
 // The DATA TRANSPOSITION box at the bottom right of the spreadsheet: the two
 // transposes applied to the data.
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

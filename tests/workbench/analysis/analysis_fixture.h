@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "workbench/analysis/spline_build.h"
+#include "workbench/spline/spline_build.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/fitting_fixture.h"
 

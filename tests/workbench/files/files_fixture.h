@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/headless_workbench.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor::testing {
 

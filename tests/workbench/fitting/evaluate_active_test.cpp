@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fitting_fixture.h"
-#include "workbench/analysis/spline_build.h"
+#include "workbench/spline/spline_build.h"
 
 namespace velmor::testing {
 namespace {

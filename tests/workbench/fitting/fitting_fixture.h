@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/headless_workbench.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "support/headless_workbench.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"
 

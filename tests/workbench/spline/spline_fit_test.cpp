@@ -2,7 +2,7 @@
 // one cubic over the end intervals, the tension blend, the point counts each
 // kind needs and the interval an x falls in.
 
-#include "workbench/analysis/spline_fit.h"
+#include "workbench/spline/spline_fit.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "workbench/analysis/spline_options.h"
+#include "workbench/spline/spline_options.h"
 
 #include <string>
 
-#include "workbench/analysis/spline_build.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/spline_build.h"
+#include "workbench/state/workbench.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/field_input.h"
 

@@ -1,6 +1,6 @@
-#include "workbench/analysis/duplicate_points.h"
+#include "workbench/spline/duplicate_points.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/numeric/guarded.h"
 
 namespace velmor {

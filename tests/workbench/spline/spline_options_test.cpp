@@ -1,6 +1,6 @@
 // The SPLINE CURVE OPTIONS screen driven with keys on the headless console.
 
-#include "workbench/analysis/spline_options.h"
+#include "workbench/spline/spline_options.h"
 
 #include <functional>
 

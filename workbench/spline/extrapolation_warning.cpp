@@ -1,6 +1,6 @@
-#include "workbench/analysis/extrapolation_warning.h"
+#include "workbench/spline/extrapolation_warning.h"
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

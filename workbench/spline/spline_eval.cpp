@@ -1,8 +1,8 @@
-#include "workbench/analysis/spline_eval.h"
+#include "workbench/spline/spline_eval.h"
 
 #include <algorithm>
 
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 #include "workbench/numeric/guarded.h"
 
 namespace velmor {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "support/headless_workbench.h"
-#include "workbench/analysis/spline_build.h"
-#include "workbench/analysis/spline_eval.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/spline_build.h"
+#include "workbench/spline/spline_eval.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {

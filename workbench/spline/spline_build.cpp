@@ -1,8 +1,8 @@
-#include "workbench/analysis/spline_build.h"
+#include "workbench/spline/spline_build.h"
 
-#include "workbench/analysis/duplicate_points.h"
-#include "workbench/analysis/spline_fit.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/duplicate_points.h"
+#include "workbench/spline/spline_fit.h"
+#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 
 namespace velmor {

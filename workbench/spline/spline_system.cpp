@@ -1,4 +1,4 @@
-#include "workbench/analysis/spline_system.h"
+#include "workbench/spline/spline_system.h"
 
 #include "workbench/numeric/guarded.h"
 

@@ -1,7 +1,7 @@
-#include "workbench/analysis/spline_fit.h"
+#include "workbench/spline/spline_fit.h"
 
-#include "workbench/analysis/spline_system.h"
-#include "workbench/core/workbench.h"
+#include "workbench/spline/spline_system.h"
+#include "workbench/state/workbench.h"
 #include "workbench/numeric/guarded.h"
 
 namespace velmor {

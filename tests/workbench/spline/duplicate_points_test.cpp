@@ -1,6 +1,6 @@
 // Folding points with equal X into one before a spline is built.
 
-#include "workbench/analysis/duplicate_points.h"
+#include "workbench/spline/duplicate_points.h"
 
 #include <vector>
 

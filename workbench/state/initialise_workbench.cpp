@@ -1,5 +1,5 @@
 #include "platform/system/file_services.h"
-#include "workbench/core/workbench.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
 // The warning line after a spline was evaluated outside the data range.
 
-#include "workbench/analysis/extrapolation_warning.h"
+#include "workbench/spline/extrapolation_warning.h"
 
 #include "spline_fixture.h"
 
