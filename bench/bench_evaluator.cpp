@@ -4,10 +4,10 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/state/workbench.h"
 
 namespace {
 

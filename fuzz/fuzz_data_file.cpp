@@ -8,10 +8,10 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/data_file_writer.h"
+#include "workbench/state/workbench.h"
 
 namespace {
 

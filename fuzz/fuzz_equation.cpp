@@ -7,10 +7,10 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/tokenizer.h"
+#include "workbench/state/workbench.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/slope.h"
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/spline/extrapolation_warning.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -1,13 +1,13 @@
 #include "workbench/analysis/integration_screen.h"
 
-#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/simpson_integral.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/spline/extrapolation_warning.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

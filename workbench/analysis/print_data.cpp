@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/screen_print.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "workbench/spline/extrapolation_warning.h"
 #include "workbench/analysis/root_scan.h"
 #include "workbench/analysis/search_range.h"
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/spline/extrapolation_warning.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

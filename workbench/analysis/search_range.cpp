@@ -1,7 +1,7 @@
 #include "workbench/analysis/search_range.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

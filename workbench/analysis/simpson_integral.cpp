@@ -1,7 +1,7 @@
 #include "workbench/analysis/simpson_integral.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -1,8 +1,8 @@
 #include "workbench/analysis/slope.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -1,12 +1,12 @@
 #include <array>
 
-#include "workbench/spline/spline_options.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/common_forms.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/spline/spline_options.h"
 
 namespace velmor {
 namespace {

@@ -6,7 +6,6 @@
 #include "workbench/analysis/simpson_integral.h"
 #include "workbench/analysis/slope.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/save_data_file.h"
 #include "workbench/fitting/evaluate_active.h"
@@ -16,6 +15,7 @@
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -5,11 +5,12 @@
 namespace velmor {
 
 // The plot display consumes the request.
-void PlotGraph(Workbench& wb) { wb.PlotRequest = false; }
+void PlotGraph(Workbench& wb) {
+  wb.PlotRequest = false;
+}
 void ModifyPlotAxes(Workbench&) {}
 void PlotLabels(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
 
 }  // namespace velmor
-

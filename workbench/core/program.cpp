@@ -5,9 +5,9 @@
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

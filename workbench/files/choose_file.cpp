@@ -5,8 +5,8 @@
 
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
-#include "workbench/state/workbench.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "workbench/state/workbench.h"
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
@@ -12,6 +11,7 @@
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/screen/parse_real.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

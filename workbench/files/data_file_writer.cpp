@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/system/file_services.h"
-#include "workbench/state/workbench.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

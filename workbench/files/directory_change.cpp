@@ -5,9 +5,9 @@
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
-#include "workbench/state/workbench.h"
-#include "workbench/screen/screen_names.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -9,12 +9,12 @@
 
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
-#include "workbench/state/workbench.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/save_data_file.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

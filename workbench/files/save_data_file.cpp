@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
-#include "workbench/screen/screen_names.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

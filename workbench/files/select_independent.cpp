@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "workbench/state/workbench.h"
-#include "workbench/screen/screen_names.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/candidate_table.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/parse_real.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_progress_screen.h"
 #include "workbench/fitting/fit_trial.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -1,10 +1,10 @@
 #include "workbench/fitting/display_equation.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/screen_print.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

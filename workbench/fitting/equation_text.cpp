@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/catalogue.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "workbench/spline/spline_eval.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/fitting/linear_combination.h"
+#include "workbench/spline/spline_eval.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -1,9 +1,9 @@
 #include "workbench/fitting/fit_trial.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/normal_equations.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/fitting/rank_candidate.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

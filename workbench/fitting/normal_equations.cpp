@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/choose_equations.h"
 #include "workbench/fitting/equation_text.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

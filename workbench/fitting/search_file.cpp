@@ -13,10 +13,10 @@
 
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
-#include "workbench/state/workbench.h"
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/catalogue.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

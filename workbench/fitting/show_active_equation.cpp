@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "workbench/state/workbench.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

@@ -1,7 +1,7 @@
 #include "workbench/spline/duplicate_points.h"
 
-#include "workbench/state/workbench.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -1,9 +1,9 @@
 #include "workbench/spline/spline_build.h"
 
+#include "workbench/equation/work_data.h"
 #include "workbench/spline/duplicate_points.h"
 #include "workbench/spline/spline_fit.h"
 #include "workbench/state/workbench.h"
-#include "workbench/equation/work_data.h"
 
 namespace velmor {
 

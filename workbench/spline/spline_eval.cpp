@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "workbench/state/workbench.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

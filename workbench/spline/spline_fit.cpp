@@ -1,8 +1,8 @@
 #include "workbench/spline/spline_fit.h"
 
+#include "workbench/numeric/guarded.h"
 #include "workbench/spline/spline_system.h"
 #include "workbench/state/workbench.h"
-#include "workbench/numeric/guarded.h"
 
 namespace velmor {
 namespace {

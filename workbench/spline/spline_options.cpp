@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "workbench/spline/spline_build.h"
-#include "workbench/state/workbench.h"
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/spline/spline_build.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {

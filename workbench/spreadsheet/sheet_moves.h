@@ -2,8 +2,8 @@
 // The spreadsheet editor's cursor moves, with the scrolling of the table
 // and the menus that a move past the table's first row or column opens.
 
-#include "workbench/state/workbench.h"
 #include "workbench/spreadsheet/sheet_cursor.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -4,8 +4,8 @@
 // the help rows, the status line of the current cell and the DATA
 // TRANSPOSITION box.
 
-#include "workbench/state/workbench.h"
 #include "workbench/spreadsheet/sheet_cursor.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor {
 

@@ -3,7 +3,9 @@
 
 namespace velmor {
 
-std::string ProgramDirectory() { return platform::CurrentDirectoryPath().value_or("./"); }
+std::string ProgramDirectory() {
+  return platform::CurrentDirectoryPath().value_or("./");
+}
 
 void InitialiseWorkbench(Workbench& wb) {
   const bool annotate = wb.Plot.AnnotateGraph;  // set once at program start only

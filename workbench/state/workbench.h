@@ -130,7 +130,7 @@ struct Workbench {
   std::array<bool, kConstants> ConstantUsed{}, ConstantUsedSaved{};
   int ConstantCount = 0;
   bool CompileError = false;
-  bool FitCriteria = false;  // true: percent error, false: total error
+  bool FitCriteria = false;   // true: percent error, false: total error
   CandidateTable Candidates;  // rows 1..CandidateCount, best first
   int CandidateCount = 0;
   TrialEquation Trial;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "workbench/spline/spline_build.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/fitting_fixture.h"
+#include "workbench/spline/spline_build.h"
 
 namespace velmor::testing {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "support/headless_workbench.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor::testing {
 

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "support/headless_workbench.h"
+#include "workbench/equation/stored_formula.h"
 #include "workbench/spline/spline_build.h"
 #include "workbench/spline/spline_eval.h"
 #include "workbench/state/workbench.h"
-#include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
 

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "support/headless_workbench.h"
-#include "workbench/state/workbench.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"
+#include "workbench/state/workbench.h"
 
 namespace velmor::testing {
 
