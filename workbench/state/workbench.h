@@ -23,6 +23,9 @@ constexpr int kMaxText = 160;
 constexpr int kConstants = 10;
 constexpr int kDisplayCurves = 5;
 
+// What the active equation is (EquationKind).
+enum EquationForm : int { kLinearCombination = 0, kUserDefined = 1, kSpline = 2 };
+
 // Columns of the DataSet.
 constexpr int kColumnX = 1;
 constexpr int kColumnY = 2;
