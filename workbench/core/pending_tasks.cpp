@@ -10,7 +10,6 @@ void PlotGraph(Workbench& wb) {
 }
 void ModifyPlotAxes(Workbench&) {}
 void PlotLabels(Workbench&) {}
-void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
 
 }  // namespace velmor

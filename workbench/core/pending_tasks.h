@@ -10,8 +10,6 @@ struct Workbench;
 void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
 void PlotLabels(Workbench& wb);
-void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
 
 }  // namespace velmor
-
