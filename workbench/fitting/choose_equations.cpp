@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "workbench/fitting/candidate_table.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/parse_real.h"
+#include "workbench/state/candidate_table.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

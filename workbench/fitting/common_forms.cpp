@@ -3,6 +3,7 @@
 #include <array>
 
 #include "workbench/equation/work_data.h"
+#include "workbench/fitting/catalogue.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_progress_screen.h"

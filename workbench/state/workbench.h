@@ -9,12 +9,12 @@
 #include <string>
 
 #include "platform/text/console.h"
-#include "workbench/equation/compiled_expression.h"
-#include "workbench/equation/parser_state.h"
-#include "workbench/fitting/candidate_table.h"
-#include "workbench/fitting/search_definition.h"
 #include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
+#include "workbench/state/candidate_table.h"
+#include "workbench/state/compiled_expression.h"
+#include "workbench/state/parser_state.h"
+#include "workbench/state/search_definition.h"
 
 namespace velmor {
 
