@@ -5,7 +5,7 @@
 namespace velmor {
 
 bool EquationMissing(const Workbench& wb) {
-  return wb.EquationKind == 2 ? !wb.SplineReady : wb.NoEquation;
+  return wb.EquationKind == kSpline ? !wb.SplineReady : wb.NoEquation;
 }
 
 int RunGroupMenu(Workbench& wb, const GroupMenu& menu, int& choice, int& position) {

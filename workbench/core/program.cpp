@@ -62,13 +62,13 @@ void StatusBox(Workbench& wb) {
   const char* kind = "none";
   if (!wb.NoEquation) {
     switch (wb.EquationKind) {
-      case 0:
+      case kLinearCombination:
         kind = "Linear Combination of Standard Forms";
         break;
-      case 1:
+      case kUserDefined:
         kind = "User Defined";
         break;
-      case 2:
+      case kSpline:
         kind = "Spline Form";
         break;
       default:

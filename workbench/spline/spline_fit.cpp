@@ -7,8 +7,6 @@
 namespace velmor {
 namespace {
 
-constexpr int kSplineKind = 2;
-
 // The notice for a point count the kind cannot take; the caller builds
 // nothing.
 void PointCountNotice(Workbench& wb, const char* count_line, const char* kind_line) {
@@ -32,7 +30,7 @@ bool CountFits(const Workbench& wb, int least) {
 void Finish(Workbench& wb) {
   for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotY[i] = wb.WorkY[i];
   wb.SplineReady = true;
-  wb.EquationKind = kSplineKind;
+  wb.EquationKind = kSpline;
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ void TensionedSplineFit(Workbench& wb) {
   CubicSplineFit(wb);
   wb.TensionedSpline = true;
   wb.SplineReady = true;
-  wb.EquationKind = kSplineKind;
+  wb.EquationKind = kSpline;
 }
 
 }  // namespace velmor

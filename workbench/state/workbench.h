@@ -122,7 +122,7 @@ struct Workbench {
   double MaximumSeed = -1e100;
 
   // Equations and formulas.
-  int EquationKind = 0;  // 0 linear combination, 1 user defined, 2 spline
+  EquationForm EquationKind = kLinearCombination;
   bool NoEquation = true;
   bool SplineReady = false;
   std::string XdataTranspose = "x";
