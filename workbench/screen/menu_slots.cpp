@@ -25,6 +25,11 @@ void Toolkit::FillMenu(const std::string& title, std::initializer_list<std::stri
   FillLines(*this, lines);
 }
 
+void Toolkit::FillMenu(const std::string& title, const std::vector<std::string>& lines) {
+  MenuTitle = title;
+  FillLines(*this, lines);
+}
+
 void Toolkit::FillMenuLines(std::initializer_list<std::string> lines) {
   FillLines(*this, lines);
 }

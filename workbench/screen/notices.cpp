@@ -62,12 +62,7 @@ void Toolkit::HitKeyToContinueLeft() {
 }
 
 void Toolkit::PreviousTaskNotice(const std::string& what) {
-  MenuCount = 5;
-  MenuText[1] = " ";
-  MenuText[2] = what;
-  MenuText[3] = " ";
-  MenuText[4] = "on previous task";
-  MenuText[5] = " ";
+  FillMenuLines({" ", what, " ", "on previous task", " "});
   ShowNotice(kFrameSolid, false);
 }
 

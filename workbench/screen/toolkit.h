@@ -47,6 +47,7 @@ class Toolkit {
   // number (lines past the 20th are dropped). FillMenu sets MenuTitle too;
   // FillMenuLines leaves it as it is. Slots past the lines keep their texts.
   void FillMenu(const std::string& title, std::initializer_list<std::string> lines);
+  void FillMenu(const std::string& title, const std::vector<std::string>& lines);
   void FillMenuLines(std::initializer_list<std::string> lines);
   void FillMenuLines(const std::vector<std::string>& lines);
   // MenuValue[1..MenuCount] each a blank.
