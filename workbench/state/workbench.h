@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "platform/graphics/graphics_device.h"
 #include "platform/text/console.h"
-#include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/compiled_expression.h"
@@ -154,7 +154,7 @@ struct Workbench {
 
   PlotSettings Plot;
   PlotLayout Layout;
-  GraphicsDevice Graphics;
+  platform::GraphicsDevice Graphics;
   DisplayFormats Formats;
 
   // Files and directories.
