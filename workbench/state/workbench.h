@@ -8,12 +8,12 @@
 #include <array>
 #include <string>
 
+#include "platform/graphics/graphics_device.h"
 #include "platform/text/console.h"
 #include "workbench/equation/compiled_expression.h"
 #include "workbench/equation/parser_state.h"
 #include "workbench/fitting/candidate_table.h"
 #include "workbench/fitting/search_definition.h"
-#include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
@@ -195,7 +195,7 @@ struct Workbench {
   PlotSettings Plot;
   PlotLayout Layout;
   PlotScaling Scaling;
-  GraphicsDevice Graphics;
+  platform::GraphicsDevice Graphics;
   DisplayFormats Formats;
 
   // Files and directories.
