@@ -33,7 +33,10 @@ std::uint16_t PatternOf(LineStyle style, std::uint16_t user) {
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice() : screen_(kWidth, kHeight, SixteenColours()) {}
+GraphicsDevice::GraphicsDevice() : GraphicsDevice(kWidth, kHeight) {}
+
+GraphicsDevice::GraphicsDevice(int width, int height)
+    : screen_(width, height, SixteenColours()), view_right_(width - 1), view_bottom_(height - 1) {}
 
 std::vector<Rgb> GraphicsDevice::SixteenColours() {
   return {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},

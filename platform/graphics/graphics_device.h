@@ -52,6 +52,8 @@ class GraphicsDevice {
   static constexpr std::uint8_t kDrawingColour = 15;
 
   GraphicsDevice();
+  // A screen of another size (tests draw on small ones).
+  GraphicsDevice(int width, int height);
   // The 16 colours of a PC colour screen.
   static std::vector<Rgb> SixteenColours();
 
