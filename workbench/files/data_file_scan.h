@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/system/text_lines.h"
-#include "workbench/equation/parser_state.h"
+#include "workbench/state/parser_state.h"
 
 namespace velmor {
 

@@ -48,8 +48,7 @@ int ScanFile(const std::string& path, DataFileScan& scan) {
 void TooLargeNotice(Workbench& wb, bool append) {
   auto& ui = wb.ui;
   ui.FullScreen();
-  ui.MenuText[1] = append ? " .. file too large to be appended .. " : " .. file too large .. ";
-  ui.MenuCount = 1;
+  ui.FillMenuLines({append ? " .. file too large to be appended .. " : " .. file too large .. "});
   ui.ShowNotice(kFrameSolid, false);
   ui.Warble();
   ui.Pause();
@@ -72,13 +71,11 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
 
 // Menu at the cursor; the chosen position, 0 for Esc.
 int AskMenu(Workbench& wb, int column, int row, const char* title,
-            const std::vector<const char*>& entries) {
+            const std::vector<std::string>& entries) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().GotoXY(column, row);
-  ui.MenuTitle = title;
-  for (std::size_t k = 0; k < entries.size(); ++k) ui.MenuText[k + 1] = entries[k];
-  ui.MenuCount = static_cast<int>(entries.size());
+  ui.FillMenu(title, entries);
   int choice = 0;
   int position = 1;
   ui.RunMenu(kFrameDouble, choice, position);

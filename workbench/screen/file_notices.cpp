@@ -11,13 +11,10 @@ constexpr int kNoticeLineWidth = 70;
 void ShowFileNotice(Toolkit& ui, const std::string& title, const std::string& line,
                     const std::string& reason, NoticeSound sound) {
   ui.FullScreen();
-  ui.MenuTitle = title;
-  ui.MenuText[1] = line;
-  ui.MenuCount = 1;
-  if (!reason.empty()) {
-    ui.MenuText[2] = CutVisibly(reason, kNoticeLineWidth);
-    ui.MenuCount = 2;
-  }
+  if (reason.empty())
+    ui.FillMenu(title, {line});
+  else
+    ui.FillMenu(title, {line, CutVisibly(reason, kNoticeLineWidth)});
   ui.ShowNotice(kFrameSolid, true);
   if (sound == NoticeSound::kWarble)
     ui.Warble();
