@@ -37,7 +37,7 @@ void DataFileScan::Count(std::size_t first_new) {
 }
 
 bool DataFileScan::Feed(std::string_view piece) {
-  if (cut_short_ || too_long_ || splitter_.Ended() || splitter_.HeldNul()) return false;
+  if (cut_short_ || too_long_ || finished_ || splitter_.HeldNul()) return false;
   bytes_ += piece.size();
   const std::size_t first_new = lines_.size();
   splitter_.Feed(piece, lines_);
@@ -51,11 +51,16 @@ bool DataFileScan::Feed(std::string_view piece) {
     too_long_ = true;
     return false;
   }
-  return !splitter_.Ended();
+  if (splitter_.Ended()) {  // Ctrl-Z: the file ends here
+    Finish();
+    return false;
+  }
+  return true;
 }
 
 void DataFileScan::Finish() {
-  if (cut_short_ || too_long_) return;
+  if (cut_short_ || too_long_ || finished_) return;
+  finished_ = true;
   const std::size_t first_new = lines_.size();
   splitter_.Finish(lines_);
   Count(first_new);

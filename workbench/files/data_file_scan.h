@@ -28,7 +28,8 @@ class DataFileScan {
   // The next bytes of the file. False once no more are wanted: the lines
   // now hold a row more than the table takes, or the file is no data file.
   bool Feed(std::string_view piece);
-  // The end of the file was reached.
+  // The end of the file was reached (a Ctrl-Z in the bytes fed is an end
+  // too, and needs no call).
   void Finish();
 
   // The bytes are no text (a NUL before the end) or too much of nothing
@@ -50,6 +51,7 @@ class DataFileScan {
   int rows_ = 0;
   bool too_long_ = false;
   bool cut_short_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace velmor
