@@ -11,6 +11,5 @@ void PlotGraph(Workbench& wb) {
 void ModifyPlotAxes(Workbench&) {}
 void PlotLabels(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
-void UserDefinedFit(Workbench&) {}
 
 }  // namespace velmor

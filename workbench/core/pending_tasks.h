@@ -11,7 +11,5 @@ void PlotGraph(Workbench& wb);
 void ModifyPlotAxes(Workbench& wb);
 void PlotLabels(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
-void UserDefinedFit(Workbench& wb);
 
 }  // namespace velmor
-
