@@ -2,12 +2,12 @@
 
 #include "platform/system/thread_setting.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/fitting/common_forms.h"
 #include "workbench/fitting/exhaustive_search.h"
+#include "workbench/fitting/user_fit.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/spline/spline_options.h"
 
@@ -15,7 +15,7 @@ namespace velmor {
 namespace {
 
 void FitToCommonForms(Workbench& wb) {
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   FitCommonForms(wb);
 }
 
@@ -30,9 +30,11 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   wb.EquationKind = kLinearCombination;
 }
 
+// A failed definition keeps the old formula, and with it whatever equation
+// was active; a stored one is the active equation even when its constants
+// screen is left.
 void UserDefinedForm(Workbench& wb) {
-  DefineEquation(wb, 'E');
-  wb.EquationKind = 1;
+  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;
@@ -45,7 +47,7 @@ void UserDefinedForm(Workbench& wb) {
   PrepareWorkData(wb);
   SortWorkData(wb);
   wb.ui.FullScreen();
-  UserDefinedFit(wb);
+  UserFit(wb);
 }
 
 void SplineCurve(Workbench& wb) {

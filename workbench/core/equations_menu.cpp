@@ -1,7 +1,6 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/fitting/display_equation.h"
 #include "workbench/fitting/results_review.h"
@@ -12,8 +11,8 @@ namespace {
 
 void InputAnEquation(Workbench& wb) {
   wb.SuppressDataWarnings = true;
-  DefineEquation(wb, 'E');
-  wb.EquationKind = 1;
+  // As on the curve-fitting path: only a stored equation becomes active.
+  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;
@@ -21,7 +20,7 @@ void InputAnEquation(Workbench& wb) {
 }
 
 void ChooseLinearizedEquation(Workbench& wb) {
-  if (wb.EquationKind == 0 && !wb.NoEquation)
+  if (wb.EquationKind == kLinearCombination && !wb.NoEquation)
     ReviewResults(wb);
   else
     NoLinearCombinationNotice(wb);

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "workbench/fitting/candidate_table.h"
 #include "workbench/fitting/fit_criterion.h"
 #include "workbench/fitting/search_cursor.h"
 #include "workbench/fitting/search_plan.h"
+#include "workbench/state/candidate_table.h"
 
 namespace velmor {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "workbench/fitting/candidate_table.h"
+#include "workbench/state/candidate_table.h"
 
 namespace velmor {
 
