@@ -29,8 +29,10 @@ void Figures(Workbench& wb, const FittedValues& fitted) {
 }  // namespace
 
 void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquation& t, bool& e) {
-  const auto times = [&](double a, double b) { return GuardedMultiply(a, b, e); };
-  const auto square = [&](double a) { return GuardedSquare(a, e); };
+  // Every fit measures itself here: the common case of each guarded
+  // operation inline.
+  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
+  const auto square = [&](double a) { return FastGuardedMultiply(a, a, e); };
   const int count = points.count;
 
   double weights = 0.0, sse = 0.0, sy = 0.0, srel = 0.0;
@@ -42,7 +44,7 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
     sse += times(square(residual), w);
     sy += times(y, w);
     const double relative =
-        std::fabs(GuardedDivide(residual, y != 0.0 ? y : points.abs_min_nonzero, e));
+        std::fabs(FastGuardedDivide(residual, y != 0.0 ? y : points.abs_min_nonzero, e));
     srel += times(square(relative), w);
   }
   t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights, e)));

@@ -22,6 +22,13 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   y_.assign(wb.WorkY.begin(), wb.WorkY.begin() + static_cast<std::ptrdiff_t>(stride_));
   w_.assign(wb.WorkW.begin(), wb.WorkW.begin() + static_cast<std::ptrdiff_t>(stride_));
   abs_min_nonzero_ = wb.WorkYAbsMinNonzero;
+  double sy = 0.0;
+  for (int k = 1; k <= count_; ++k) {
+    weights_ += w_[k];
+    sy += FastGuardedMultiply(y_[k], w_[k], mean_error_);
+    if (!(w_[k] >= 0.0)) growing_sums_ = false;
+  }
+  mean_ = GuardedDivide(sy, weights_, mean_error_);
   const int pairs = plan_.PairCount;
   const int ys = plan_.YtranCount;
 
@@ -127,7 +134,73 @@ void SearchColumns::BuildPercent() {
   }
 }
 
-bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEquation& t) const {
+void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) const {
+  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
+  const auto square = [&](double a) { return FastGuardedMultiply(a, a, e); };
+  e = e || mean_error_;
+  double sse = 0.0, srel = 0.0;
+  for (int k = 1; k <= count_; ++k) {
+    const double y = y_[k];
+    const double residual = fitted[k] - y;
+    sse += times(square(residual), w_[k]);
+    const double relative =
+        std::fabs(FastGuardedDivide(residual, y != 0.0 ? y : abs_min_nonzero_, e));
+    srel += times(square(relative), w_[k]);
+  }
+  t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights_, e)));
+  const double mean_relative = GuardedDivide(srel, weights_, e);
+  // The second pass of the figures forms the same sum of squared residuals
+  // again, bit for bit; only the spread about the mean is new.
+  double ssr = 0.0;
+  for (int k = 1; k <= count_; ++k) ssr += times(square(fitted[k] - mean_), w_[k]);
+  double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
+  if (sse == 0.0) corr = 1.0;
+  t.TrialCorrCoeff = corr > 0.0 ? std::sqrt(corr) : 0.0;
+  const double pct = 1.0 - mean_relative;
+  t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
+}
+
+bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* column, RankLimit limit,
+                              double* fitted, bool& e) const {
+  const int n = t.TrialNterms;
+  const bool by_percent = limit.percent_error;
+  // The figure as the statistics finish it from a partial sum, and whether
+  // that figure keeps the fit out.
+  bool scratch = false;
+  const auto not_better = [&](double sum) {
+    double figure = 0.0;
+    if (by_percent) {
+      const double pct = 1.0 - GuardedDivide(sum, weights_, scratch);
+      figure = pct > 0.0 ? std::sqrt(pct) : 0.0;
+      return (limit.last != nullptr && !(figure > limit.last->PctCorr)) ||
+             (limit.has_bound && figure < limit.bound);
+    }
+    figure = std::sqrt(std::max(0.0, GuardedDivide(sum, weights_, scratch)));
+    return (limit.last != nullptr && !(figure < limit.last->StdDev)) ||
+           (limit.has_bound && figure > limit.bound);
+  };
+  double sum = 0.0;
+  for (int k = 1; k <= count_; ++k) {
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
+    fitted[k] = UntransformY(t.TrialYtran, s, e);
+    const double residual = fitted[k] - y_[k];
+    if (by_percent) {
+      const double relative =
+          std::fabs(FastGuardedDivide(residual, y_[k] != 0.0 ? y_[k] : abs_min_nonzero_, scratch));
+      sum += FastGuardedMultiply(FastGuardedMultiply(relative, relative, scratch), w_[k], scratch);
+    } else {
+      sum += FastGuardedMultiply(FastGuardedMultiply(residual, residual, scratch), w_[k], scratch);
+    }
+    // Sums of terms that are never negative only grow: once a partial sum
+    // is too large, the whole one is.
+    if (growing_sums_ && (k & 7) == 0 && not_better(sum)) return true;
+  }
+  return not_better(sum);
+}
+
+bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEquation& t,
+                        RankLimit limit) const {
   const int n = std::clamp(c.Nterms, 1, kMaxTerms);
   const int y = c.CurrentYIndex;
   const bool percent = criterion == FitCriterion::kPercent;
@@ -171,13 +244,16 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
   std::array<double, kMaxPoints + 1> fitted;
   std::array<const double*, kMaxTerms + 1> column{};
   for (int i = 1; i <= n; ++i) column[i] = &phi_[Point(pair[i], 0)];
-  for (int k = 1; k <= count_; ++k) {
-    double s = 0.0;
-    for (int i = 1; i <= n; ++i) s += GuardedMultiply(t.TrialCoef[i], column[i][k], e);
-    fitted[k] = UntransformY(t.TrialYtran, s, e);
+  if (limit.Any()) {
+    if (OutRanked(t, column.data(), limit, fitted.data(), e)) return false;
+  } else {
+    for (int k = 1; k <= count_; ++k) {
+      double s = 0.0;
+      for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
+      fitted[k] = UntransformY(t.TrialYtran, s, e);
+    }
   }
-  const FigurePoints points{y_.data(), w_.data(), count_, abs_min_nonzero_};
-  FittedFigures(points, fitted.data(), t, e);
+  Figures(fitted.data(), t, e);
   return !e;
 }
 

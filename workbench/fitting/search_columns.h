@@ -22,6 +22,19 @@ namespace velmor {
 
 struct Workbench;
 
+// When a fit cannot enter the best 60 whatever else it gives, so that its
+// figures need not be finished: when it is not better than `last`, the row
+// a full table ranks last (by PctCorr under percent error, else by StdDev),
+// or when it is strictly worse than `bound`, the figure of a row that 60
+// fits of the run rank at least as high as.
+struct RankLimit {
+  const CandidateRow* last = nullptr;
+  bool has_bound = false;
+  double bound = 0.0;
+  bool percent_error = false;
+  bool Any() const { return last != nullptr || has_bound; }
+};
+
 class SearchColumns {
  public:
   // The columns of the plan over the workbench's working data set; the
@@ -31,8 +44,11 @@ class SearchColumns {
   SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error);
 
   // Fits the cursor's trial into `trial` (codes, coefficients, figures).
-  // False when FitTrial would raise the math error flag and drop it.
-  bool Fit(const SearchCursor& cursor, FitCriterion criterion, TrialEquation& trial) const;
+  // False when FitTrial would raise the math error flag and drop it, or
+  // when `limit` shows that it cannot enter the table (its figures are
+  // then left unfinished).
+  bool Fit(const SearchCursor& cursor, FitCriterion criterion, TrialEquation& trial,
+           RankLimit limit = {}) const;
 
   // A scratch trial to pass to Fit, with the figures Fit keeps when there
   // are too few points.
@@ -55,6 +71,14 @@ class SearchColumns {
            Cross(p, r);
   }
   void BuildPercent();
+  // Fills fitted[1..count]; true as soon as the ranking key of the fit is
+  // known to keep it out of the table by `limit`.
+  // TrialStdDev, TrialCorrCoeff and TrialPctCorr from the fitted values,
+  // as FittedFigures forms them, with the sums that do not depend on the
+  // trial formed once.
+  void Figures(const double* fitted, TrialEquation& trial, bool& math_error) const;
+  bool OutRanked(const TrialEquation& trial, const double* const* column, RankLimit limit,
+                 double* fitted, bool& math_error) const;
 
   SearchPlan plan_;
   bool percent_error_;
@@ -64,6 +88,11 @@ class SearchColumns {
   TrialEquation scratch_;
   std::vector<double> y_, w_;
   double abs_min_nonzero_ = 1e100;
+  double weights_ = 0.0;  // the sum of the weights, as the figures form it
+  double mean_ = 0.0;     // the weighted mean of y, likewise
+  bool mean_error_ = false;
+  // No weight is negative: the sums of the figures only grow point by point.
+  bool growing_sums_ = true;
 
   std::vector<double> phi_;  // [pair][k]
   std::vector<char> phi_error_;

@@ -1,6 +1,7 @@
 #include "workbench/fitting/search_run.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "workbench/fitting/search_cursor.h"
 
@@ -19,7 +20,12 @@ int DefaultSearchThreads() {
 
 SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin,
                      std::int64_t end, int threads)
-    : columns_(columns), percent_error_(percent_error), end_(end), next_(begin) {
+    : columns_(columns),
+      percent_error_(percent_error),
+      end_(end),
+      next_(begin),
+      bound_(percent_error ? -std::numeric_limits<double>::infinity()
+                           : std::numeric_limits<double>::infinity()) {
   const int count = std::max(1, threads);
   tables_.resize(static_cast<std::size_t>(count));
   for (SearchTable& t : tables_) t.PercentError = percent_error_;
@@ -46,12 +52,14 @@ void SearchRun::Work(std::size_t worker) {
     std::int64_t done = 0;
     for (std::int64_t i = start; i < stop; ++i) {
       if (stop_.load(std::memory_order_relaxed)) break;
-      if (columns_.Fit(cursor, FitCriterion::kTotal, trial) &&
-          InsertSearchCandidate(table, trial, i, 0))
-        Offer(table.Rows[1]);
-      if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial) &&
-          InsertSearchCandidate(table, trial, i, 1))
-        Offer(table.Rows[1]);
+      if (columns_.Fit(cursor, FitCriterion::kTotal, trial, Limit(table))) {
+        if (InsertSearchCandidate(table, trial, i, 0)) Offer(table.Rows[1]);
+        Tighten(table);
+      }
+      if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial, Limit(table))) {
+        if (InsertSearchCandidate(table, trial, i, 1)) Offer(table.Rows[1]);
+        Tighten(table);
+      }
       ++done;
       if (i + 1 < stop) {
         NextCombination(plan, cursor);
@@ -63,6 +71,26 @@ void SearchRun::Work(std::size_t worker) {
   }
   std::lock_guard lock(mutex_);
   if (--running_ == 0) ended_.notify_all();
+}
+
+// A fit that a worker's full table would drop cannot be among the best of
+// the whole run either, nor one strictly worse than 60 fits of any worker.
+RankLimit SearchRun::Limit(const SearchTable& table) const {
+  RankLimit limit;
+  limit.percent_error = percent_error_;
+  if (table.Count == kCandidateRows) limit.last = &table.Rows[kCandidateRows].Row;
+  limit.has_bound = true;
+  limit.bound = bound_.load(std::memory_order_relaxed);
+  return limit;
+}
+
+void SearchRun::Tighten(const SearchTable& table) {
+  if (table.Count < kCandidateRows) return;
+  const CandidateRow& last = table.Rows[kCandidateRows].Row;
+  const double figure = percent_error_ ? last.PctCorr : last.StdDev;
+  double bound = bound_.load(std::memory_order_relaxed);
+  while (percent_error_ ? figure > bound : figure < bound)
+    if (bound_.compare_exchange_weak(bound, figure, std::memory_order_relaxed)) break;
 }
 
 void SearchRun::Offer(const SearchCandidate& candidate) {

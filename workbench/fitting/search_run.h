@@ -45,6 +45,9 @@ class SearchRun {
  private:
   void Work(std::size_t worker);
   void Offer(const SearchCandidate& candidate);
+  RankLimit Limit(const SearchTable& table) const;
+  // A worker's full table: its last row's figure may tighten the bound.
+  void Tighten(const SearchTable& table);
 
   const SearchColumns& columns_;
   const bool percent_error_;
@@ -52,6 +55,9 @@ class SearchRun {
   std::atomic<std::int64_t> next_;
   std::atomic<std::int64_t> examined_{0};
   std::atomic<bool> stop_{false};
+  // The strictest figure of the last row of any worker's full table: 60
+  // fits rank at least that high, so a fit strictly worse is out.
+  std::atomic<double> bound_;
   std::vector<SearchTable> tables_;
   std::vector<std::thread> workers_;
 

@@ -8,9 +8,6 @@ namespace velmor {
 
 namespace {
 
-// Magnitudes within which a product or quotient is formed directly.
-constexpr double kDirectLow = 1e-50;
-constexpr double kDirectHigh = 1e50;
 // Largest decimal order a product, quotient or power may reach.
 constexpr double kOrderLimit = 100.0;
 constexpr double kHuge = 1e100;
@@ -21,8 +18,7 @@ constexpr double kAddLimit = 1e300;
 constexpr double kWholeExponentLimit = 1000.0;
 
 bool Direct(double v) {
-  const double m = std::fabs(v);
-  return m > kDirectLow && m < kDirectHigh;
+  return DirectOperand(v);
 }
 
 // Sign of a * b for the replacement values; a zero operand counts as positive.

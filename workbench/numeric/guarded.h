@@ -4,7 +4,18 @@
 // replacement value and then sets the caller's math error flag (it never
 // clears it). The flag is the workbench's MathErrorFlag in the program.
 
+#include <cmath>
+
 namespace velmor {
+
+// Operands of moderate size, whose products and quotients are formed
+// directly: every operation's common case.
+constexpr double kDirectLow = 1e-50;
+constexpr double kDirectHigh = 1e50;
+inline bool DirectOperand(double v) {
+  const double m = std::fabs(v);
+  return m > kDirectLow && m < kDirectHigh;
+}
 
 double GuardedDivide(double a, double b, bool& math_error);
 // As GuardedDivide, but b = 0 gives 1.0 with ok = false.
@@ -21,6 +32,15 @@ double GuardedLog10(double x, bool& math_error);
 double Log10(double x, bool& math_error);
 double GuardedExp(double x, bool& math_error);
 double GuardedSin(double x);
+
+// GuardedMultiply and GuardedDivide with their common case inline, for inner
+// loops: the same results and flags.
+inline double FastGuardedMultiply(double a, double b, bool& math_error) {
+  return DirectOperand(a) && DirectOperand(b) ? a * b : GuardedMultiply(a, b, math_error);
+}
+inline double FastGuardedDivide(double a, double b, bool& math_error) {
+  return DirectOperand(a) && DirectOperand(b) ? a / b : GuardedDivide(a, b, math_error);
+}
 double GuardedCos(double x);
 
 }  // namespace velmor
