@@ -6,23 +6,18 @@
 #include "workbench/fitting/search_cursor.h"
 
 namespace velmor {
-namespace {
-
-// Trials a worker takes at a time: long enough that taking one costs
-// nothing, short enough that the workers end together.
-constexpr std::int64_t kBlock = 512;
-
-}  // namespace
+namespace {}  // namespace
 
 int DefaultSearchThreads() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
 SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin,
-                     std::int64_t end, int threads)
+                     std::int64_t end, int threads, std::int64_t block)
     : columns_(columns),
       percent_error_(percent_error),
       end_(end),
+      block_(std::max<std::int64_t>(1, block)),
       next_(begin),
       bound_(percent_error ? -std::numeric_limits<double>::infinity()
                            : std::numeric_limits<double>::infinity()) {
@@ -45,9 +40,9 @@ void SearchRun::Work(std::size_t worker) {
   SearchTable& table = tables_[worker];
   TrialEquation trial = columns_.Scratch();
   for (;;) {
-    const std::int64_t start = next_.fetch_add(kBlock, std::memory_order_relaxed);
+    const std::int64_t start = next_.fetch_add(block_, std::memory_order_relaxed);
     if (start >= end_ || stop_.load(std::memory_order_relaxed)) break;
-    const std::int64_t stop = std::min(start + kBlock, end_);
+    const std::int64_t stop = std::min(start + block_, end_);
     SearchCursor cursor = CursorAt(plan, start);
     std::int64_t done = 0;
     for (std::int64_t i = start; i < stop; ++i) {

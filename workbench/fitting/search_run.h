@@ -21,10 +21,14 @@ namespace velmor {
 
 class SearchRun {
  public:
+  // Trials a worker takes at a time: long enough that taking them costs
+  // nothing, short enough that the workers end together.
+  static constexpr std::int64_t kBlock = 512;
+
   // Starts `threads` workers (at least 1) on the trials with enumeration
-  // indices begin .. end - 1 of the columns' plan.
+  // indices begin .. end - 1 of the columns' plan, `block` at a time.
   SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin, std::int64_t end,
-            int threads);
+            int threads, std::int64_t block = kBlock);
   ~SearchRun();
   SearchRun(const SearchRun&) = delete;
   SearchRun& operator=(const SearchRun&) = delete;
@@ -52,6 +56,7 @@ class SearchRun {
   const SearchColumns& columns_;
   const bool percent_error_;
   const std::int64_t end_;
+  const std::int64_t block_;
   std::atomic<std::int64_t> next_;
   std::atomic<std::int64_t> examined_{0};
   std::atomic<bool> stop_{false};

@@ -3,6 +3,7 @@
 // the enumeration order, the fast fit against the per-trial FitTrial, the
 // merge of thread and slice tables.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +62,15 @@ class SearchEngineTest : public FittingTest {
     }
   }
 };
+
+// The whole search by the fast fit on `threads` workers taking `block`
+// trials at a time.
+SearchTable FastSearch(const Workbench& wb, int threads, std::int64_t block) {
+  const SearchPlan plan = PlanSearch(wb);
+  const SearchColumns columns(wb, plan, wb.FitCriteria);
+  SearchRun run(columns, wb.FitCriteria, 0, plan.EquationsToExamine, threads, block);
+  return run.Result();
+}
 
 bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -327,6 +337,8 @@ TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
   for (int threads = 1; threads <= 8; ++threads) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+    // Small blocks: the workers' trials interleave.
+    for (std::int64_t block : {1, 3, 17}) ExpectSameTable(wb, FastSearch(wb, threads, block));
   }
 }
 
@@ -337,6 +349,9 @@ TEST_P(RandomSearchTest, SlicesMergeIntoTheWholeRun) {
     SCOPED_TRACE("parts " + std::to_string(parts));
     std::vector<SearchTable> tables;
     for (int k = 1; k <= parts; ++k) tables.push_back(SearchSlice(wb, k, parts, 1 + k % 3));
+    ExpectSameTables(MergeSearchTables(tables), whole);
+    // The merge does not depend on the order of the parts.
+    std::reverse(tables.begin(), tables.end());
     ExpectSameTables(MergeSearchTables(tables), whole);
   }
 }
@@ -371,7 +386,10 @@ TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
     wb.FitCriteria = percent;
     const SearchPlan plan = PlanSearch(wb);
     PerTrialSearch(plan);
-    for (int threads : {1, 3, 8}) ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+    for (int threads : {1, 3, 8}) {
+      ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+      ExpectSameTable(wb, FastSearch(wb, threads, 5));
+    }
   }
 }
 
