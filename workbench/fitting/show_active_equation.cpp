@@ -120,9 +120,8 @@ bool ShowActiveEquation(Workbench& wb, bool constants_left) {
   ui.NormalColours();
   ui.FullScreen();
 
-  ui.MenuText[1] = lines.first;
-  ui.MenuText[2] = lines.second;
-  ui.MenuCount = lines.second.empty() ? 1 : 2;
+  ui.FillMenuLines({lines.first, lines.second});
+  if (lines.second.empty()) ui.MenuCount = 1;
   s.GotoXY((76 - lines.width) / 2, 1);
   ui.ShowListBox(kFrameSingle);
   ui.FullScreen();

@@ -13,11 +13,7 @@ void PointCountNotice(Workbench& wb, const char* count_line, const char* kind_li
   auto& ui = wb.ui;
   ui.Screen().SetWindow(2, 2, 79, 24);
   ui.Screen().ClearWindow();
-  ui.MenuTitle = "FATAL ERROR";
-  ui.MenuText[1] = "Number of data points must be";
-  ui.MenuText[2] = count_line;
-  ui.MenuText[3] = kind_line;
-  ui.MenuCount = 3;
+  ui.FillMenu("FATAL ERROR", {"Number of data points must be", count_line, kind_line});
   ui.ShowNotice(kFrameSolid, true);
   ui.Beep();
   ui.HitKeyToContinue();
