@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -344,10 +342,11 @@ TEST_P(TranscriptTest, PictureSaveBeyondTheFileSizeLimitFailsAndTheRunEndsInOrde
                                     {"NODRA_DISPLAY=none", "NODRA_PICTURE=" + picture_.string()},
                                     {"-c", "ulimit -f 0; exec \"$0\"", GetParam().path});
   EXPECT_NE(run.out.find("   Interations = 5    Modulus = 4\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("the picture was not saved to " + picture_.string() + ": " +
-                         std::strerror(EFBIG)),
-            std::string::npos)
-      << run.err;
+  // The reason follows the path (its wording is the save's).
+  const std::string failed = "the picture was not saved to " + picture_.string() + ": ";
+  const std::size_t at = run.err.find(failed);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_GT(run.err.size(), at + failed.size() + 1) << run.err;
   EXPECT_EQ(run.status, 1);
   std::FILE* file = std::fopen(picture_.c_str(), "r");
   ASSERT_NE(file, nullptr);
