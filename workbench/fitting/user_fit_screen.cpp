@@ -36,9 +36,7 @@ void WriteField(Toolkit& ui, int column, int row, std::string text, int width) {
 
 void SmallBox(Toolkit& ui, int column, int row, const std::string& title, const std::string& line) {
   ui.FullScreen();
-  ui.MenuTitle = title;
-  ui.MenuText[1] = line;
-  ui.MenuCount = 1;
+  ui.FillMenu(title, {line});
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(column, row);
   ui.DrawMenuBox(kFrameSingle);
