@@ -60,7 +60,7 @@ void ConstantsScreen(Workbench& wb) {
     DrawUserFitPage(
         wb, equations_group ? " USER DEFINED EQUATION " : " INITIALIZE CONSTANTS IN EQUATION ");
     wb.Pattern.FitIteration = 0;
-    ShowConstants(wb);
+    ShowConstants(wb, 0);
 
     const int items = FillOptions(wb, equations_group);
     ui.FullScreen();

@@ -42,7 +42,7 @@ TEST_F(UserFitTest, EscAtTheFirstDisplayEndsWithTheBestPointOnTheScreen) {
   Equation("C0 + C1*X");
   backend.TypeAhead("\x1b");
   const int waited = backend.MillisecondsWaited();
-  EXPECT_FALSE(Runs([&] { UserFit(wb); }));  // waits at the closing prompt
+  EXPECT_FALSE(Runs([&] { UserFit(wb); }));               // waits at the closing prompt
   EXPECT_GE(backend.MillisecondsWaited(), waited + 200);  // the chirp
   EXPECT_TRUE(ScreenShows(">>>>>   HIT KEY TO CONTINUE   <<<<<"));
 
@@ -84,7 +84,7 @@ TEST_F(UserFitTest, NoConstantIsAFatalError) {
   Equation("X+1");
   wb.NoEquation = true;
   wb.Pattern.FitIteration = 5;
-  EXPECT_FALSE(Runs([&] { UserFit(wb); }));  // waits under the notice
+  EXPECT_FALSE(Runs([&] { UserFit(wb); }));     // waits under the notice
   EXPECT_EQ(Cells(12, 34, 44), "FATAL ERROR");  // centred in the box from column 21
   EXPECT_TRUE(ScreenShows("A curve fit can NOT be performed"));
   EXPECT_TRUE(ScreenShows("There are no constants (C0-C9)"));
@@ -181,9 +181,30 @@ TEST_F(UserFitTest, SweepsDoNotWriteTheTerminal) {
   EXPECT_LE(backend.Presents() - presents, 1 + ms / UserFitScreen::kPollInterval.count() + 1);
   EXPECT_FALSE(wb.Pattern.FitDone);
   // The last refresh on a tenth sweep or a halving shows in the title.
+  screen.Flush();
   const int shown = std::stoi(Cells(11, 31, 40));
   EXPECT_GE(shown, wb.Pattern.FitIteration - 10);
   EXPECT_LE(shown, wb.Pattern.FitIteration);
+}
+
+// A refresh is drawn when the screen is next shown, with the iteration it
+// was asked for at.
+TEST_F(UserFitTest, RefreshIsDrawnWhenTheScreenIsShown) {
+  Points({{1, 1}, {2, 3}, {3, 5}});
+  Equation("C0 + C1*X");
+  ASSERT_TRUE(StartPatternSearch(wb));
+  UserFitScreen screen(wb, std::chrono::nanoseconds(0));
+  screen.Draw();
+  EXPECT_EQ(Cells(11, 6, 32), "Constants at Iteration # 0 ");
+  wb.Pattern.FitIteration = 30;
+  wb.UserConstant[0] = 4.0;
+  screen.RefreshConstants();
+  wb.Pattern.FitIteration = 31;
+  EXPECT_EQ(Cells(11, 31, 32), "0 ");
+  EXPECT_EQ(Cells(13, 14, 25), "1.0000000000");
+  EXPECT_FALSE(screen.StopRequested());
+  EXPECT_EQ(Cells(11, 31, 33), "30 ");
+  EXPECT_EQ(Cells(13, 14, 25), "4.0000000000");
 }
 
 }  // namespace
