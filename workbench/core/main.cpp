@@ -22,6 +22,7 @@ int main() {
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
+  printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::RunVelmor(wb);
   terminal->Close(&console.Screen());
   return 0;
