@@ -165,6 +165,12 @@ InputFile::~InputFile() {
 
 int InputFile::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  // A device is not even opened (opening one may do something); what is
+  // opened is looked at again, in case the name changed hands meanwhile.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return errno;
+  if (!S_ISREG(named.st_mode)) return file_refusal::kNotRegularFile;
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) return errno;
   struct stat s {};
