@@ -139,7 +139,10 @@ FileSaveResult ReplaceFileContents(const std::string& path, const std::string& t
   if (fd < 0) return {errno};
 
   int error = 0;
-  // Keeping the old permissions is a courtesy, no reason to refuse the save.
+  // Keeping the old owner and permissions is a courtesy (only root may give
+  // a file away), no reason to refuse the save.
+  if (exists && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+  }
   if (::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) != 0) {
   }
   bool ok = WriteAll(fd, text, error);
