@@ -34,10 +34,7 @@ class ScreenTest : public ::testing::Test {
     return all;
   }
   const platform::Cell& At(int c, int r) const { return console.Screen().At(c, r); }
-  void Fill(std::initializer_list<std::string> lines) {
-    ui.MenuCount = 0;
-    for (const auto& line : lines) ui.MenuText[++ui.MenuCount] = line;
-  }
+  void Fill(std::initializer_list<std::string> lines) { ui.FillMenuLines(lines); }
 
   platform::HeadlessBackend backend;
   platform::Console console;

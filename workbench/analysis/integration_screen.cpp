@@ -13,6 +13,9 @@ namespace velmor {
 namespace {
 
 constexpr int kDefaultPanels = 100;
+constexpr const char* kLowerItem = "Lower X limit";
+constexpr const char* kUpperItem = "Upper X limit";
+constexpr const char* kPanelsItem = "Number of Simpson Panels";
 
 // What the screen keeps while it is open.
 struct Integration {
@@ -34,21 +37,13 @@ void DrawPage(Workbench& wb, const Integration& state) {
   ui.CentreText(" INTEGRATION OF EQUATION ");
   ui.FullScreen();
 
-  ui.MenuTitle = "Integration Menu";
-  ui.MenuText[1] = "Lower X limit";
-  ui.MenuText[2] = "Upper X limit";
-  ui.MenuText[3] = "Number of Simpson Panels";
-  ui.MenuText[4] = "Describe Simpson Method";
-  ui.MenuText[5] = "Plot Results";
-  ui.MenuText[6] = "<esc> Exit";
-  ui.MenuText[7] = "Integrate Function";
+  ui.FillMenu("Integration Menu", {kLowerItem, kUpperItem, kPanelsItem, "Describe Simpson Method",
+                                   "Plot Results", "<esc> Exit", "Integrate Function"});
+  ui.BlankMenuValues();
   SetMenuValueNumber(ui, 1, state.lower);
   SetMenuValueNumber(ui, 2, state.upper);
   SetMenuValueInteger(ui, 3, state.panels);
-  ui.MenuValue[4] = " ";
   ui.MenuValue[5] = state.plot ? "yes" : "no";
-  ui.MenuValue[6] = " ";
-  ui.MenuValue[7] = " ";
 }
 
 void AskPanels(Workbench& wb, Integration& state) {
@@ -67,10 +62,8 @@ void IllegalRange(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().ClearWindow();
-  ui.MenuTitle = "FATAL ERROR";
-  ui.MenuText[1] = "Illegal values input for X range";
-  ui.MenuText[2] = "(upper X must be greater than lower X)";
-  ui.MenuCount = 2;
+  ui.FillMenu("FATAL ERROR",
+              {"Illegal values input for X range", "(upper X must be greater than lower X)"});
   ui.ShowNotice(kFrameSolid, true);
   ui.Beep();
   ui.HitKeyToContinueLeft();
@@ -96,15 +89,12 @@ void DescribeMethod(Workbench& wb) {
   ui.FullScreen();
   ui.DrawBox(kFrameSingle, false);
   ui.Screen().GotoXY(10, 5);
-  ui.MenuTitle = "SIMPSON INTEGRATION METHOD";
-  ui.MenuText[1] = "The integration will be done using the Simpson 1/3 rule";
-  ui.MenuText[2] = "The curve will be broken into many small panels and ";
-  ui.MenuText[3] = "integrated in pieces.";
-  ui.MenuText[4] = " ";
-  ui.MenuText[5] = "The larger the number of panels, the more accurate";
-  ui.MenuText[6] = "the integration and the longer the process will take.";
-  ui.MenuText[7] = "The recommended range is from 10 to 1000 panels";
-  ui.MenuCount = 7;
+  ui.FillMenu("SIMPSON INTEGRATION METHOD",
+              {"The integration will be done using the Simpson 1/3 rule",
+               "The curve will be broken into many small panels and ", "integrated in pieces.", " ",
+               "The larger the number of panels, the more accurate",
+               "the integration and the longer the process will take.",
+               "The recommended range is from 10 to 1000 panels"});
   ui.DrawMenuBox(kFrameDouble);
   ui.HitKeyToContinue();
 }
@@ -114,11 +104,10 @@ void DescribeMethod(Workbench& wb) {
 void ShowResult(Workbench& wb, const Integration& state) {
   auto& ui = wb.ui;
   DrawPage(wb, state);
-  ui.MenuText[4] = "Integral   =";
+  // The limits and the panels keep their lines and values.
+  ui.FillMenuLines({kLowerItem, kUpperItem, kPanelsItem, "Integral   =", "          +/-"});
   SetMenuValueNumber(ui, 4, state.integral);
-  ui.MenuText[5] = "          +/-";
   SetMenuValueNumber(ui, 5, state.width / 2.0);
-  ui.MenuCount = 5;
   ui.MenuHasValues = true;
   ui.FullScreen();
   ui.Screen().GotoXY(1, 6);
@@ -147,7 +136,6 @@ void IntegrationScreen(Workbench& wb) {
   int position = 1;
   do {
     DrawPage(wb, state);
-    ui.MenuCount = 7;
     ui.MenuHasValues = true;
     ui.Screen().GotoXY(1, 6);
     ui.RunMenu(kFrameSolid, wb.MenuKey, position);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kCalculateItem = 3;
 constexpr int kResultItems = 10;
+constexpr const char* kLowerItem = "Lower X Range";
+constexpr const char* kUpperItem = "Upper X Range";
 
 void DrawPage(Workbench& wb, double lower, double upper) {
   auto& ui = wb.ui;
@@ -23,16 +25,11 @@ void DrawPage(Workbench& wb, double lower, double upper) {
   ui.CentreText(" MINIMUM/MAXIMUM CALCULATION ");
   ui.FullScreen();
   ui.Screen().GotoXY(2, 20);
-  ui.MenuTitle = "Calculate Curve Minimum and Maximum";
-  ui.MenuText[1] = "Lower X Range";
-  ui.MenuText[2] = "Upper X Range";
-  ui.MenuText[3] = "Calculate Min/Max";
-  ui.MenuText[4] = "<esc> Exit";
+  ui.FillMenu("Calculate Curve Minimum and Maximum",
+              {kLowerItem, kUpperItem, "Calculate Min/Max", "<esc> Exit"});
+  ui.BlankMenuValues();
   SetMenuValueNumber(ui, 1, lower);
   SetMenuValueNumber(ui, 2, upper);
-  ui.MenuValue[3] = " ";
-  ui.MenuValue[4] = " ";
-  ui.MenuCount = 4;
 }
 
 // The results below the limits. Returns whether the minimum lay outside
@@ -40,21 +37,15 @@ void DrawPage(Workbench& wb, double lower, double upper) {
 bool ShowResults(Workbench& wb, double x_min, double x_max) {
   auto& ui = wb.ui;
   const int row = wb.EquationPointer[1];
-  for (int i = 3; i <= kResultItems; ++i) {
-    ui.MenuText[i] = " ";
-    ui.MenuValue[i] = " ";
-  }
-  ui.MenuText[4] = "Minimum Y";
+  // The limits keep their lines and values.
+  ui.FillMenuLines({kLowerItem, kUpperItem, " ", "Minimum Y", "at X value", " ", "Maximum Y",
+                    "at X value", " ", "Exit"});
+  for (int i = 3; i <= kResultItems; ++i) ui.MenuValue[i] = " ";
   SetMenuValueNumber(ui, 4, EvaluateActive(wb, row, x_min));
   const bool outside = wb.OutsideDataRange;
-  ui.MenuText[5] = "at X value";
   SetMenuValueNumber(ui, 5, x_min);
-  ui.MenuText[7] = "Maximum Y";
   SetMenuValueNumber(ui, 7, EvaluateActive(wb, row, x_max));
-  ui.MenuText[8] = "at X value";
   SetMenuValueNumber(ui, 8, x_max);
-  ui.MenuText[10] = "Exit";
-  ui.MenuCount = kResultItems;
   return outside;
 }
 

@@ -72,11 +72,7 @@ class Printout {
 void ShowPrinting(Toolkit& ui) {
   ui.FullScreen();
   ui.DrawBox(kFrameDouble, false);
-  ui.MenuTitle.clear();
-  ui.MenuText[1] = "";
-  ui.MenuText[2] = "Printing Data...";
-  ui.MenuText[3] = "";
-  ui.MenuCount = 3;
+  ui.FillMenu("", {"", "Printing Data...", ""});
   ui.ShowNotice(kFrameSolid, false);
   ui.FullScreen();
 }

@@ -20,10 +20,7 @@ void TooManyRoots(Workbench& wb) {
   ui.ReverseColours();
   ui.FullScreen();
   ui.Screen().GotoXY(20, 15);
-  ui.MenuTitle = "WARNING";
-  ui.MenuText[1] = "More than 10 roots found";
-  ui.MenuText[2] = "     Only 10 saved";
-  ui.MenuCount = 2;
+  ui.FillMenu("WARNING", {"More than 10 roots found", "     Only 10 saved"});
   ui.DrawMenuBox(kFrameDouble);
   ui.NormalColours();
   ui.Beep();

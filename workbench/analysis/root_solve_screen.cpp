@@ -73,14 +73,9 @@ void DrawPage(Workbench& wb, const RootSolving& s) {
   ui.CentreText(" ROOT SOLVING ");
   ui.FullScreen();
   ui.Screen().GotoXY(2, 20);
-  ui.MenuTitle = "Calculate X Given Y";
-  ui.MenuText[1] = "Y input";
-  ui.MenuText[2] = std::string(1, kRightArrow) + " X output";
-  ui.MenuText[3] = "<esc> Exit";
-  ui.MenuText[4] = " ";
-  ui.MenuText[5] = "Lower X Range";
-  ui.MenuText[6] = "Upper X Range";
-  for (int i = 1; i <= 6; ++i) ui.MenuValue[i] = " ";
+  ui.FillMenu("Calculate X Given Y", {"Y input", std::string(1, kRightArrow) + " X output",
+                                      "<esc> Exit", " ", "Lower X Range", "Upper X Range"});
+  ui.BlankMenuValues();
   SetMenuValueNumber(ui, 5, s.lower);
   SetMenuValueNumber(ui, 6, s.upper);
 }
@@ -134,7 +129,6 @@ void RootSolvingScreen(Workbench& wb) {
         BottomLine(wb, 2, "---> HIT KEY TO SEE NEXT SOLUTION <---");
       }
 
-      ui.MenuCount = 6;
       ui.MenuHasValues = true;
       ui.FullScreen();
       ui.Screen().GotoXY(1, 6);

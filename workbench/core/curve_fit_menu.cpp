@@ -12,7 +12,7 @@ namespace velmor {
 namespace {
 
 void FitToCommonForms(Workbench& wb) {
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   FitCommonForms(wb);
 }
 
@@ -24,12 +24,12 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   ui.MenuText[3] = " ";
   ui.ShowListBox(kFrameSingle);
   ExhaustiveSearch(wb);
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
 }
 
 void UserDefinedForm(Workbench& wb) {
   DefineEquation(wb, 'E');
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;

@@ -13,7 +13,7 @@ namespace {
 void InputAnEquation(Workbench& wb) {
   wb.SuppressDataWarnings = true;
   DefineEquation(wb, 'E');
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;
@@ -21,7 +21,7 @@ void InputAnEquation(Workbench& wb) {
 }
 
 void ChooseLinearizedEquation(Workbench& wb) {
-  if (wb.EquationKind == 0 && !wb.NoEquation)
+  if (wb.EquationKind == kLinearCombination && !wb.NoEquation)
     ReviewResults(wb);
   else
     NoLinearCombinationNotice(wb);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "workbench/analysis/simpson_integral.h"
 #include "workbench/analysis/slope.h"
@@ -36,9 +37,7 @@ const std::array<const char*, 4> kKindTexts = {"Y vs. X", "dY/dX vs. X", "Integr
 template <std::size_t N>
 int AskMenu(Workbench& wb, const std::string& title, const std::array<const char*, N>& texts) {
   auto& ui = wb.ui;
-  ui.MenuTitle = title;
-  ui.MenuCount = static_cast<int>(N);
-  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuText[k] = texts[k - 1];
+  ui.FillMenu(title, std::vector<std::string>(texts.begin(), texts.end()));
   int position = 1;
   ui.RunMenu(kFrameSolid, wb.MenuKey, position);
   return position;
@@ -79,18 +78,12 @@ bool AskRange(Workbench& wb, const std::string& title, double& lo, double& hi, d
   for (;;) {
     DrawHeader(wb);
     ui.Screen().GotoXY(1, 6);
-    ui.MenuTitle = title;
-    ui.MenuText[1] = "Lower X Value";
-    ui.MenuText[2] = "Upper X Value";
-    ui.MenuText[3] = "Increment of X";
-    ui.MenuText[4] = "Fill Data Table";
-    ui.MenuText[5] = "<esc> Exit";
+    ui.FillMenu(title, {"Lower X Value", "Upper X Value", "Increment of X", "Fill Data Table",
+                        "<esc> Exit"});
+    ui.BlankMenuValues();
     SetMenuValueNumber(ui, 1, lo);
     SetMenuValueNumber(ui, 2, hi);
     SetMenuValueNumber(ui, 3, step);
-    ui.MenuValue[4] = " ";
-    ui.MenuValue[5] = " ";
-    ui.MenuCount = 5;
     int position = 4;
     ui.MenuHasValues = true;
     ui.RunMenu(kFrameSolid, wb.MenuKey, position);
@@ -119,10 +112,7 @@ bool AskRange(Workbench& wb, const std::string& title, double& lo, double& hi, d
 void ShowWorking(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
-  ui.MenuText[1] = " ";
-  ui.MenuText[2] = "  WORKING  ";
-  ui.MenuText[3] = " ";
-  ui.MenuCount = 3;
+  ui.FillMenuLines({" ", "  WORKING  ", " "});
   ui.ReverseColours();
   ui.ShowNotice(kFrameDouble, false);
   ui.NormalColours();

@@ -1,18 +1,21 @@
 #include "workbench/core/group_menu.h"
 
+#include <string>
+#include <vector>
+
 #include "workbench/numeric/task_notices.h"
 
 namespace velmor {
 
 bool EquationMissing(const Workbench& wb) {
-  return wb.EquationKind == 2 ? !wb.SplineReady : wb.NoEquation;
+  return wb.EquationKind == kSpline ? !wb.SplineReady : wb.NoEquation;
 }
 
 int RunGroupMenu(Workbench& wb, const GroupMenu& menu, int& choice, int& position) {
   auto& ui = wb.ui;
-  ui.MenuTitle = menu.title;
-  ui.MenuCount = static_cast<int>(menu.items.size());
-  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuText[k] = menu.items[k - 1].text;
+  std::vector<std::string> lines;
+  for (const MenuItem& item : menu.items) lines.emplace_back(item.text);
+  ui.FillMenu(menu.title, lines);
   ui.RunMenu(menu.style, choice, position);
   if (position < 1 || position > ui.MenuCount) return 0;
 

@@ -7,7 +7,9 @@
 namespace velmor {
 namespace {
 
-void ToggleMonitor(Workbench& wb) { wb.ui.ScreenBackground = wb.ui.ScreenBackground == 1 ? 0 : 1; }
+void ToggleMonitor(Workbench& wb) {
+  wb.ui.ScreenBackground = wb.ui.ScreenBackground == 1 ? 0 : 1;
+}
 
 void ReinitializeAllMemory(Workbench& wb) {
   if (!ConfirmErase(wb, " All Data and Equations In RAM Memory ", "Do You Wish To Continue"))
@@ -38,13 +40,8 @@ void SaveDataOnly(Workbench& wb) {
 bool ConfirmErase(Workbench& wb, const char* what, const char* question) {
   if (!wb.DataChanged) return true;
   auto& ui = wb.ui;
-  ui.MenuCount = 6;
-  ui.MenuText[1] = ">>>    WARNING    <<<";
-  ui.MenuText[2] = "If You Continue";
-  ui.MenuText[3] = what;
-  ui.MenuText[4] = "WILL BE ERASED...";
-  ui.MenuText[5] = question;
-  ui.MenuText[6] = "(Y/N)? ";
+  ui.FillMenuLines(
+      {">>>    WARNING    <<<", "If You Continue", what, "WILL BE ERASED...", question, "(Y/N)? "});
   ui.FullScreen();
   ui.Screen().ClearWindow();
   ui.ShowNotice(kFrameSolid, false);

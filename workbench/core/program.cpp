@@ -23,16 +23,14 @@ void StartWorkbench(Workbench& wb) {
 
 void HowToUseBox(Workbench& wb) {
   auto& ui = wb.ui;
-  ui.MenuTitle = "HOW TO USE THE MENUS";
   std::string arrows = "1) Move through menu by using  ";
   for (int glyph : {27, 26, 25, 24}) {
     if (glyph != 27) arrows.push_back(' ');
     arrows.push_back(static_cast<char>(glyph));
   }
   arrows += " Esc Home End Page-Up Page-Down";
-  ui.MenuText[1] = arrows;
-  ui.MenuText[2] = "2) Select from menu by hitting  Return  or 1st letter of choice";
-  ui.MenuCount = 2;
+  ui.FillMenu("HOW TO USE THE MENUS",
+              {arrows, "2) Select from menu by hitting  Return  or 1st letter of choice"});
   ui.Screen().GotoXY(5, 20);
   ui.DrawMenuBox(kFrameBlank);
   ui.FullScreen();
@@ -56,27 +54,26 @@ void StatusBox(Workbench& wb) {
   for (char& ch : upper) ch = static_cast<char>(UpCase(static_cast<unsigned char>(ch)));
   const std::size_t cut = upper.find(".X_Y");
   if (cut != std::string::npos) wb.LastFileName.erase(cut);
-  ui.MenuText[1] =
-      FitStatusLine("  Active File      = ", wb.LastFileName.empty() ? "none" : wb.LastFileName);
-  ui.MenuText[2] = FitStatusLine("  Active Directory = ", wb.CurrentDirectory);
   const char* kind = "none";
   if (!wb.NoEquation) {
     switch (wb.EquationKind) {
-      case 0:
+      case kLinearCombination:
         kind = "Linear Combination of Standard Forms";
         break;
-      case 1:
+      case kUserDefined:
         kind = "User Defined";
         break;
-      case 2:
+      case kSpline:
         kind = "Spline Form";
         break;
       default:
         break;
     }
   }
-  ui.MenuText[3] = std::string("  Active Equation  = ") + kind;
-  ui.MenuCount = 3;
+  ui.FillMenuLines(
+      {FitStatusLine("  Active File      = ", wb.LastFileName.empty() ? "none" : wb.LastFileName),
+       FitStatusLine("  Active Directory = ", wb.CurrentDirectory),
+       std::string("  Active Equation  = ") + kind});
   int w = 0;
   for (int k = 1; k <= 3; ++k) w = std::max(w, static_cast<int>(ui.MenuText[k].size()));
   ui.Screen().GotoXY(std::max(1, (76 - w) / 2), 19);
@@ -105,12 +102,7 @@ void MainLoop(Workbench& wb) {
 
     ui.Screen().GotoXY(5, 1);
     ui.MenuHasValues = false;
-    ui.MenuCount = 5;
-    ui.MenuText[1] = "Files";
-    ui.MenuText[2] = "Math Operation";
-    ui.MenuText[3] = "Graphics";
-    ui.MenuText[4] = "Equations";
-    ui.MenuText[5] = "Data";
+    ui.FillMenuLines({"Files", "Math Operation", "Graphics", "Equations", "Data"});
     ui.RunBarMenu(kFrameSingle, 80, wb.MenuGroup, wb.Positions.Bar);
 
     switch (wb.MenuGroup) {

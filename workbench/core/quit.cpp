@@ -7,13 +7,8 @@ void QuitVelmor(Workbench& wb) {
   auto& ui = wb.ui;
   int answer = 'Y';
   if (wb.DataChanged) {
-    ui.MenuCount = 6;
-    ui.MenuText[1] = " ";
-    ui.MenuText[2] = "You May Need To Save Data";
-    ui.MenuText[3] = "Before Quitting Velmor";
-    ui.MenuText[4] = " ";
-    ui.MenuText[5] = "Quit (Y/N)?";
-    ui.MenuText[6] = " ";
+    ui.FillMenuLines(
+        {" ", "You May Need To Save Data", "Before Quitting Velmor", " ", "Quit (Y/N)?", " "});
     ui.ShowNotice(kFrameSolid, false);
     ui.Warble();
     ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
@@ -62,16 +64,17 @@ void ChooseFile(Workbench& wb, const std::string& pattern, const std::string& pa
     s.GotoXY(page.column, page.row);
 
     names.fill(std::string());
+    std::vector<std::string> lines;
     int k = 1;
     while (wb.SearchError == platform::dos_error::kNone && k <= kPageEntries) {
       names[k] = Stem(search.Entry().name);
-      ui.MenuText[k] = EntryLine(k, names[k]);
+      lines.push_back(EntryLine(k, names[k]));
       ++k;
       wb.SearchError = search.FindNext();
     }
     const bool more = k == kPageEntries + 1 && wb.SearchError == platform::dos_error::kNone;
-    ui.MenuCount = k;
-    ui.MenuText[k] = more ? "X) Next Page" : "<esc> Exit";
+    lines.push_back(more ? "X) Next Page" : "<esc> Exit");
+    ui.FillMenuLines(lines);
 
     int key = 0;
     int position = 1;

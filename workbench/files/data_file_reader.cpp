@@ -108,7 +108,7 @@ void ReadLinearCombination(Workbench& wb, LineSource& source) {
   wb.EquationPointer[1] = 1;
   wb.DisplayCurveCount = 1;
   wb.NoEquation = false;
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   EquationStatistics(wb, 1);
   wb.Candidates[1].CorrCoeff = wb.Trial.TrialCorrCoeff;
   wb.Candidates[1].StdDev = wb.Trial.TrialStdDev;
@@ -125,7 +125,7 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
   if (CompileStoredFormula(wb, 'E', text)) {
     wb.NoEquation = false;
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
     for (std::size_t k = 0; k < kConstants; ++k) {
       if (!wb.ConstantUsed[k]) continue;
       if (!source.Next(line)) break;

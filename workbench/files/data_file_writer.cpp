@@ -84,7 +84,7 @@ void WriteSettings(const Workbench& wb, FileText& f) {
 void WriteEquation(const Workbench& wb, FileText& f) {
   if (wb.NoEquation) return;
   f.Key("FitCriteria", wb.FitCriteria ? "PercentError" : "TotalError");
-  if (wb.EquationKind == 1) {
+  if (wb.EquationKind == kUserDefined) {
     f.Line("KindEqn=UserDefined");
     f.Line("Y=" + wb.UserEquation);
     // The flags kept with the compiled equation, not those of the last
@@ -95,7 +95,7 @@ void WriteEquation(const Workbench& wb, FileText& f) {
                CoefficientText(wb.UserConstant[static_cast<std::size_t>(k)]));
     return;
   }
-  if (wb.EquationKind != 0) return;
+  if (wb.EquationKind != kLinearCombination) return;
   const int c = wb.EquationPointer[1];
   if (c < 1 || c > std::min(wb.CandidateCount, kCandidateRows)) return;
   const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(c)];

@@ -13,9 +13,7 @@ namespace velmor {
 
 void DirectoryChange(Workbench& wb) {
   auto& ui = wb.ui;
-  ui.MenuText[1] = "    Simply Hit Return";
-  ui.MenuText[2] = "To Choose Original Directory";
-  ui.MenuCount = 2;
+  ui.FillMenuLines({"    Simply Hit Return", "To Choose Original Directory"});
   ui.ShowListBox(kFrameSingle);
 
   std::string typed;

@@ -28,8 +28,7 @@ void FileNotice(Workbench& wb, const std::string& path, const std::string& line)
   ui.FullScreen();
   ui.Screen().ClearWindow();
   ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEnd("file = ", ScreenGlyphs(path), 70);
-  ui.MenuText[1] = line;
-  ui.MenuCount = 1;
+  ui.FillMenuLines({line});
   ui.ShowNotice(kFrameSolid, true);
   ui.Warble();
   ui.HitKeyToContinue();
@@ -39,8 +38,7 @@ void FileNotice(Workbench& wb, const std::string& path, const std::string& line)
 void TooLargeNotice(Workbench& wb, bool append) {
   auto& ui = wb.ui;
   ui.FullScreen();
-  ui.MenuText[1] = append ? " .. file too large to be appended .. " : " .. file too large .. ";
-  ui.MenuCount = 1;
+  ui.FillMenuLines({append ? " .. file too large to be appended .. " : " .. file too large .. "});
   ui.ShowNotice(kFrameSolid, false);
   ui.Warble();
   ui.Pause();
@@ -63,13 +61,11 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
 
 // Menu at the cursor; the chosen position, 0 for Esc.
 int AskMenu(Workbench& wb, int column, int row, const char* title,
-            const std::vector<const char*>& entries) {
+            const std::vector<std::string>& entries) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().GotoXY(column, row);
-  ui.MenuTitle = title;
-  for (std::size_t k = 0; k < entries.size(); ++k) ui.MenuText[k + 1] = entries[k];
-  ui.MenuCount = static_cast<int>(entries.size());
+  ui.FillMenu(title, entries);
   int choice = 0;
   int position = 1;
   ui.RunMenu(kFrameDouble, choice, position);

@@ -19,10 +19,8 @@ void SelectIndependentVariable(Workbench& wb) {
   }
 
   // Column names run to 160 characters; a menu line holds 76.
-  ui.MenuText[1] = CutVisibly("1) " + wb.VariableName[kColumnX], kMenuLineWidth);
-  ui.MenuText[2] = CutVisibly("2) " + wb.VariableName[kColumnY], kMenuLineWidth);
-  ui.MenuText[3] = "<esc> Exit";
-  ui.MenuCount = 3;
+  ui.FillMenuLines({CutVisibly("1) " + wb.VariableName[kColumnX], kMenuLineWidth),
+                    CutVisibly("2) " + wb.VariableName[kColumnY], kMenuLineWidth), "<esc> Exit"});
   ui.FullScreen();
   s.GotoXY(20, 9);
   int key = 0;
@@ -32,13 +30,12 @@ void SelectIndependentVariable(Workbench& wb) {
 
   const int independent = position;
   const int dependent = 3 - independent;
-  ui.MenuText[1] = " ";
-  ui.MenuText[2] = CutVisibly(" Independent variable is : " + wb.VariableName[independent] + " ",
-                              kMenuLineWidth);
-  ui.MenuText[3] =
-      CutVisibly(" Dependent variable is : " + wb.VariableName[dependent] + " ", kMenuLineWidth);
-  ui.MenuText[4] = " ";
-  ui.MenuText[5] = "   Hit Any Key To Continue";
+  ui.FillMenuLines(
+      {" ",
+       CutVisibly(" Independent variable is : " + wb.VariableName[independent] + " ",
+                  kMenuLineWidth),
+       CutVisibly(" Dependent variable is : " + wb.VariableName[dependent] + " ", kMenuLineWidth),
+       " ", "   Hit Any Key To Continue"});
 
   // The labels follow their data; whether the user gave them stays with
   // the axis.
@@ -48,7 +45,6 @@ void SelectIndependentVariable(Workbench& wb) {
 
   ui.FullScreen();
   s.GotoXY(20, 15);
-  ui.MenuCount = 5;
   ui.ShowListBox(kFrameSolid);
   ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);
 }

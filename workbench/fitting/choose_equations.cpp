@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
-#include "workbench/fitting/candidate_table.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/parse_real.h"
+#include "workbench/state/candidate_table.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -34,14 +35,13 @@ bool ReadWholeNumber(std::string text, int& value) {
 
 void FillMenu(Workbench& wb) {
   Toolkit& ui = wb.ui;
-  ui.MenuTitle = "Choose Equation Parameter to Change";
-  for (int k = 1; k <= kExitRow; ++k) ui.MenuText[k] = kRows[k];
+  ui.FillMenu("Choose Equation Parameter to Change",
+              std::vector<std::string>(kRows.begin() + 1, kRows.end()));
   ui.MenuValue[kCountRow] = std::to_string(wb.DisplayCurveCount);
   for (int k = 1; k <= kMaxDisplayCurves; ++k)
     ui.MenuValue[k + 1] =
         k > wb.DisplayCurveCount ? std::string("none") : std::to_string(wb.EquationPointer[k]);
   ui.MenuValue[kExitRow] = " ";
-  ui.MenuCount = kExitRow;
 }
 
 void ChangeCount(Workbench& wb) {

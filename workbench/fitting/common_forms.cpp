@@ -3,6 +3,7 @@
 #include <array>
 
 #include "workbench/equation/work_data.h"
+#include "workbench/fitting/catalogue.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_progress_screen.h"
@@ -52,11 +53,10 @@ bool ChooseCriterion(Workbench& wb) {
     s.GotoXY(6, k);
     s.Write(CommonFormText(k) + std::string(kForms[k].Name));
   }
-  ui.MenuTitle = "FIT TO COMMON EQUATION FORMS";
-  ui.MenuText[kTotalError] = "Fit Curves Using Total Error Minimization";
-  ui.MenuText[kPercentError] = "Curve Fit Using Percent Error Minimization";
-  ui.MenuText[kExit] = "<esc> Exit";
-  ui.MenuCount = kExit;
+  // In the order of CriterionItem.
+  ui.FillMenu("FIT TO COMMON EQUATION FORMS",
+              {"Fit Curves Using Total Error Minimization",
+               "Curve Fit Using Percent Error Minimization", "<esc> Exit"});
   ui.MenuHasValues = false;
   s.GotoXY(15, 24);
   int choice = 0;
@@ -79,10 +79,7 @@ void SearchEndedNotice(Workbench& wb) {
   Toolkit& ui = wb.ui;
   ui.FullScreen();
   ui.ReverseColours();
-  ui.MenuTitle = "SEARCH ENDED";
-  ui.MenuText[1] = "for equations with";
-  ui.MenuText[2] = "common forms.";
-  ui.MenuCount = 2;
+  ui.FillMenu("SEARCH ENDED", {"for equations with", "common forms."});
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(50, 13);
   ui.DrawMenuBox(kFrameSingle);

@@ -12,7 +12,7 @@ namespace {
 // Draws the active equation's screen from the current data; false when
 // there is no equation to show.
 bool ShowFromCurrentData(Workbench& wb) {
-  const bool missing = wb.EquationKind == 2 ? !wb.SplineReady : wb.NoEquation;
+  const bool missing = wb.EquationKind == kSpline ? !wb.SplineReady : wb.NoEquation;
   if (missing) {
     NoEquationNotice(wb);
     return false;

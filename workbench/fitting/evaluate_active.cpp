@@ -12,9 +12,9 @@ namespace velmor {
 double EvaluateActive(Workbench& wb, int row, double x) {
   wb.OutsideDataRange = false;
   switch (wb.EquationKind) {
-    case 2:
+    case kSpline:
       return EvaluateSpline(wb, x);
-    case 1:
+    case kUserDefined:
       return EvaluateUserEquation(wb, x);
     default: {
       const CandidateRow& r = wb.Candidates[std::clamp(row, 1, kCandidateRows)];

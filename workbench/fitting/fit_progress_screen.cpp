@@ -36,9 +36,7 @@ void WriteAt(Toolkit& ui, int column, int row, const std::string& text) {
 void TitledBox(Toolkit& ui, int column, int row, const std::string& title,
                std::initializer_list<std::string> lines) {
   ui.FullScreen();
-  ui.MenuTitle = title;
-  ui.MenuCount = 0;
-  for (const std::string& line : lines) ui.MenuText[++ui.MenuCount] = line;
+  ui.FillMenu(title, lines);
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(column, row);
   ui.DrawMenuBox(kFrameSingle);

@@ -101,15 +101,14 @@ void DrawPage(Workbench& wb, int first) {
 
 void DrawChosenCurves(Workbench& wb) {
   Toolkit& ui = wb.ui;
-  ui.MenuTitle = "CHOSEN CURVES";
-  int n = 0;
+  std::vector<std::string> lines;
   for (int k = 1; k <= wb.DisplayCurveCount; ++k) {
     const int row = wb.EquationPointer[k];
-    ui.MenuText[++n] = "#" + std::to_string(k) + " is " + std::to_string(row) + ") " +
-                       Shortened(EquationText(wb, row), kChosenText, kChosenText - 3);
+    lines.push_back("#" + std::to_string(k) + " is " + std::to_string(row) + ") " +
+                    Shortened(EquationText(wb, row), kChosenText, kChosenText - 3));
   }
-  ui.MenuText[++n] = "Number of display curves = " + std::to_string(wb.DisplayCurveCount);
-  ui.MenuCount = n;
+  lines.push_back("Number of display curves = " + std::to_string(wb.DisplayCurveCount));
+  ui.FillMenu("CHOSEN CURVES", lines);
   ui.MenuHasValues = false;
   ui.FullScreen();
   ui.Screen().GotoXY(50, 16);
@@ -132,13 +131,9 @@ void ReviewResults(Workbench& wb) {
     DrawPage(wb, first);
     DrawChosenCurves(wb);
 
-    ui.MenuTitle = "REVIEW EQUATIONS";
-    ui.MenuText[kNextPage] = "Next Page";
-    ui.MenuText[kPreviousPage] = "Previous Page";
-    ui.MenuText[kChooseEquations] = "Choose Equations";
-    ui.MenuText[kDisplayPlot] = "Display Plot";
-    ui.MenuText[kExit] = "<esc> Exit";
-    ui.MenuCount = kExit;
+    // In the order of ReviewItem.
+    ui.FillMenu("REVIEW EQUATIONS",
+                {"Next Page", "Previous Page", "Choose Equations", "Display Plot", "<esc> Exit"});
     ui.MenuHasValues = false;
     ui.FullScreen();
     s.GotoXY(2, 16);

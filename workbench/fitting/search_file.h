@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "workbench/fitting/search_definition.h"
+#include "workbench/state/search_definition.h"
 
 namespace velmor {
 

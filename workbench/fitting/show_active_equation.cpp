@@ -64,11 +64,11 @@ bool FillConstants(Workbench& wb, int row) {
     ui.MenuValue[n] = value;
   };
 
-  if (wb.EquationKind == 0) {
+  if (wb.EquationKind == kLinearCombination) {
     const CandidateRow& r = wb.Candidates[row];
     for (int i = 1; i <= std::clamp(r.Nterms, 0, kMaxTerms); ++i)
       add_number("c" + std::to_string(i), r.Coef[i]);
-  } else if (wb.EquationKind == 1) {
+  } else if (wb.EquationKind == kUserDefined) {
     for (int k = 0; k < kConstants; ++k)
       if (wb.ConstantUsedSaved[k]) add_number("C" + std::to_string(k), wb.UserConstant[k]);
   }
@@ -77,7 +77,7 @@ bool FillConstants(Workbench& wb, int row) {
     add_text("Y", wb.VariableName[std::clamp(wb.DependentVar, 1, 2)]);
     if (wb.YdataTranspose != "Y") add_text("transposed Y =", wb.YdataTranspose);
     if (wb.XdataTranspose != "X") add_text("transposed X =", wb.XdataTranspose);
-    if (wb.EquationKind == 0 || wb.EquationKind == 1) {
+    if (wb.EquationKind == kLinearCombination || wb.EquationKind == kUserDefined) {
       ActiveEquationStatistics(wb, row);
       add_number("Corr Co", wb.Trial.TrialCorrCoeff);
       add_number("%Corr Co", wb.Trial.TrialPctCorr);
@@ -95,7 +95,7 @@ bool ShowActiveEquation(Workbench& wb, bool constants_left) {
   auto& s = ui.Screen();
   int row = 1;
   std::string text;
-  if (wb.EquationKind == 0) {
+  if (wb.EquationKind == kLinearCombination) {
     row = wb.DisplayCurveCount > 0 ? wb.EquationPointer[1] : 1;
     if (wb.CandidateCount < 1) {
       NoEquationNotice(wb);
@@ -103,7 +103,7 @@ bool ShowActiveEquation(Workbench& wb, bool constants_left) {
     }
     if (row < 1 || row > wb.CandidateCount) return false;
     text = EquationText(wb, row);
-  } else if (wb.EquationKind == 1) {
+  } else if (wb.EquationKind == kUserDefined) {
     text = "Y = " + wb.UserEquation;
   } else {
     text = "Spline Curve";
@@ -120,9 +120,8 @@ bool ShowActiveEquation(Workbench& wb, bool constants_left) {
   ui.NormalColours();
   ui.FullScreen();
 
-  ui.MenuText[1] = lines.first;
-  ui.MenuText[2] = lines.second;
-  ui.MenuCount = lines.second.empty() ? 1 : 2;
+  ui.FillMenuLines({lines.first, lines.second});
+  if (lines.second.empty()) ui.MenuCount = 1;
   s.GotoXY((76 - lines.width) / 2, 1);
   ui.ShowListBox(kFrameSingle);
   ui.FullScreen();

@@ -12,9 +12,8 @@ namespace {
 // Boxes the lines in the solid-block frame without a title, sounds the error
 // beep and waits for a key. The title slot is left as it is (it still counts
 // for the width of the box).
-void ShowTaskNotice(Toolkit& ui, std::initializer_list<const char*> lines) {
-  ui.MenuCount = 0;
-  for (const char* line : lines) ui.MenuText[static_cast<std::size_t>(++ui.MenuCount)] = line;
+void ShowTaskNotice(Toolkit& ui, std::initializer_list<std::string> lines) {
+  ui.FillMenuLines(lines);
   ui.ShowNotice(kFrameSolid, false);
   ui.Beep();
   ui.HitKeyToContinue();

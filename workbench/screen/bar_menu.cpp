@@ -30,18 +30,9 @@ void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& posit
   const int gap = (width - total) / n - 1;
   const int half = gap / 2;
 
-  int top = s.CursorRow() + 1;
-  int bottom = top + 4;
-  int left = 3;
-  int right = gap * n + total + 2;
-  if (right > 80) {
-    right = 80;
-    left = 80 - total;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 21;
-  }
+  const int top = s.CursorRow() + 1;
+  // Against the right edge the bar spans the width of its items alone.
+  const BoxCorners bar = PlaceOnScreen({3, top, gap * n + total + 2, top + 4}, total);
 
   s.SetWindow(1, 1, 80, 1);
   ReverseColours();
@@ -49,7 +40,7 @@ void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& posit
   CentreText(TitleLine(true));
   NormalColours();
 
-  s.SetWindow(std::max(1, left), top, right, bottom);
+  BoxWindow(bar);
   int col = half + 1;
   for (int k = 1; k <= n; ++k) {
     BarColumn[k] = col;
@@ -70,13 +61,22 @@ void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& posit
     if (ExtendedKey) {
       FrameBarItem(kFrameBlank, position);
       switch (LastKey) {
-        case platform::key::kRight: ++position; break;
-        case platform::key::kLeft: --position; break;
+        case platform::key::kRight:
+          ++position;
+          break;
+        case platform::key::kLeft:
+          --position;
+          break;
         case platform::key::kEnd:
-        case platform::key::kPgDn: position = n; break;
+        case platform::key::kPgDn:
+          position = n;
+          break;
         case platform::key::kHome:
-        case platform::key::kPgUp: position = 1; break;
-        default: break;
+        case platform::key::kPgUp:
+          position = 1;
+          break;
+        default:
+          break;
       }
       if (position > n) position = 1;
       if (position < 1) position = n;

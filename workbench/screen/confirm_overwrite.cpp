@@ -11,10 +11,8 @@ bool ConfirmOverwrite(Toolkit& ui, const std::string& path) {
       ScreenGlyphs(slash == std::string::npos ? path : path.substr(slash + 1));
   ui.FullScreen();
   ui.Screen().GotoXY(26, 10);
-  ui.MenuTitle = "File already exists";
-  ui.MenuText[1] = shown.size() < 30 ? "Overwrite " + shown : "Overwrite file";
-  ui.MenuText[2] = "Abandon save procedure";
-  ui.MenuCount = 2;
+  ui.FillMenu("File already exists", {shown.size() < 30 ? "Overwrite " + shown : "Overwrite file",
+                                      "Abandon save procedure"});
   int choice = 0;
   int position = 2;
   ui.RunMenu(kFrameDouble, choice, position);

@@ -18,29 +18,20 @@ std::string EditNumber(Toolkit& ui, int style, const std::string& prompt) {
   auto& s = ui.Screen();
   const int length = static_cast<int>(prompt.size());
   const int w = length + kNumberField;
-  int left = s.CursorColumn() + 1;
-  int right = left + w + 4;
-  int top = s.CursorRow() + 1;
-  int bottom = top + 2;
-  if (right > 80) {
-    // Pushed back against the right edge at its full width: a narrower box
-    // would leave the field too short for its 16 characters and the blank
-    // behind them, and the one-row field would scroll away while typing.
-    right = 80;
-    left = 80 - w - 4;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 23;
-  }
+  const int column = s.CursorColumn() + 1;
+  const int row = s.CursorRow() + 1;
+  // Pushed back against the right edge at its full width: a narrower box
+  // would leave the field too short for its 16 characters and the blank
+  // behind them, and the one-row field would scroll away while typing.
+  const BoxCorners box = PlaceOnScreen({column, row, column + w + 4, row + 2});
 
-  s.SetWindow(left, top, right, bottom);
+  ui.BoxWindow(box);
   ui.DrawBox(style, false);
   ui.InnerWindow();
   s.GotoXY(2, 1);
   s.Write(prompt);
 
-  s.SetWindow(left + length + 2, top + 1, right - 1, top + 1);
+  s.SetWindow(box.Left + length + 2, box.Top + 1, box.Right - 1, box.Top + 1);
   std::string text;
   EditLine(ui, text, kNumberField, false);
 

@@ -11,30 +11,21 @@ void InputText(Toolkit& ui, int style, int maximum, int column, int row, const s
   auto& s = ui.Screen();
   const int length = static_cast<int>(prompt.size());
   const int width = length + maximum + 7;
-  int left = column;
-  int right = left + width + 4;
-  int top = row;
-  int bottom = top + 2;
-  if (right > 80) {
-    right = 80;
-    left = 80 - width - 1;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 23;
-  }
+  // Against the right edge the box spans width + 1 columns, not its own
+  // width + 4.
+  const BoxCorners box = PlaceOnScreen({column, row, column + width + 4, row + 2}, width + 1);
 
-  s.SetWindow(left, top, right, bottom);
+  ui.BoxWindow(box);
   ui.DrawBox(style, false);
   ui.InnerWindow();
   s.GotoXY(2, 1);
   s.Write(prompt);
   s.Write(" : ");
 
-  s.SetWindow(left + length + 5, top + 1, right - 1, top + 1);
+  s.SetWindow(box.Left + length + 5, box.Top + 1, box.Right - 1, box.Top + 1);
   EditLine(ui, text, maximum, false);
 
-  s.SetWindow(left, top, right, bottom);
+  ui.BoxWindow(box);
   ui.DrawBox(kFrameBlank, false);
 }
 

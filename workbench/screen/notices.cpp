@@ -10,20 +10,10 @@ void Toolkit::ShowNotice(int style, bool with_title) {
   int inner = std::max(4, static_cast<int>(MenuTitle.size()));
   for (int k = 1; k <= n; ++k) inner = std::max(inner, static_cast<int>(MenuText[k].size()));
   const int box_width = inner + 2;
-  int left = (80 - box_width) / 2;
-  int right = left + box_width + 1;
-  int top = (21 - n) / 2;
-  int bottom = top + n + 3;
-  if (right > 80) {
-    right = 80;
-    left = 80 - box_width - 1;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 22 - n;
-  }
-  if (!with_title) top += 2;
-  s.SetWindow(std::max(1, left), std::max(1, top), right, bottom);
+  const int left = (80 - box_width) / 2;
+  const int top = (21 - n) / 2;
+  // Without a title the box loses its two top rows.
+  BoxWindow(PlaceOnScreen({left, with_title ? top : top + 2, left + box_width + 1, top + n + 3}));
   DrawBox(style, with_title);
   if (with_title) {
     s.GotoXY(1, 2);
@@ -42,19 +32,9 @@ void Toolkit::ShowListBox(int style) {
   int inner = 4;
   for (int k = 1; k <= n; ++k) inner = std::max(inner, static_cast<int>(MenuText[k].size()));
   const int box_width = inner + 2;
-  int left = s.CursorColumn() + 1;
-  int right = left + box_width + 1;
-  int top = s.CursorRow() + 1;
-  int bottom = top + n + 1;
-  if (right > 80) {
-    right = 80;
-    left = 80 - box_width - 1;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 25 - n - 1;
-  }
-  s.SetWindow(std::max(1, left), std::max(1, top), right, bottom);
+  const int left = s.CursorColumn() + 1;
+  const int top = s.CursorRow() + 1;
+  BoxWindow(PlaceOnScreen({left, top, left + box_width + 1, top + n + 1}));
   DrawBox(style, false);
   for (int k = 1; k <= n; ++k) {
     s.GotoXY(3, k + 1);
@@ -73,17 +53,16 @@ void Toolkit::HitKeyPrompt(int left, int right) {
   DrawBox(kFrameBlank, false);
 }
 
-void Toolkit::HitKeyToContinue() { HitKeyPrompt(10, 70); }
+void Toolkit::HitKeyToContinue() {
+  HitKeyPrompt(10, 70);
+}
 
-void Toolkit::HitKeyToContinueLeft() { HitKeyPrompt(2, 39); }
+void Toolkit::HitKeyToContinueLeft() {
+  HitKeyPrompt(2, 39);
+}
 
 void Toolkit::PreviousTaskNotice(const std::string& what) {
-  MenuCount = 5;
-  MenuText[1] = " ";
-  MenuText[2] = what;
-  MenuText[3] = " ";
-  MenuText[4] = "on previous task";
-  MenuText[5] = " ";
+  FillMenuLines({" ", what, " ", "on previous task", " "});
   ShowNotice(kFrameSolid, false);
 }
 

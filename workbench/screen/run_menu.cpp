@@ -25,19 +25,9 @@ void Toolkit::SizeMenuBox(int& box_width, int& item_width, int& head_rows) const
 
 void Toolkit::PlaceMenuBox(int box_width, int head_rows) {
   auto& s = Screen();
-  int left = s.CursorColumn() + 1;
-  int right = left + box_width + 1;
-  int top = s.CursorRow() + 1;
-  int bottom = top + MenuCount + head_rows;
-  if (right > 80) {
-    right = 80;
-    left = 80 - box_width - 1;
-  }
-  if (bottom > 25) {
-    bottom = 25;
-    top = 25 - MenuCount - head_rows;
-  }
-  s.SetWindow(std::max(1, left), std::max(1, top), right, bottom);
+  const int left = s.CursorColumn() + 1;
+  const int top = s.CursorRow() + 1;
+  BoxWindow(PlaceOnScreen({left, top, left + box_width + 1, top + MenuCount + head_rows}));
 }
 
 void Toolkit::DrawMenuBox(int style) {
@@ -86,13 +76,22 @@ void Toolkit::RunMenu(int style, int& choice, int& position) {
     write_item(cur, false);
     if (ExtendedKey) {
       switch (LastKey) {
-        case platform::key::kDown: ++cur; break;
-        case platform::key::kUp: --cur; break;
+        case platform::key::kDown:
+          ++cur;
+          break;
+        case platform::key::kUp:
+          --cur;
+          break;
         case platform::key::kEnd:
-        case platform::key::kPgDn: cur = count; break;
+        case platform::key::kPgDn:
+          cur = count;
+          break;
         case platform::key::kHome:
-        case platform::key::kPgUp: cur = 1; break;
-        default: break;
+        case platform::key::kPgUp:
+          cur = 1;
+          break;
+        default:
+          break;
       }
       if (cur < 1) cur = count;
       if (cur > count) cur = 1;

@@ -23,7 +23,13 @@ void Toolkit::ReverseColours() {
   Screen().SetBackground(7);
 }
 
-void Toolkit::FullScreen() { Screen().SetWindow(1, 1, 80, 25); }
+void Toolkit::FullScreen() {
+  Screen().SetWindow(1, 1, 80, 25);
+}
+
+void Toolkit::BoxWindow(const BoxCorners& box) {
+  Screen().SetWindow(box.Left, box.Top, box.Right, box.Bottom);
+}
 
 void Toolkit::InnerWindow() {
   auto& s = Screen();
@@ -33,8 +39,7 @@ void Toolkit::InnerWindow() {
 void Toolkit::MenuInnerWindow() {
   auto& s = Screen();
   const int head = MenuCompact ? 1 : 3;
-  s.SetWindow(s.WindowLeft() + 1, s.WindowTop() + head, s.WindowRight() - 1,
-              s.WindowBottom() - 1);
+  s.SetWindow(s.WindowLeft() + 1, s.WindowTop() + head, s.WindowRight() - 1, s.WindowBottom() - 1);
 }
 
 void Toolkit::CentreText(const std::string& text) {
@@ -61,6 +66,8 @@ int FirstChar(const std::string& text) {
   return text.empty() ? 1 : static_cast<unsigned char>(text.front());
 }
 
-int UpCase(int ch) { return (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch; }
+int UpCase(int ch) {
+  return (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
+}
 
 }  // namespace velmor

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
 #include "platform/system/printer_port.h"
 #include "platform/text/console.h"
+#include "workbench/screen/box_placement.h"
 
 namespace velmor {
 
@@ -40,6 +43,16 @@ class Toolkit {
   bool MenuHasValues = false;
   bool MenuCompact = false;
 
+  // Filling the slots: MenuText[1..] from the lines and MenuCount from their
+  // number (lines past the 20th are dropped). FillMenu sets MenuTitle too;
+  // FillMenuLines leaves it as it is. Slots past the lines keep their texts.
+  void FillMenu(const std::string& title, std::initializer_list<std::string> lines);
+  void FillMenu(const std::string& title, const std::vector<std::string>& lines);
+  void FillMenuLines(std::initializer_list<std::string> lines);
+  void FillMenuLines(const std::vector<std::string>& lines);
+  // MenuValue[1..MenuCount] each a blank.
+  void BlankMenuValues();
+
   // Keys and colours.
   int LastKey = 0;
   int EscapeKey = 27;
@@ -68,6 +81,8 @@ class Toolkit {
   void NormalColours();
   void ReverseColours();
   void FullScreen();
+  // The window of a box placed by PlaceOnScreen.
+  void BoxWindow(const BoxCorners& box);
   void InnerWindow();
   void MenuInnerWindow();
   void CentreText(const std::string& text);

@@ -18,8 +18,7 @@ void BuildSpline(Workbench& wb, int kind) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().GotoXY(35, 20);
-  ui.MenuText[1] = " Working ";
-  ui.MenuCount = 1;
+  ui.FillMenuLines({" Working "});
   ui.ReverseColours();
   ui.ShowListBox(kFrameDouble);
   ui.NormalColours();

@@ -7,19 +7,13 @@
 namespace velmor {
 namespace {
 
-constexpr int kSplineKind = 2;
-
 // The notice for a point count the kind cannot take; the caller builds
 // nothing.
 void PointCountNotice(Workbench& wb, const char* count_line, const char* kind_line) {
   auto& ui = wb.ui;
   ui.Screen().SetWindow(2, 2, 79, 24);
   ui.Screen().ClearWindow();
-  ui.MenuTitle = "FATAL ERROR";
-  ui.MenuText[1] = "Number of data points must be";
-  ui.MenuText[2] = count_line;
-  ui.MenuText[3] = kind_line;
-  ui.MenuCount = 3;
+  ui.FillMenu("FATAL ERROR", {"Number of data points must be", count_line, kind_line});
   ui.ShowNotice(kFrameSolid, true);
   ui.Beep();
   ui.HitKeyToContinue();
@@ -32,7 +26,7 @@ bool CountFits(const Workbench& wb, int least) {
 void Finish(Workbench& wb) {
   for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotY[i] = wb.WorkY[i];
   wb.SplineReady = true;
-  wb.EquationKind = kSplineKind;
+  wb.EquationKind = kSpline;
 }
 
 }  // namespace
@@ -106,7 +100,7 @@ void TensionedSplineFit(Workbench& wb) {
   CubicSplineFit(wb);
   wb.TensionedSpline = true;
   wb.SplineReady = true;
-  wb.EquationKind = kSplineKind;
+  wb.EquationKind = kSpline;
 }
 
 }  // namespace velmor

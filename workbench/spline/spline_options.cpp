@@ -42,15 +42,11 @@ int ChooseKind(Workbench& wb) {
   auto& ui = wb.ui;
   int choice = 0;
   for (;;) {
-    ui.MenuTitle = "Spline Options";
-    ui.MenuText[1] = "Cubic spline (natural)";
-    ui.MenuText[2] = "Tensioned spline";
-    ui.MenuText[3] = "Point-to-Point linear";
-    ui.MenuText[4] = "Duplicate point option";
-    ui.MenuText[5] = "<esc> Exit";
-    for (int k = 1; k <= 5; ++k) ui.MenuValue[k] = " ";
+    ui.FillMenu("Spline Options",
+                {"Cubic spline (natural)", "Tensioned spline", "Point-to-Point linear",
+                 "Duplicate point option", "<esc> Exit"});
+    ui.BlankMenuValues();
     ui.MenuValue[kDuplicateItem] = DuplicateOptionText(wb.DuplicateOption);
-    ui.MenuCount = 5;
     ui.MenuHasValues = true;
     ui.FullScreen();
     ui.Screen().GotoXY(20, 8);
@@ -66,9 +62,7 @@ int ChooseKind(Workbench& wb) {
 // A tension outside 0..1 is shown, then clamped.
 void TensionOutOfRange(Workbench& wb, const char* line1, const char* line2, double clamped) {
   auto& ui = wb.ui;
-  ui.MenuText[1] = line1;
-  ui.MenuText[2] = line2;
-  ui.MenuCount = 2;
+  ui.FillMenuLines({line1, line2});
   ui.FullScreen();
   ui.Screen().GotoXY(2, 22);
   ui.ShowListBox(kFrameSingle);
@@ -83,14 +77,9 @@ bool ConfirmTension(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().GotoXY(25, 12);
-  ui.MenuTitle = "TENSION SPLINE";
-  ui.MenuText[1] = "Perform Spline Fit";
-  ui.MenuText[2] = "Change Tension";
-  ui.MenuText[3] = "<esc> Exit";
-  ui.MenuCount = 3;
-  ui.MenuValue[1] = " ";
+  ui.FillMenu("TENSION SPLINE", {"Perform Spline Fit", "Change Tension", "<esc> Exit"});
+  ui.BlankMenuValues();
   SetMenuValueNumber(ui, 2, wb.SplineTension);
-  ui.MenuValue[3] = " ";
   int position = 1;
   ui.MenuHasValues = true;
   ui.RunMenu(kFrameDouble, wb.MenuKey, position);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "workbench/spreadsheet/cell_format.h"
 #include "workbench/spreadsheet/screen_cells.h"
@@ -21,11 +22,10 @@ std::string FormatValue(int decimals) {
 bool ChooseFormat(Workbench& wb, const std::string& column_text, int& decimals) {
   auto& ui = wb.ui;
   ui.MenuHasValues = false;
-  ui.MenuTitle = column_text.substr(3);
-  for (int n = 0; n <= 6; ++n)
-    ui.MenuText[static_cast<std::size_t>(n + 1)] = std::to_string(n) + " decimal places";
-  ui.MenuText[8] = "Floating (E format)";
-  ui.MenuCount = 8;
+  std::vector<std::string> lines;
+  for (int n = 0; n <= 6; ++n) lines.push_back(std::to_string(n) + " decimal places");
+  lines.push_back("Floating (E format)");
+  ui.FillMenu(column_text.substr(3), lines);
   ui.FullScreen();
   ui.Screen().GotoXY(50, 17);
   int choice = 0;
@@ -48,15 +48,10 @@ void DisplayFormatsMenu(Workbench& wb) {
   for (;;) {
     ui.NormalColours();
     FillArea(ui, 1, 13, 80, 25);
-    ui.MenuTitle = "SpreadSheet Display Formats";
-    ui.MenuText[1] = "1) X data";
-    ui.MenuText[2] = "2) Y data";
-    ui.MenuText[3] = "3) X transpose";
-    ui.MenuText[4] = "4) Y transpose";
-    ui.MenuText[5] = "5) All columns";
+    ui.FillMenu("SpreadSheet Display Formats",
+                {"1) X data", "2) Y data", "3) X transpose", "4) Y transpose", "5) All columns"});
     for (std::size_t k = 0; k < 4; ++k) ui.MenuValue[k + 1] = FormatValue(*settings[k]);
     ui.MenuValue[5] = " ";
-    ui.MenuCount = 5;
     ui.MenuHasValues = true;
     ui.FullScreen();
     ui.Screen().GotoXY(20, 15);

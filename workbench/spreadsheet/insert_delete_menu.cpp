@@ -11,11 +11,8 @@ void InsertOrDeleteMenu(Workbench& wb, int index) {
   auto& ui = wb.ui;
   const std::string at = std::to_string(index);
   ClearLowerScreen(ui, "");
-  ui.MenuTitle = "Insert or Delete a Data Point";
-  ui.MenuText[1] = "Insert At Point " + at;
-  ui.MenuText[2] = "Delete Point " + at;
-  ui.MenuText[3] = "<esc> Exit";
-  ui.MenuCount = 3;
+  ui.FillMenu("Insert or Delete a Data Point",
+              {"Insert At Point " + at, "Delete Point " + at, "<esc> Exit"});
   ui.MenuHasValues = false;
   ui.FullScreen();
   ui.Screen().GotoXY(20, 15);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workbench/screen/screen_names.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/screen_names.h"
 #include "workbench/spreadsheet/screen_cells.h"
 
 namespace velmor {
@@ -49,20 +49,15 @@ void NameMenu(Workbench& wb, int first, NameMenuFrom from) {
     }
     auto& x_name = wb.VariableName[static_cast<std::size_t>(wb.IndependentVar)];
     auto& y_name = wb.VariableName[static_cast<std::size_t>(wb.DependentVar)];
-    ui.MenuTitle = "Name X or Y Data";
-    ui.MenuText[1] = "X";
+    ui.FillMenu("Name X or Y Data",
+                {"X", "Y", "Horizontal Plot Label", "Vertical Plot Label", "<esc> Exit"});
     ui.MenuValue[1] = CutVisibly(x_name, kValueWidth);
-    ui.MenuText[2] = "Y";
     ui.MenuValue[2] = CutVisibly(y_name, kValueWidth);
-    ui.MenuText[3] = "Horizontal Plot Label";
     ui.MenuValue[3] =
         plot.XaxisLabelGiven ? CutVisibly(plot.XaxisLabel, kValueWidth) : "<use X data label>";
-    ui.MenuText[4] = "Vertical Plot Label";
     ui.MenuValue[4] =
         plot.YaxisLabelGiven ? CutVisibly(plot.YaxisLabel, kValueWidth) : "<use Y data label>";
-    ui.MenuText[5] = "<esc> Exit";
     ui.MenuValue[5] = " ";
-    ui.MenuCount = 5;
     ui.MenuHasValues = true;
     ui.FullScreen();
     ui.NormalColours();

@@ -15,17 +15,10 @@ void SpreadsheetOptions(Workbench& wb, int index) {
   auto& ui = wb.ui;
   const std::string at = std::to_string(index);
   ClearLowerScreen(ui, "select a spreadsheet option");
-  ui.MenuTitle = "SPREADSHEET OPTIONS";
-  ui.MenuText[1] = "Name X or Y";
-  ui.MenuText[2] = "Format of Display";
-  ui.MenuText[3] = "Insert at Data Point " + at;
-  ui.MenuText[4] = "Delete Data Point " + at;
-  ui.MenuText[5] = "X Data Transpose";
-  ui.MenuText[6] = "Y Data Transpose";
-  ui.MenuText[7] = "Select Independent";
-  ui.MenuText[8] = "Main Menu";
-  ui.MenuText[9] = "Return to SpreadSheet";
-  ui.MenuCount = 9;
+  ui.FillMenu("SPREADSHEET OPTIONS",
+              {"Name X or Y", "Format of Display", "Insert at Data Point " + at,
+               "Delete Data Point " + at, "X Data Transpose", "Y Data Transpose",
+               "Select Independent", "Main Menu", "Return to SpreadSheet"});
   ui.MenuHasValues = false;
   ui.FullScreen();
   ui.Screen().GotoXY(1, 13);

@@ -22,7 +22,7 @@ void InitialiseWorkbench(Workbench& wb) {
   wb.MinimumSeed = 1e100;
   wb.MaximumSeed = -1e100;
 
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   wb.NoEquation = true;
   wb.SplineReady = false;
   wb.XdataTranspose = "x";

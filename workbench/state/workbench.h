@@ -8,13 +8,13 @@
 #include <array>
 #include <string>
 
+#include "platform/graphics/graphics_device.h"
 #include "platform/text/console.h"
-#include "workbench/equation/compiled_expression.h"
-#include "workbench/equation/parser_state.h"
-#include "workbench/fitting/candidate_table.h"
-#include "workbench/fitting/search_definition.h"
-#include "workbench/plot/graphics_device.h"
 #include "workbench/screen/toolkit.h"
+#include "workbench/state/candidate_table.h"
+#include "workbench/state/compiled_expression.h"
+#include "workbench/state/parser_state.h"
+#include "workbench/state/search_definition.h"
 
 namespace velmor {
 
@@ -122,7 +122,7 @@ struct Workbench {
   double MaximumSeed = -1e100;
 
   // Equations and formulas.
-  int EquationKind = 0;  // 0 linear combination, 1 user defined, 2 spline
+  EquationForm EquationKind = kLinearCombination;
   bool NoEquation = true;
   bool SplineReady = false;
   std::string XdataTranspose = "x";
@@ -154,7 +154,7 @@ struct Workbench {
 
   PlotSettings Plot;
   PlotLayout Layout;
-  GraphicsDevice Graphics;
+  platform::GraphicsDevice Graphics;
   DisplayFormats Formats;
 
   // Files and directories.

@@ -15,13 +15,13 @@ class AnalysisTest : public FittingTest {
   // y = a + b x + c x^2 + d x^3 as the active linear combination.
   void Cubic(double a, double b, double c = 0.0, double d = 0.0) {
     Candidate(1, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {a, b, c, d});
-    wb.EquationKind = 0;
+    wb.EquationKind = kLinearCombination;
     wb.NoEquation = false;
   }
   // y = the formula, a user-defined equation with constants all 1.
   void User(const std::string& formula) {
     ASSERT_TRUE(CompileStoredFormula(wb, 'E', formula));
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
     wb.NoEquation = false;
   }
   // A point-to-point spline through the data table's points.

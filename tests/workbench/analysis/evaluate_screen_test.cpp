@@ -47,21 +47,21 @@ TEST_F(EvaluateTest, ScreenShowsTheTypedXAndY) {
 
 TEST_F(EvaluateTest, EachKindOfEquation) {
   struct Case {
-    int kind;
+    EquationForm kind;
     const char* x;
     const char* x_text;
     const char* y_text;
   };
   const Case cases[] = {
-      {0, "-2", "-2.0000000000", "-15.000000000"},  // y = 1 + 2x^3
-      {1, "3", "3.0000000000", "3.2500000000"},     // y = C0 + X^2/4
-      {2, ".5", "0.5000000000", "1.0000000000"},    // through (0,0), (1,2), (3,3)
+      {kLinearCombination, "-2", "-2.0000000000", "-15.000000000"},  // y = 1 + 2x^3
+      {kUserDefined, "3", "3.0000000000", "3.2500000000"},           // y = C0 + X^2/4
+      {kSpline, ".5", "0.5000000000", "1.0000000000"},               // through (0,0), (1,2), (3,3)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    if (c.kind == 0) Cubic(1, 0, 0, 2);
-    if (c.kind == 1) User("C0 + X^2 / 4");
-    if (c.kind == 2) {
+    if (c.kind == kLinearCombination) Cubic(1, 0, 0, 2);
+    if (c.kind == kUserDefined) User("C0 + X^2 / 4");
+    if (c.kind == kSpline) {
       Points({{0, 0}, {1, 2}, {3, 3}});
       Spline();
     }
@@ -109,7 +109,7 @@ TEST_F(EvaluateTest, SplineBelowItsFirstKnotWarnsUntilTheNextEvaluation) {
 
 TEST_F(EvaluateTest, IllegalValueRaisesTheMathErrorFlag) {
   Candidate(1, 1, {{2, 3}}, {1.0});  // y = ln x
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   wb.NoEquation = false;
   EXPECT_FALSE(Evaluate("X-1\r"));
   EXPECT_EQ(ValueAt(kResultRow), "│ -100.00000000 ");
@@ -167,6 +167,28 @@ TEST_F(EvaluateTest, DifferentiateWarnsOnlyForAnXOutsideTheData) {
   // The next pass starts afresh.
   EXPECT_FALSE(Differentiate("X4\r "));
   EXPECT_EQ(Row(25).find("WARNING"), std::string::npos);
+}
+
+// Each screen opens its x entry box at its own place: below the menu for
+// Evaluate, over the note's rows for Differentiate.
+TEST_F(EvaluateTest, TheEntryBoxOpensWhereEachScreenPutsIt) {
+  struct Case {
+    const char* name;
+    bool differentiate;
+    int top_row;
+  };
+  const Case cases[] = {
+      {"evaluate", false, 21},
+      {"differentiate", true, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cubic(0, 1);
+    EXPECT_FALSE(c.differentiate ? Differentiate("X") : Evaluate("X"));
+    EXPECT_EQ(Cells(c.top_row, 3, 3), "┌");
+    EXPECT_EQ(Cells(c.top_row + 1, 3, 19), "│ Input X value :");
+    EXPECT_EQ(Cells(c.top_row + 2, 3, 3), "└");
+  }
 }
 
 TEST_F(EvaluateTest, DifferentiateLeavesAtEscAndDropsABadEntry) {

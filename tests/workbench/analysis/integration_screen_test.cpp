@@ -232,7 +232,7 @@ TEST_F(IntegrationTest, LimitsOutsideASplinesDataWarn) {
 
 TEST_F(IntegrationTest, AnIllegalValueRaisesTheMathErrorFlag) {
   Candidate(1, 1, {{2, 3}}, {1.0});  // y = ln x
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   wb.NoEquation = false;
   EXPECT_FALSE(Integrate("L-1\rU1\rI"));
   EXPECT_TRUE(wb.MathErrorFlag);

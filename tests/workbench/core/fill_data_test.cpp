@@ -137,7 +137,7 @@ TEST_F(FillDataTest, AMathErrorOfTheEquationIsReportedForThisFillOnly) {
 TEST_F(FillDataTest, WithoutAnEquationTheNoticeAppearsAndNothingChanges) {
   SomeData();
   for (bool spline_kind : {false, true}) {
-    wb.EquationKind = spline_kind ? 2 : 1;
+    wb.EquationKind = spline_kind ? kSpline : kUserDefined;
     wb.NoEquation = spline_kind ? false : true;
     wb.SplineReady = false;
     console.Screen().ClearWindow();

@@ -30,8 +30,7 @@ TEST_F(WorkbenchTest, FirstPassShowsHowToUseThenTheStatusBox) {
   EXPECT_FALSE(Run());
   // The box spans columns 6..79, rows 20..25, with the title centred.
   EXPECT_EQ(Cells(21, 33, 52), "HOW TO USE THE MENUS");
-  EXPECT_NE(Row(23).find("1) Move through menu by using  ← → ↓ ↑ Esc Home End"),
-            std::string::npos);
+  EXPECT_NE(Row(23).find("1) Move through menu by using  ← → ↓ ↑ Esc Home End"), std::string::npos);
   EXPECT_NE(Row(24).find("2) Select from menu by hitting  Return  or 1st letter of choice"),
             std::string::npos);
   // The bar: items at columns 4, 15, 35, 49 and 64 of the window 3..74.
@@ -207,7 +206,7 @@ TEST_F(WorkbenchTest, ChecksGuardTheirEntries) {
   EXPECT_FALSE(Continue());
   EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
   Key(' ');
-  wb.EquationKind = 2;
+  wb.EquationKind = kSpline;
   wb.NoEquation = false;  // a spline kind without a computed spline
   Type("mr");
   EXPECT_FALSE(Continue());

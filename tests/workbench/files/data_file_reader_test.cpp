@@ -159,7 +159,7 @@ TEST_F(DataFileReader, LinesAreCutAndCtrlZEndsTheFile) {
 // transposes survive a save and a read.
 struct RoundTripCase {
   const char* name;
-  int kind;
+  int kind;  // an EquationForm, or -1 for no equation
 };
 
 class RoundTrip : public DataFileReader, public ::testing::WithParamInterface<RoundTripCase> {};
@@ -194,9 +194,9 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y*x"));
   wb.FitCriteria = true;
   const int kind = GetParam().kind;
-  if (kind == 0) {
+  if (kind == kLinearCombination) {
     wb.NoEquation = false;
-    wb.EquationKind = 0;
+    wb.EquationKind = kLinearCombination;
     wb.CandidateCount = 3;
     wb.EquationPointer[1] = 2;
     auto& row = wb.Candidates[2];
@@ -207,15 +207,15 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
       row.Xtran[s] = static_cast<int>(s) * 2;
       row.Coef[s] = -1.0 / static_cast<double>(s * 7);
     }
-  } else if (kind == 1) {
+  } else if (kind == kUserDefined) {
     ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c0+c2*x^2"));
     wb.NoEquation = false;
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
     wb.UserConstant[0] = 1.0 / 3.0;
     wb.UserConstant[2] = -6.02e23;
-  } else if (kind == 2) {
+  } else if (kind == kSpline) {
     wb.NoEquation = false;
-    wb.EquationKind = 2;
+    wb.EquationKind = kSpline;
   }
   const std::string text = DataFileText(wb);
   const CandidateRow saved = wb.Candidates[static_cast<std::size_t>(wb.EquationPointer[1])];
@@ -230,7 +230,7 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   wb.IndependentVar = 1;
   wb.DependentVar = 2;
   wb.NoEquation = true;
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   wb.CandidateCount = 0;
   wb.EquationPointer[1] = 1;
   wb.Candidates = CandidateTable{};
@@ -278,9 +278,9 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   EXPECT_EQ(wb.YdataTranspose, "Y*X");
   // FitCriteria travels with the equation section only.
   EXPECT_EQ(wb.FitCriteria, kind != -1);
-  if (kind == 0) {
+  if (kind == kLinearCombination) {
     EXPECT_FALSE(wb.NoEquation);
-    EXPECT_EQ(wb.EquationKind, 0);
+    EXPECT_EQ(wb.EquationKind, kLinearCombination);
     EXPECT_EQ(wb.CandidateCount, 1);
     EXPECT_EQ(wb.EquationPointer[1], 1);
     const CandidateRow& row = wb.Candidates[1];
@@ -292,9 +292,9 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
       // The file keeps 15 significant digits.
       EXPECT_NEAR(row.Coef[s], saved.Coef[s], 1e-14 * std::fabs(saved.Coef[s]));
     }
-  } else if (kind == 1) {
+  } else if (kind == kUserDefined) {
     EXPECT_FALSE(wb.NoEquation);
-    EXPECT_EQ(wb.EquationKind, 1);
+    EXPECT_EQ(wb.EquationKind, kUserDefined);
     EXPECT_EQ(wb.UserEquation, "C0+C2*X^2");
     EXPECT_NEAR(wb.UserConstant[0], constants[0], 1e-14 * std::fabs(constants[0]));
     EXPECT_NEAR(wb.UserConstant[2], constants[2], 1e-14 * std::fabs(constants[2]));
@@ -306,9 +306,10 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEquationKind, RoundTrip,
-                         ::testing::Values(RoundTripCase{"LinearCombo", 0},
-                                           RoundTripCase{"UserDefined", 1},
-                                           RoundTripCase{"Spline", 2}, RoundTripCase{"None", -1}),
+                         ::testing::Values(RoundTripCase{"LinearCombo", kLinearCombination},
+                                           RoundTripCase{"UserDefined", kUserDefined},
+                                           RoundTripCase{"Spline", kSpline},
+                                           RoundTripCase{"None", -1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 class ReadDataFileCommand : public DataFileReader {};

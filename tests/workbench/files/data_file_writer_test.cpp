@@ -94,7 +94,7 @@ TEST_F(DataFileWriter, WritesTheWholeFileLineByLine) {
   wb.Plot.SubTitleGiven = true;
   wb.Plot.SubTitle = "run 1";
   wb.NoEquation = false;
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   wb.CandidateCount = 1;
   wb.EquationPointer[1] = 1;
   auto& row = wb.Candidates[1];
@@ -152,7 +152,7 @@ TEST_F(DataFileWriter, WritesTheWholeFileLineByLine) {
 TEST_F(DataFileWriter, UserEquationWritesOnlyTheConstantsItUses) {
   SmallPieceOfWork();
   wb.NoEquation = false;
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   wb.FitCriteria = true;
   wb.UserEquation = "C0*X+C3";
   wb.ConstantUsedSaved[0] = wb.ConstantUsedSaved[3] = true;

@@ -29,7 +29,7 @@ class DisplayEquationTest : public FittingTest {
   void StraightLine() {
     Points({{1, 1}, {2, 3}, {3, 5}});
     Candidate(1, 1, {{1, 1}, {2, 1}}, {-1.0, 2.0});
-    wb.EquationKind = 0;
+    wb.EquationKind = kLinearCombination;
     wb.NoEquation = false;
   }
   bool Display() {
@@ -97,7 +97,7 @@ TEST_F(DisplayEquationTest, UserEquationWithItsConstantsAndTransposes) {
   ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c2*x+c0"));
   wb.UserConstant[0] = 0.25;
   wb.UserConstant[2] = 3.0;
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   wb.NoEquation = false;
   EXPECT_FALSE(Display());
   // 11 characters centred in 59: the box is one column narrower.
@@ -116,7 +116,7 @@ TEST_F(DisplayEquationTest, UserEquationWithItsConstantsAndTransposes) {
 
 TEST_F(DisplayEquationTest, SplineShowsItsNameAndTheDataColumnsOnly) {
   Points({{1, 2}, {2, 3}, {3, 4}});
-  wb.EquationKind = 2;
+  wb.EquationKind = kSpline;
   wb.SplineReady = true;
   EXPECT_FALSE(Display());
   EXPECT_EQ(Cells(3, 9, 72), "│ " + Blanks(24) + "Spline Curve" + Blanks(24) + " │");
@@ -127,7 +127,7 @@ TEST_F(DisplayEquationTest, SplineShowsItsNameAndTheDataColumnsOnly) {
 
 TEST_F(DisplayEquationTest, LongEquationIsSplitOnTwoLines) {
   wb.UserEquation = "C0+C1*X+C2*X^2+C3*X^3+C4*X^4+C5*X^5+C6*X^6+C7*X^7+C8*X^8+C9*LN(X)+EXP(X)/X";
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   wb.NoEquation = false;
   EXPECT_FALSE(Display());
   EXPECT_EQ(Cells(3, 4, 76),
@@ -141,15 +141,15 @@ TEST_F(DisplayEquationTest, LongEquationIsSplitOnTwoLines) {
 TEST_F(DisplayEquationTest, WithoutAnEquationOnlyTheNotice) {
   struct Case {
     const char* name;
-    int kind;
+    EquationForm kind;
     bool no_equation, spline_ready;
     int candidates;
   };
   const Case cases[] = {
-      {"no candidate rows", 0, false, false, 0},
-      {"equation cleared", 0, true, false, 2},
-      {"no user equation", 1, true, false, 0},
-      {"no spline built", 2, false, false, 0},
+      {"no candidate rows", kLinearCombination, false, false, 0},
+      {"equation cleared", kLinearCombination, true, false, 2},
+      {"no user equation", kUserDefined, true, false, 0},
+      {"no spline built", kSpline, false, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

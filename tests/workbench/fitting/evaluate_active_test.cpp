@@ -11,7 +11,7 @@ namespace velmor::testing {
 namespace {
 
 TEST_F(FittingTest, LinearCombinationOfTheGivenRowThroughItsYTransform) {
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {{1, 1}, {2, 1}}, {2.0, 3.0});            // y = 2 + 3x
   Candidate(2, 3, {{1, 1}, {2, 1}}, {std::log(2.0), 0.5});  // ln y = ln 2 + x/2
   Candidate(3, 2, {{1, 1}, {3, 2}}, {0.5, 4.0});            // 1/y = 0.5 + 4/x^2
@@ -22,13 +22,13 @@ TEST_F(FittingTest, LinearCombinationOfTheGivenRowThroughItsYTransform) {
 }
 
 TEST_F(FittingTest, ARowWithoutTermsIsTheUntransformedZero) {
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   Candidate(1, 3, {});
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 9.0), 1.0);  // e^0
 }
 
 TEST_F(FittingTest, IllegalTermsRaiseTheMathErrorFlag) {
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {{1, 1}, {10, 1}}, {1.0, 2.0});  // y = 1 + 2 ln x
   EXPECT_NEAR(EvaluateActive(wb, 1, std::exp(1.0)), 3.0, 1e-12);
   EXPECT_FALSE(wb.MathErrorFlag);
@@ -42,7 +42,7 @@ TEST_F(FittingTest, IllegalTermsRaiseTheMathErrorFlag) {
 
 TEST_F(FittingTest, UserEquationWithItsConstants) {
   ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0 + C1*X^2"));
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   wb.UserConstant[0] = 1.5;
   wb.UserConstant[1] = -2.0;
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 3.0), 1.5 - 18.0);
@@ -54,14 +54,14 @@ TEST_F(FittingTest, SplineAndItsDataRange) {
   Points({{0, 0}, {1, 2}, {3, 3}});
   ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
   ASSERT_TRUE(wb.SplineReady);
-  ASSERT_EQ(wb.EquationKind, 2);
+  ASSERT_EQ(wb.EquationKind, kSpline);
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 0.5), 1.0);
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 2.0), 2.5);
   EXPECT_FALSE(wb.OutsideDataRange);
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 5.0), 4.0);
   EXPECT_TRUE(wb.OutsideDataRange);
   // Another kind of equation clears the mark.
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {{2, 1}}, {1.0});
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 5.0), 5.0);
   EXPECT_FALSE(wb.OutsideDataRange);

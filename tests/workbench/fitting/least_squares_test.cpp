@@ -253,7 +253,7 @@ TEST_F(FittingTest, ActiveEquationStatisticsForEveryKind) {
   // The user equation y = 2x misses the last point by 1.
   ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0*X"));
   wb.UserConstant[0] = 2.0;
-  wb.EquationKind = 1;
+  wb.EquationKind = kUserDefined;
   ActiveEquationStatistics(wb, 1);
   EXPECT_DOUBLE_EQ(wb.Trial.TrialStdDev, std::sqrt(1.0 / 3.0));
   const double mean = 13.0 / 3.0;
@@ -262,7 +262,7 @@ TEST_F(FittingTest, ActiveEquationStatisticsForEveryKind) {
   EXPECT_NEAR(wb.Trial.TrialPctCorr, std::sqrt(1 - 1.0 / 49 / 3), 1e-12);
   // The same line as a candidate row gives the same figures.
   const double corr = wb.Trial.TrialCorrCoeff;
-  wb.EquationKind = 0;
+  wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {kX}, {2.0});
   ActiveEquationStatistics(wb, 1);
   EXPECT_DOUBLE_EQ(wb.Trial.TrialStdDev, std::sqrt(1.0 / 3.0));

@@ -30,7 +30,7 @@ std::string Padded(std::string text, int width) {
 class ResultsReviewTest : public FittingTest {
  protected:
   ResultsReviewTest() {
-    wb.EquationKind = 0;
+    wb.EquationKind = kLinearCombination;
     wb.NoEquation = false;
     wb.NoData = false;
   }

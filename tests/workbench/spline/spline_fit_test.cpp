@@ -40,7 +40,7 @@ TEST_F(SplineFitTest, PointToPointIsExactAtKnotsAndStraightBetween) {
   Points({{0, 1}, {1, 3}, {3, -1}, {4, 0}});
   ASSERT_TRUE(Build('P'));
   ASSERT_TRUE(wb.SplineReady);
-  EXPECT_EQ(wb.EquationKind, 2);
+  EXPECT_EQ(wb.EquationKind, kSpline);
   EXPECT_FALSE(wb.NoEquation);
   EXPECT_FALSE(wb.TensionedSpline);
   EXPECT_EQ(wb.SplineKnotCount, 4);
@@ -70,7 +70,7 @@ TEST_F(SplineFitTest, FourPointsGiveTheCubicThroughThem) {
   PointsOf({-1.5, -0.25, 1, 2.75}, Curve);
   ASSERT_TRUE(Build('C'));
   ASSERT_TRUE(wb.SplineReady);
-  EXPECT_EQ(wb.EquationKind, 2);
+  EXPECT_EQ(wb.EquationKind, kSpline);
   for (double x : {-3.0, -1.5, -1.0, 0.0, 0.3, 1.0, 1.7, 2.75, 4.0})
     ExpectClose(At(x), Curve(x), x);
   EXPECT_FALSE(wb.MathErrorFlag);
@@ -118,7 +118,7 @@ TEST_F(SplineFitTest, TensionOneIsThePointToPointLineAndZeroTheCubic) {
   wb.SplineTension = 1.0;
   ASSERT_TRUE(Build('T'));
   EXPECT_TRUE(wb.TensionedSpline);
-  EXPECT_EQ(wb.EquationKind, 2);
+  EXPECT_EQ(wb.EquationKind, kSpline);
   std::vector<double> tensioned = Sample();
   for (std::size_t i = 0; i < straight.size(); ++i) EXPECT_DOUBLE_EQ(tensioned[i], straight[i]);
 
@@ -163,7 +163,7 @@ TEST_F(SplineFitTest, TooFewPointsShowTheFatalErrorNoticeAndBuildNothing) {
     wb.PointCount = c.points;
     wb.SplineReady = true;  // a spline from before is discarded
     wb.NoEquation = false;
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
     const int bells = backend.Bells();
     EXPECT_FALSE(Build(c.kind));  // waits at HIT KEY TO CONTINUE
     // The solid box of columns 24..56, rows 9..15 with its title.
@@ -180,7 +180,7 @@ TEST_F(SplineFitTest, TooFewPointsShowTheFatalErrorNoticeAndBuildNothing) {
     ASSERT_TRUE(Build(c.kind));
     EXPECT_FALSE(wb.SplineReady);
     EXPECT_TRUE(wb.NoEquation);
-    EXPECT_EQ(wb.EquationKind, 1);  // a failed build keeps the kind
+    EXPECT_EQ(wb.EquationKind, kUserDefined);  // a failed build keeps the kind
   }
 }
 

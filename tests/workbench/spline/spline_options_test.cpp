@@ -32,7 +32,7 @@ class SplineOptionsTest : public SplineTest {
     wb.SplineReady = true;
     wb.TensionedSpline = true;
     wb.NoEquation = false;
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
   }
 };
 
@@ -85,7 +85,7 @@ TEST_F(SplineOptionsTest, DuplicateOptionStepsRoundWithoutBuilding) {
   // Nothing was built or discarded.
   EXPECT_EQ(wb.WorkCount, 0);
   EXPECT_TRUE(wb.SplineReady);
-  EXPECT_EQ(wb.EquationKind, 1);
+  EXPECT_EQ(wb.EquationKind, kUserDefined);
 }
 
 TEST_F(SplineOptionsTest, EachKindBuildsTheActiveSpline) {
@@ -120,12 +120,12 @@ TEST_F(SplineOptionsTest, EachKindBuildsTheActiveSpline) {
     wb.Positions.Spline = 1;
     wb.SplineReady = false;
     wb.NoEquation = true;
-    wb.EquationKind = 1;
+    wb.EquationKind = kUserDefined;
     c.keys();
     ASSERT_TRUE(Options());
     EXPECT_TRUE(wb.SplineReady);
     EXPECT_FALSE(wb.NoEquation);
-    EXPECT_EQ(wb.EquationKind, 2);
+    EXPECT_EQ(wb.EquationKind, kSpline);
     EXPECT_EQ(wb.TensionedSpline, c.tensioned);
     EXPECT_EQ(wb.Positions.Spline, c.position);
     EXPECT_EQ(wb.SplineKnotCount, 5);
@@ -146,7 +146,7 @@ TEST_F(SplineOptionsTest, LeavingTheOptionsKeepsTheSplineThereWas) {
     ASSERT_TRUE(Options());
     EXPECT_TRUE(wb.SplineReady);
     EXPECT_TRUE(wb.TensionedSpline);
-    EXPECT_EQ(wb.EquationKind, 1);
+    EXPECT_EQ(wb.EquationKind, kUserDefined);
     EXPECT_EQ(wb.WorkCount, 0);
   }
   EXPECT_EQ(wb.Positions.Spline, 5);
@@ -178,7 +178,7 @@ TEST_F(SplineOptionsTest, LeavingTheTensionMenuLeavesNoSpline) {
     ASSERT_TRUE(Options());
     EXPECT_FALSE(wb.SplineReady);
     EXPECT_FALSE(wb.TensionedSpline);
-    EXPECT_EQ(wb.EquationKind, 1);  // no build attempt: the kind stays
+    EXPECT_EQ(wb.EquationKind, kUserDefined);  // no build attempt: the kind stays
     EXPECT_EQ(wb.WorkCount, 0);
   }
 }
@@ -247,7 +247,7 @@ TEST_F(SplineOptionsTest, AnUnreadableOrCancelledTensionBuildsNothingAndKeepsThe
     EXPECT_TRUE(Options());
     EXPECT_EQ(wb.SplineTension, 1.0 / 3.0);
     EXPECT_FALSE(wb.SplineReady);
-    EXPECT_EQ(wb.EquationKind, 1);
+    EXPECT_EQ(wb.EquationKind, kUserDefined);
     EXPECT_EQ(wb.WorkCount, 0);
     while (backend.KeysLeft() > 0) backend.NextKeyCode();
   }
@@ -264,7 +264,7 @@ TEST_F(SplineOptionsTest, TooFewPointsForTheKindShowTheNotice) {
   ASSERT_TRUE(Options());
   EXPECT_FALSE(wb.SplineReady);
   EXPECT_TRUE(wb.NoEquation);
-  EXPECT_EQ(wb.EquationKind, 1);
+  EXPECT_EQ(wb.EquationKind, kUserDefined);
 
   // The same two points make a straight line.
   Type("p");

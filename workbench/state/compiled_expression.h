@@ -16,9 +16,9 @@ constexpr int kSlotY = 100;
 constexpr int kMaxCodeLength = 250;
 
 struct CompiledExpression {
-  std::array<std::int16_t, kMaxCodeLength + 1> Code{};       // items 1..250
-  std::array<bool, kMaxCodeLength + 1> CodeIsOperator{};     // per item
-  std::array<double, kMaxCodeLength + 1> Literal{};          // slots 11..250
+  std::array<std::int16_t, kMaxCodeLength + 1> Code{};    // items 1..250
+  std::array<bool, kMaxCodeLength + 1> CodeIsOperator{};  // per item
+  std::array<double, kMaxCodeLength + 1> Literal{};       // slots 11..250
   int CodeLength = 0;
 };
 

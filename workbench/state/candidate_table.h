@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "workbench/fitting/catalogue.h"
+#include "workbench/state/catalogue_codes.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "workbench/equation/compiled_expression.h"
+#include "workbench/state/compiled_expression.h"
 
 namespace velmor {
 
@@ -24,7 +24,7 @@ struct Token {
 };
 
 struct ParserState {
-  std::string LineBuffer;                         // at most 160 characters
+  std::string LineBuffer;                          // at most 160 characters
   std::array<Token, kMaxTokens + 1> TokenTable{};  // tokens 1..TokenCount
   int TokenCount = 0;
   // Set by the tokenizer when the text makes more tokens than the table
