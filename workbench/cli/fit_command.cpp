@@ -11,6 +11,7 @@
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
+#include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/files/csv_reader.h"
 #include "workbench/files/data_file_name.h"
@@ -103,7 +104,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   }
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return Usage(err, "--save needs a name ending in .X_Y, which the workbench reads");
-  for (const char* option : {"search", "equation", "plot"})
+  for (const char* option : {"search", "equation"})
     if (args.Has(option))
       return Usage(err, std::string("--") + option + " is not available in this build");
 
@@ -138,6 +139,8 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (!platform::ReplaceFileContents(args.Value("save"), text))
       return InputFailure(err, args.Value("save") + ": cannot write the data file");
   }
+  if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
+    return InputFailure(err, args.Value("plot") + ": " + problem);
   WriteReport(report, format, out);
   return kSuccess;
 }

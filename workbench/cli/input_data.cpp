@@ -32,15 +32,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
     problem = std::string("cannot open: ") + std::strerror(errno);
     return false;
   }
-  bytes.assign(kLargestInput + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.clear();
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kLargestInput) {
+      problem = "too large to be a table of at most 200 points";
+      return false;
+    }
+    if (in.eof()) break;
+  }
   if (in.bad()) {
     problem = std::string("cannot read: ") + std::strerror(errno);
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kLargestInput) {
-    problem = "too large to be a table of at most 200 points";
     return false;
   }
   return true;

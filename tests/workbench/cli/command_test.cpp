@@ -261,5 +261,22 @@ TEST_F(CommandTest, PercentErrorRanksBothFitsOfEveryForm) {
   EXPECT_EQ(percent, 18);
 }
 
+TEST_F(CommandTest, FitDrawsThePlotAsA640By480Png) {
+  WriteFile("line.csv", "t,v\n1,3\n2,5\n3,7\n4,9\n");
+  CommandResult r = Run({"fit", "line.csv", "--plot", "line.png"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = ReadFile("line.png");
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8));  // 640 x 480
+  // A picture that cannot be written is an error naming it; the report is
+  // not printed.
+  r = Run({"fit", "line.csv", "--plot", "no/such/dir/line.png"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.png: ", 0), 0u) << r.err;
+}
+
 }  // namespace
 }  // namespace velmor::testing
