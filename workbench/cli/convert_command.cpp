@@ -1,6 +1,7 @@
 #include "workbench/cli/convert_command.h"
 
 #include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
@@ -54,8 +55,9 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   }
   const std::string text =
       IsDataFileName(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
-  if (!platform::ReplaceFileContents(target, text)) {
-    err << "velmor: " << target << ": cannot write\n";
+  if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {
+    err << "velmor: " << target << ": cannot write: " << platform::SystemReasonText(saved.error)
+        << "\n";
     return kInputError;
   }
   return kSuccess;

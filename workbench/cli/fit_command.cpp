@@ -1,10 +1,14 @@
 #include "workbench/cli/fit_command.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
+#include "workbench/cli/batch_user_fit.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
 #include "workbench/cli/exit_status.h"
@@ -104,17 +108,41 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   }
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return Usage(err, "--save needs a name ending in .X_Y, which the workbench reads");
-  for (const char* option : {"search", "equation"})
-    if (args.Has(option))
-      return Usage(err, std::string("--") + option + " is not available in this build");
+  if (args.Has("search")) return Usage(err, "--search is not available in this build");
+  UserFitLimits limits;
+  if (args.Has("max-sweeps")) {
+    double sweeps = 0.0;
+    if (!ParseCsvNumber(args.Value("max-sweeps"), sweeps) || sweeps < 1 ||
+        sweeps != std::floor(sweeps) || sweeps > 2e9)
+      return Usage(
+          err, "--max-sweeps is a whole number from 1, not \"" + args.Value("max-sweeps") + "\"");
+    limits.max_sweeps = static_cast<std::int64_t>(sweeps);
+  }
+  if (args.Has("seconds") &&
+      (!ParseCsvNumber(args.Value("seconds"), limits.seconds) || !(limits.seconds > 0.0)))
+    return Usage(err, "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
   if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
   wb.FitCriteria = args.Has("percent");
 
+  if (args.Has("equation")) {
+    if (!CompileUserEquation(wb, args.Value("equation"), problem)) return Usage(err, problem);
+    if (args.Has("start") && !SetStartValues(wb, args.Value("start"), problem))
+      return Usage(err, problem);
+  }
+
   FitReport report;
-  if (spline_kind != 0) {
+  if (args.Has("equation")) {
+    const UserFitOutcome outcome = RunUserFit(wb, limits);
+    if (wb.Pattern.FitParamCount > wb.WorkCount)
+      err << "velmor: note: " << file
+          << ": more constants than points; the fit may not be a unique solution\n";
+    report = ReportHeader(wb, file, "user equation (pattern search)");
+    report.stopped_by = StopText(outcome);
+    AddActiveEquation(wb, report);
+  } else if (spline_kind != 0) {
     if (tension_given) wb.SplineTension = tension;
     if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
       return InputFailure(err, file + ": " + problem);
@@ -136,8 +164,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 
   if (args.Has("save")) {
     const std::string text = DataFileText(wb);
-    if (!platform::ReplaceFileContents(args.Value("save"), text))
-      return InputFailure(err, args.Value("save") + ": cannot write the data file");
+    if (const auto saved = platform::ReplaceFileContents(args.Value("save"), text); !saved.Saved())
+      return InputFailure(
+          err, args.Value("save") + ": cannot write: " + platform::SystemReasonText(saved.error));
   }
   if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);

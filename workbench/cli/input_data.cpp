@@ -1,10 +1,9 @@
 #include "workbench/cli/input_data.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/state/workbench.h"
@@ -27,26 +26,27 @@ bool IsDataFileName(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = std::string("cannot open: ") + std::strerror(errno);
+  platform::InputFile in;
+  if (const int error = in.Open(path); error != 0) {
+    problem = "cannot open: " + platform::SystemReasonText(error);
     return false;
   }
   bytes.clear();
   char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  while (true) {
+    int error = 0;
+    const std::size_t got = in.Read(chunk, sizeof chunk, error);
+    if (error != 0) {
+      problem = "cannot read: " + platform::SystemReasonText(error);
+      return false;
+    }
+    if (got == 0) return true;
+    bytes.append(chunk, got);
     if (bytes.size() > kLargestInput) {
       problem = "too large to be a table of at most 200 points";
       return false;
     }
-    if (in.eof()) break;
   }
-  if (in.bad()) {
-    problem = std::string("cannot read: ") + std::strerror(errno);
-    return false;
-  }
-  return true;
 }
 
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {

@@ -71,7 +71,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
       {{"convert", "good.csv"},
        1,
        "velmor convert: needs IN and OUT (see velmor convert --help)\n"},
-      {{"fit", "missing.csv"}, 2, "velmor: missing.csv: cannot open: No such file or directory\n"},
+      {{"fit", "missing.csv"}, 2, "velmor: missing.csv: cannot open: no such file or directory\n"},
       {{"fit", "typo.csv"}, 2, "velmor: typo.csv:3: column 2 (\"y\"): \"4x\" is not a number\n"},
       {{"fit", "big.csv"},
        2,
@@ -276,6 +276,69 @@ TEST_F(CommandTest, FitDrawsThePlotAsA640By480Png) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.png: ", 0), 0u) << r.err;
+}
+
+TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
+  // Exact points of y = 1.5 e^(0.4 x).
+  std::string csv = "x,y\n";
+  for (int x = 0; x <= 6; ++x) {
+    char row[64];
+    std::snprintf(row, sizeof row, "%d,%.17g\n", x, 1.5 * std::exp(0.4 * x));
+    csv += row;
+  }
+  WriteFile("growth.csv", csv);
+  CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--start",
+                         "c0=1,C1=0.1", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("# Stopped: no constant moved by more than a relative 1e-12 over a whole "
+                       "cycle (after "),
+            std::string::npos)
+      << r.out;
+  const std::string row = r.out.substr(r.out.rfind("growth.csv,"));
+  EXPECT_EQ(
+      row.rfind("growth.csv,user equation (pattern search),1,Y = C0*EXP(C1*X),,total error,", 0),
+      0u)
+      << row;
+  const std::size_t c0 = row.find(",C0,");
+  const std::size_t c1 = row.find(",C1,");
+  ASSERT_NE(c0, std::string::npos);
+  ASSERT_NE(c1, std::string::npos);
+  EXPECT_NEAR(std::stod(row.substr(c0 + 4)), 1.5, 1e-8);
+  EXPECT_NEAR(std::stod(row.substr(c1 + 4)), 0.4, 1e-8);
+
+  // A sweep limit ends it early, and says so.
+  r = Run({"fit", "growth.csv", "--equation", "C0*EXP(C1*X)", "--max-sweeps", "10"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nStopped: --max-sweeps reached (after 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n#1  Y = C0*EXP(C1*X)\n"), std::string::npos) << r.out;
+
+  const StatusCase bad[] = {
+      {{"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X"},
+       1,
+       "velmor fit: the equation \"C0*EXP(C1*X\" does not compile: Parentheses mismatch error "
+       "(see velmor fit --help)\n"},
+      {{"fit", "growth.csv", "--equation", "Y = 2*X"},
+       1,
+       "velmor fit: the equation uses no constant C0..C9 to fit (see velmor fit --help)\n"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--start", "C1=2"},
+       1,
+       "velmor fit: --start gives C1, which the equation does not use (see velmor fit --help)\n"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--start", "C0"},
+       1,
+       "velmor fit: --start is C0=value,C1=value,..., not \"C0\" (see velmor fit --help)\n"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--max-sweeps", "0"},
+       1,
+       "velmor fit: --max-sweeps is a whole number from 1, not \"0\" (see velmor fit --help)\n"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--seconds", "-1"},
+       1,
+       "velmor fit: --seconds is a number above 0, not \"-1\" (see velmor fit --help)\n"},
+  };
+  for (const StatusCase& c : bad) {
+    r = Run(c.words);
+    EXPECT_EQ(r.status, c.status) << c.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 }  // namespace

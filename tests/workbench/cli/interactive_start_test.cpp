@@ -62,7 +62,7 @@ TEST_F(InteractiveStart, ADataFileIsReadAsReadDataFileReadsIt) {
 TEST_F(InteractiveStart, AFileThatCannotBeReadEndsTheProgramBeforeItStarts) {
   std::ostringstream err;
   EXPECT_EQ(cli::PrepareStartFile("absent.X_Y", start, err), 2);
-  EXPECT_EQ(err.str(), "velmor: absent.X_Y: cannot open: No such file or directory\n");
+  EXPECT_EQ(err.str(), "velmor: absent.X_Y: cannot open: no such file or directory\n");
   EXPECT_FALSE(start.given);
 }
 
