@@ -16,8 +16,9 @@ const char* const kProgramHelp =
 FILE is a data file when its name ends in .X_Y (in any case), read as Read
 Data File reads it, with its transposes, weights and independent column;
 any other name is read as CSV or TSV: comma, semicolon or tab between
-fields, double quotes around fields that need them, an optional header row,
-blank lines and lines starting with # skipped; the first two numeric columns
+fields, double quotes around fields that need them, an optional header row
+(the first row, when any of its fields is not a number), blank lines and
+lines starting with # skipped; the first two numeric columns
 are X and Y and a third numeric column, when there is one, the weight of
 each point. A field that does not read as a number is an error naming its
 line. At most 200 points.
@@ -41,9 +42,10 @@ Methods (one at most):
                         --start C0=1,C1=0.5   starting values (else 1)
                         --max-sweeps N        stop after N sweeps
                         --seconds S           stop after S seconds
-                        It also stops when no constant moves by more than a
-                        relative 1e-12 over a whole cycle; the report says
-                        which ended it.
+                        It also stops after a whole cycle in which no
+                        constant moved by more than a relative 1e-12 (and
+                        none was tried with a larger step); the report
+                        says which ended it.
   --spline natural|tensioned[=T]|lines
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
