@@ -5,6 +5,7 @@
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_command.h"
 #include "workbench/cli/help_texts.h"
+#include "workbench/cli/search_command.h"
 
 namespace velmor::cli {
 namespace {
@@ -31,15 +32,8 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   try {
     if (command == "fit") return FitCommand(words, out, err);
     if (command == "convert") return ConvertCommand(words, out, err);
-    if (command == "search" || command == "merge") {
-      const bool help = words.size() == 2 && (words[1] == "--help" || words[1] == "-h");
-      if (help) {
-        out << (command == "search" ? kSearchHelp : kMergeHelp);
-        return kSuccess;
-      }
-      err << "velmor " << command << ": not available in this build (see velmor --help)\n";
-      return kUsageError;
-    }
+    if (command == "search") return SearchCommand(words, out, err);
+    if (command == "merge") return MergeCommand(words, out, err);
   } catch (const platform::ScriptEnded&) {
     // A task asked a question of the screen: the data led it where the
     // command line has no answer.

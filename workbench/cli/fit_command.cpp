@@ -8,6 +8,7 @@
 #include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
+#include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_user_fit.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
@@ -108,7 +109,6 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   }
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return Usage(err, "--save needs a name ending in .X_Y, which the workbench reads");
-  if (args.Has("search")) return Usage(err, "--search is not available in this build");
   UserFitLimits limits;
   if (args.Has("max-sweeps")) {
     double sweeps = 0.0;
@@ -133,8 +133,19 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
       return Usage(err, problem);
   }
 
+  if (args.Has("search") &&
+      !ReadSearchDefinitionFile(wb, args.Value("search"), args.Has("percent"), problem))
+    return InputFailure(err, problem);
+
   FitReport report;
-  if (args.Has("equation")) {
+  if (args.Has("search")) {
+    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, 0));
+    NoteLeftOut(wb, file, err);
+    if (wb.CandidateCount == 0)
+      return InputFailure(err, file + ": no equation of the search can be fitted to these data");
+    report = ReportHeader(wb, file, "exhaustive search");
+    AddCandidateRows(wb, report);
+  } else if (args.Has("equation")) {
     const UserFitOutcome outcome = RunUserFit(wb, limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
       err << "velmor: note: " << file

@@ -87,20 +87,30 @@ it is written whole.
 
 const char* const kSearchHelp =
     R"(Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]
-                    [--columns X,Y[,W]]
+                    [--columns X,Y[,W]] [--threads N]
 
 Runs slice K of N (1 <= K <= N) of the exhaustive search that DEF.ESD
-defines over the data of FILE and writes that slice's ranked candidates to
-PART.json. The N slices split the search's enumeration deterministically,
-so they can run as N processes or as an array job of a cluster scheduler;
-velmor merge then gives exactly the table of one whole run.
+defines (functions, transforms, numbers of terms and criterion; --percent
+asks for percent error whatever the file says) over the data of FILE, and
+writes that slice's best 60 candidates, with their places in the search's
+order and the data searched, to PART.json. The N slices split the search's
+enumeration deterministically into N contiguous ranges, so they can run as
+N processes or as an array job of a cluster scheduler (K from the job's
+index); velmor merge then gives exactly the table of one whole run.
+--threads sets the threads of this process (else one per core).
+
+  for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
+      --out part$k.json --threads 1 & done; wait
+  velmor merge part*.json --format csv
 )";
 
 const char* const kMergeHelp =
     R"(Usage: velmor merge PART.json... [--format text|csv|json]
 
 Merges the slices written by velmor search into the table of the whole
-search, ranked as one run ranks it, and prints it as velmor fit does.
+search, ranked as one run ranks it, and prints it as velmor fit does, with
+the same statistics. Every slice 1..N of one search must be given once, in
+any order.
 )";
 
 }  // namespace velmor::cli

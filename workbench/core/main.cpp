@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
+  printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::cli::RunVelmorWithFile(wb, start);
   terminal->Close(&console.Screen());
   return 0;
