@@ -1,16 +1,28 @@
-// velmor: the curve-fitting workbench in the terminal it was started from.
+// velmor: the curve-fitting workbench in the terminal it was started from,
+// or, given a command, its command-line mode for scripts.
 
 #include <cstdio>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/system/printer_port.h"
 #include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
-#include "workbench/core/program.h"
+#include "workbench/cli/command_line.h"
+#include "workbench/cli/interactive_start.h"
 #include "workbench/state/workbench.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (velmor::cli::IsCommand(words)) return velmor::cli::RunCommand(words, std::cout, std::cerr);
+  velmor::cli::StartFile start;
+  if (!words.empty()) {
+    const int status = velmor::cli::PrepareStartFile(words[0], start, std::cerr);
+    if (status != 0) return status;
+  }
+
   std::string error;
   auto terminal = platform::OpenTerminal(error);
   if (!terminal) {
@@ -22,7 +34,8 @@ int main() {
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
-  velmor::RunVelmor(wb);
+  printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
+  velmor::cli::RunVelmorWithFile(wb, start);
   terminal->Close(&console.Screen());
   return 0;
 }
