@@ -135,6 +135,9 @@ BENCHMARK_CAPTURE(Trials, wide_percent_3, kWide, true, 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Trials, wide_total_4, kWide, false, 4)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -164,7 +164,7 @@ void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   progress.SearchStartTime = ui.Console().Now();
 
   std::optional<SearchColumns> columns;
-  if (!options.PerTrial) columns.emplace(wb, plan, wb.FitCriteria);
+  if (!options.PerTrial) columns.emplace(wb, plan, wb.FitCriteria, options.Threads);
   SearchTable table;
   table.PercentError = wb.FitCriteria;
   for (int n = plan.MinTerms; n <= plan.MaxTerms; ++n) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <barrier>
+#include <thread>
+#include <vector>
 
 #include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/linear_combination.h"
@@ -13,7 +16,8 @@
 
 namespace velmor {
 
-SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error)
+SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error,
+                             int threads)
     : plan_(plan), percent_error_(percent_error) {
   count_ = std::clamp(wb.WorkCount, 0, kMaxPoints);
   stride_ = static_cast<std::size_t>(count_) + 1;
@@ -31,105 +35,108 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   mean_ = GuardedDivide(sy, weights_, mean_error_);
   const int pairs = plan_.PairCount;
   const int ys = plan_.YtranCount;
-
   phi_.assign((pairs + 1) * stride_, 0.0);
   phi_error_.assign(pairs + 1, 0);
-  for (int pair = 1; pair <= pairs; ++pair) {
+  yt_.assign((ys + 1) * stride_, 0.0);
+  yt_error_.assign(ys + 1, 0);
+  rhs_.assign((pairs + 1) * (ys + 1), 0.0);
+  rhs_error_.assign(rhs_.size(), 0);
+  cross_.assign((pairs + 1) * (pairs + 1), 0.0);
+  cross_error_.assign(cross_.size(), 0);
+  if (percent_error_) {
+    z_.assign((ys + 1) * stride_, 0.0);
+    z0_error_.assign(ys + 1, 0);
+    scaled_.assign((pairs + 1) * (ys + 1) * stride_, 0.0);
+    scaled_error_.assign((pairs + 1) * (ys + 1), 0);
+    rhs_percent_.assign((pairs + 1) * (ys + 1), 0.0);
+    rhs_percent_error_.assign(rhs_percent_.size(), 0);
+    const std::size_t cells = static_cast<std::size_t>(ys + 1) * (pairs + 1) * (pairs + 1);
+    cross_percent_.assign(cells, 0.0);
+    cross_percent_error_.assign(cells, 0);
+  }
+
+  // Every cell is formed by one worker alone, so any number of workers
+  // gives the same columns. The sums need every term column: the workers
+  // meet between the two stages.
+  const int workers = std::clamp(threads, 1, std::max(1, pairs));
+  if (workers == 1) {
+    BuildColumns(wb, 0, 1);
+    BuildSums(0, 1);
+  } else {
+    std::barrier meet(workers);
+    std::vector<std::thread> team;
+    for (int w = 0; w < workers; ++w)
+      team.emplace_back([&, w] {
+        BuildColumns(wb, w, workers);
+        meet.arrive_and_wait();
+        BuildSums(w, workers);
+      });
+    for (std::thread& t : team) t.join();
+  }
+  z_.clear();
+}
+
+void SearchColumns::BuildColumns(const Workbench& wb, int worker, int workers) {
+  for (int pair = 1 + worker; pair <= plan_.PairCount; pair += workers) {
     bool e = false;
     for (int k = 1; k <= count_; ++k)
       phi_[Point(pair, k)] =
           TermAt(plan_.FunctionCode(pair), plan_.XtranCode(pair), wb.WorkX[k], e);
     phi_error_[pair] = e;
   }
-  yt_.assign((ys + 1) * stride_, 0.0);
-  yt_error_.assign(ys + 1, 0);
-  for (int y = 1; y <= ys; ++y) {
+  for (int y = 1 + worker; y <= plan_.YtranCount; y += workers) {
     bool e = false;
     for (int k = 1; k <= count_; ++k)
       yt_[Point(y, k)] = TransformValue(plan_.ActiveYtranList[y], y_[k], e).value;
     yt_error_[y] = e;
+    if (!percent_error_) continue;
+    // Under percent error each point's contributions are divided twice by
+    // z, its transformed y (the transformed smallest non-zero |y| for y = 0).
+    bool z0_error = false;
+    const double z0 = TransformValue(plan_.ActiveYtranList[y], abs_min_nonzero_, z0_error).value;
+    z0_error_[y] = z0_error;
+    for (int k = 1; k <= count_; ++k) z_[Point(y, k)] = y_[k] != 0.0 ? yt_[Point(y, k)] : z0;
   }
-
-  // Total error: sum of (phi_p * yt) * w and of (phi_p * phi_r) * w. The
-  // products commute bit for bit, so the matrix is symmetric.
-  rhs_.assign((pairs + 1) * (ys + 1), 0.0);
-  rhs_error_.assign(rhs_.size(), 0);
-  for (int pair = 1; pair <= pairs; ++pair) {
-    for (int y = 1; y <= ys; ++y) {
-      bool e = false;
-      double sum = 0.0;
-      for (int k = 1; k <= count_; ++k)
-        sum +=
-            GuardedMultiply(GuardedMultiply(phi_[Point(pair, k)], yt_[Point(y, k)], e), w_[k], e);
-      rhs_[PairY(pair, y)] = sum;
-      rhs_error_[PairY(pair, y)] = e;
-    }
-  }
-  cross_.assign((pairs + 1) * (pairs + 1), 0.0);
-  cross_error_.assign(cross_.size(), 0);
-  for (int p = 1; p <= pairs; ++p) {
-    for (int r = p; r <= pairs; ++r) {
-      bool e = false;
-      double sum = 0.0;
-      for (int k = 1; k <= count_; ++k)
-        sum += GuardedMultiply(GuardedMultiply(phi_[Point(p, k)], phi_[Point(r, k)], e), w_[k], e);
-      cross_[Cross(p, r)] = cross_[Cross(r, p)] = sum;
-      cross_error_[Cross(p, r)] = cross_error_[Cross(r, p)] = e;
-    }
-  }
-  if (percent_error_) BuildPercent();
 }
 
-void SearchColumns::BuildPercent() {
+void SearchColumns::BuildSums(int worker, int workers) {
   const int pairs = plan_.PairCount;
   const int ys = plan_.YtranCount;
-  // Each point's contributions are divided twice by z, its transformed y
-  // (the transformed smallest non-zero |y| for y = 0).
-  z0_error_.assign(ys + 1, 0);
-  std::vector<double> z((ys + 1) * stride_, 0.0);
-  for (int y = 1; y <= ys; ++y) {
+  const auto sum_of = [&](const double* a, const double* b, char& error) {
     bool e = false;
-    const double z0 = TransformValue(plan_.ActiveYtranList[y], abs_min_nonzero_, e).value;
-    z0_error_[y] = e;
-    for (int k = 1; k <= count_; ++k) z[Point(y, k)] = y_[k] != 0.0 ? yt_[Point(y, k)] : z0;
-  }
-  const std::size_t per_pair_y = stride_;
-  scaled_.assign((pairs + 1) * (ys + 1) * per_pair_y, 0.0);
-  scaled_error_.assign((pairs + 1) * (ys + 1), 0);
-  rhs_percent_.assign((pairs + 1) * (ys + 1), 0.0);
-  rhs_percent_error_.assign(rhs_percent_.size(), 0);
-  for (int pair = 1; pair <= pairs; ++pair) {
+    double sum = 0.0;
+    for (int k = 1; k <= count_; ++k)
+      sum += FastGuardedMultiply(FastGuardedMultiply(a[k], b[k], e), w_[k], e);
+    error = e;
+    return sum;
+  };
+  for (int p = 1 + worker; p <= pairs; p += workers) {
+    const double* phi = &phi_[Point(p, 0)];
+    // Total error: sum of (phi_p * yt) * w and of (phi_p * phi_r) * w. The
+    // products commute bit for bit, so the matrix is symmetric.
+    for (int y = 1; y <= ys; ++y)
+      rhs_[PairY(p, y)] = sum_of(phi, &yt_[Point(y, 0)], rhs_error_[PairY(p, y)]);
+    for (int r = p; r <= pairs; ++r) {
+      cross_[Cross(p, r)] = sum_of(phi, &phi_[Point(r, 0)], cross_error_[Cross(p, r)]);
+      cross_[Cross(r, p)] = cross_[Cross(p, r)];
+      cross_error_[Cross(r, p)] = cross_error_[Cross(p, r)];
+    }
+    if (!percent_error_) continue;
+    // Percent error: sum of (yt * scaled_p) * w and of (scaled_p * phi_r) *
+    // w, with scaled_p = (phi_p / z) / z.
     for (int y = 1; y <= ys; ++y) {
-      double* scaled = &scaled_[PairY(pair, y) * per_pair_y];
+      double* scaled = &scaled_[PairY(p, y) * stride_];
       bool scale_error = false;
       for (int k = 1; k <= count_; ++k) {
-        const double zk = z[Point(y, k)];
-        scaled[k] =
-            GuardedDivide(GuardedDivide(phi_[Point(pair, k)], zk, scale_error), zk, scale_error);
+        const double zk = z_[Point(y, k)];
+        scaled[k] = GuardedDivide(GuardedDivide(phi[k], zk, scale_error), zk, scale_error);
       }
-      scaled_error_[PairY(pair, y)] = scale_error;
-      bool e = false;
-      double sum = 0.0;
-      for (int k = 1; k <= count_; ++k)
-        sum += GuardedMultiply(GuardedMultiply(yt_[Point(y, k)], scaled[k], e), w_[k], e);
-      rhs_percent_[PairY(pair, y)] = sum;
-      rhs_percent_error_[PairY(pair, y)] = e;
-    }
-  }
-  const std::size_t cells = static_cast<std::size_t>(ys + 1) * (pairs + 1) * (pairs + 1);
-  cross_percent_.assign(cells, 0.0);
-  cross_percent_error_.assign(cells, 0);
-  for (int y = 1; y <= ys; ++y) {
-    for (int p = 1; p <= pairs; ++p) {
-      const double* scaled = &scaled_[PairY(p, y) * per_pair_y];
-      for (int r = 1; r <= pairs; ++r) {
-        bool e = false;
-        double sum = 0.0;
-        for (int k = 1; k <= count_; ++k)
-          sum += GuardedMultiply(GuardedMultiply(scaled[k], phi_[Point(r, k)], e), w_[k], e);
-        cross_percent_[CrossY(y, p, r)] = sum;
-        cross_percent_error_[CrossY(y, p, r)] = e;
-      }
+      scaled_error_[PairY(p, y)] = scale_error;
+      rhs_percent_[PairY(p, y)] =
+          sum_of(&yt_[Point(y, 0)], scaled, rhs_percent_error_[PairY(p, y)]);
+      for (int r = 1; r <= pairs; ++r)
+        cross_percent_[CrossY(y, p, r)] =
+            sum_of(scaled, &phi_[Point(r, 0)], cross_percent_error_[CrossY(y, p, r)]);
     }
   }
 }

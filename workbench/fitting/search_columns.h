@@ -41,7 +41,8 @@ class SearchColumns {
   // percent-error sums only when percent_error is set. Reads the
   // workbench's trial figures too: with fewer than two working points a fit
   // keeps the correlation figures it finds there, as FitTrial does.
-  SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error);
+  // `threads` workers form them (the same columns for any number).
+  SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error, int threads = 1);
 
   // Fits the cursor's trial into `trial` (codes, coefficients, figures).
   // False when FitTrial would raise the math error flag and drop it, or
@@ -70,7 +71,10 @@ class SearchColumns {
     return static_cast<std::size_t>(y) * (plan_.PairCount + 1) * (plan_.PairCount + 1) +
            Cross(p, r);
   }
-  void BuildPercent();
+  // The term and Y columns of the pairs and Y transforms a worker takes,
+  // then the sums of its pairs.
+  void BuildColumns(const Workbench& wb, int worker, int workers);
+  void BuildSums(int worker, int workers);
   // Fills fitted[1..count]; true as soon as the ranking key of the fit is
   // known to keep it out of the table by `limit`.
   // TrialStdDev, TrialCorrCoeff and TrialPctCorr from the fitted values,
@@ -103,6 +107,7 @@ class SearchColumns {
   std::vector<double> cross_;  // [p][r], total error
   std::vector<char> cross_error_;
 
+  std::vector<double> z_;                // [y][k], while building
   std::vector<char> z0_error_;           // [y]
   std::vector<double> scaled_;           // [pair][y][k]: phi / z / z
   std::vector<char> scaled_error_;       // [pair][y]

@@ -21,7 +21,9 @@ SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int6
       next_(begin),
       bound_(percent_error ? -std::numeric_limits<double>::infinity()
                            : std::numeric_limits<double>::infinity()) {
-  const int count = std::max(1, threads);
+  // No more workers than blocks: a short run does not wait for idle ones.
+  const std::int64_t blocks = std::max<std::int64_t>(1, (end - begin + block_ - 1) / block_);
+  const int count = static_cast<int>(std::clamp<std::int64_t>(threads, 1, blocks));
   tables_.resize(static_cast<std::size_t>(count));
   for (SearchTable& t : tables_) t.PercentError = percent_error_;
   running_ = count;

@@ -23,10 +23,11 @@ SearchPlan PlanSearch(const Workbench& wb) {
 
 SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads) {
   const SearchPlan plan = PlanSearch(wb);
-  const SearchColumns columns(wb, plan, wb.FitCriteria);
+  const int workers = threads < 1 ? DefaultSearchThreads() : threads;
+  const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
   const std::int64_t total = plan.EquationsToExamine;
   SearchRun run(columns, wb.FitCriteria, SliceStart(total, part, parts),
-                SliceStart(total, part + 1, parts), threads < 1 ? DefaultSearchThreads() : threads);
+                SliceStart(total, part + 1, parts), workers);
   return run.Result();
 }
 
