@@ -1,7 +1,7 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
+#include "workbench/core/plot_setup_menus.h"
 
 namespace velmor {
 namespace {
@@ -30,7 +30,7 @@ void GraphicsMenu(Workbench& wb) {
   static constexpr std::array<MenuItem, 3> kItems = {{
       {"Display Plot", false, Precheck::kNone, DisplayPlot},
       {"Axes", true, Precheck::kNone, ModifyPlotAxes},
-      {"Labels", true, Precheck::kNone, PlotLabels},
+      {"Labels", true, Precheck::kNone, ModifyPlotLabels},
   }};
   const GroupMenu menu{"Graphics Options", kFrameDouble, kItems, true};
   RunGroupMenu(wb, menu, wb.MenuChoice, wb.Positions.Graphics);

@@ -4,12 +4,6 @@
 
 namespace velmor {
 
-// The plot display consumes the request.
-void PlotGraph(Workbench& wb) {
-  wb.PlotRequest = false;
-}
-void ModifyPlotAxes(Workbench&) {}
-void PlotLabels(Workbench&) {}
 void ExhaustiveSearch(Workbench&) {}
 void UserDefinedFit(Workbench&) {}
 

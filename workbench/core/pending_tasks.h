@@ -7,11 +7,7 @@ namespace velmor {
 
 struct Workbench;
 
-void PlotGraph(Workbench& wb);
-void ModifyPlotAxes(Workbench& wb);
-void PlotLabels(Workbench& wb);
 void ExhaustiveSearch(Workbench& wb);
 void UserDefinedFit(Workbench& wb);
 
 }  // namespace velmor
-

@@ -6,6 +6,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/core/pending_tasks.h"
 #include "workbench/equation/stored_formula.h"
+#include "workbench/plot/plot_graph.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 

@@ -63,11 +63,27 @@ struct DisplayFormats {
   int YtranDecimalP = 2;
 };
 
-// Layout constants and working flags of the plot.
+// Layout constants and working flags of the plot, and the pixel layout of
+// the plot last drawn: the frame's top-left corner, the margins right of and
+// below it, its size and the text extents the margins were made from.
 struct PlotLayout {
   bool GraphicsUntried = true;
   bool GraphicsAvailable = false;
   bool LogError = false;
+  int PlotLeft = 0;
+  int PlotTop = 0;
+  int PlotRightMargin = 0;
+  int PlotBottomMargin = 0;
+  int PlotWidth = 1;
+  int PlotHeight = 1;
+  int TitleHeight = 0;
+  int SubTitleHeight = 0;
+  int XlabelHeight = 0;
+  int YlabelHeight = 0;
+  int XtickLabelWidth = 0;
+  int XtickLabelHeight = 0;
+  int YtickLabelWidth = 0;
+  int YtickLabelHeight = 0;
   int TextGap = 2;
   int XTickGap = 2;
   int YTickGap = 2;
@@ -76,6 +92,30 @@ struct PlotLayout {
   int LabelMagnification = 1;
   int TickMagnification = 1;
   int Font = 0;
+};
+
+// The ranges and axes of the plot being drawn, decided anew for every plot.
+// Data*: the range of the plotted data, and after scaling DataXmin..DataXmax
+// is the X interval the curves are drawn over. Curve*: the Y range of data
+// and sampled curves together. Axis*: the axis ends, held as log10 of the
+// end values on a logarithmic axis once scaling is done. Steps are in axis
+// values (never log10); tick counts are numbers of intervals; label
+// decimals of -1 mean scientific notation; *LogLinearSteps: a logarithmic
+// axis whose ticks stand at linear values.
+struct PlotScaling {
+  double DataXmin = 1e100, DataXmax = -1e100;
+  double DataYmin = 1e100, DataYmax = -1e100;
+  double CurveYmin = 1e100, CurveYmax = -1e100;
+  double AxisXmin = 0.0, AxisXmax = 1.0;
+  double AxisYmin = 0.0, AxisYmax = 1.0;
+  double Xstep = 1.0, Ystep = 1.0;
+  int XtickCount = 1, YtickCount = 1;
+  int XlabelWidth = 1, YlabelWidth = 1;
+  int XlabelDecimals = 0, YlabelDecimals = 0;
+  bool XlogLinearSteps = true, YlogLinearSteps = true;
+  // The curves drawn: DisplayCurveCount limited to CandidateCount for a
+  // linear combination, 1 for the other kinds.
+  int CurveCount = 1;
 };
 
 // The remembered item of each main-program menu.
@@ -154,6 +194,7 @@ struct Workbench {
 
   PlotSettings Plot;
   PlotLayout Layout;
+  PlotScaling Scaling;
   platform::GraphicsDevice Graphics;
   DisplayFormats Formats;
 

@@ -1,0 +1,28 @@
+#include "workbench/core/settings_items.h"
+
+#include "workbench/numeric/number_format.h"
+#include "workbench/screen/parse_real.h"
+
+namespace velmor {
+
+SettingsChoice RunSettingsItems(Toolkit& ui, int style, const char* title,
+                                std::span<const SettingsItem> items, int& position) {
+  ui.MenuTitle = title;
+  ui.MenuCount = static_cast<int>(items.size());
+  for (int k = 1; k <= ui.MenuCount; ++k) {
+    ui.MenuText[k] = items[k - 1].text;
+    ui.MenuValue[k] = items[k - 1].value;
+  }
+  SettingsChoice chosen;
+  ui.RunSettingsMenu(style, chosen.letter, position, chosen.column, chosen.row);
+  chosen.position = position;
+  return chosen;
+}
+
+std::string MenuNumber(double x) {
+  std::string text = NumberText(x);
+  StripSpaces(text);
+  return text;
+}
+
+}  // namespace velmor

@@ -1,0 +1,29 @@
+#pragma once
+// Sampled points of a curve on their way to the screen.
+
+#include <array>
+
+namespace velmor {
+
+struct Workbench;
+
+struct CurvePoint {
+  double x = 0.0;
+  double y = 0.0;
+  bool valid = false;
+};
+
+constexpr int kCurvePoints = 100;
+using CurvePoints = std::array<CurvePoint, kCurvePoints>;
+
+// For the first n points, on each logarithmic axis: a value <= 0 sets
+// LogError and makes the point invalid; the value becomes its log10.
+void LogTransform(Workbench& wb, CurvePoints& points, int n);
+
+// The active equation (candidate row `row` for a linear combination) at n
+// evenly spaced x from lo to hi; a sample whose evaluation raised
+// MathErrorFlag is invalid. MathErrorFlag ends raised when it was on entry
+// or when any sample failed.
+void SampleCurve(Workbench& wb, int row, double lo, double hi, int n, CurvePoints& points);
+
+}  // namespace velmor

@@ -1,0 +1,190 @@
+#include "workbench/plot/scale_axes.h"
+
+#include <algorithm>
+
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/plot/axis_arithmetic.h"
+#include "workbench/plot/axis_scale.h"
+#include "workbench/plot/plot_curves.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int kRangeSamples = 100;
+
+void ScaleX(Workbench& wb, double lo, double hi) {
+  PlotScaling& s = wb.Scaling;
+  const AxisScaleResult axis = AxisScale(lo, hi, wb.Plot.XaxisLog, wb.MathErrorFlag);
+  s.Xstep = axis.step;
+  s.AxisXmin = axis.min;
+  s.AxisXmax = axis.max;
+  s.XtickCount = axis.ticks;
+  s.XlabelWidth = axis.label_width;
+  s.XlabelDecimals = axis.label_decimals;
+  s.XlogLinearSteps = axis.linear_steps;
+}
+
+void ScaleY(Workbench& wb, double lo, double hi) {
+  PlotScaling& s = wb.Scaling;
+  const AxisScaleResult axis = AxisScale(lo, hi, wb.Plot.YaxisLog, wb.MathErrorFlag);
+  s.Ystep = axis.step;
+  s.AxisYmin = axis.min;
+  s.AxisYmax = axis.max;
+  s.YtickCount = axis.ticks;
+  s.YlabelWidth = axis.label_width;
+  s.YlabelDecimals = axis.label_decimals;
+  s.YlogLinearSteps = axis.linear_steps;
+}
+
+// Widens CurveYmin..CurveYmax by every drawn curve sampled over the curve
+// interval.
+void SampleCurves(Workbench& wb) {
+  PlotScaling& s = wb.Scaling;
+  const double h = (s.DataXmax - s.DataXmin) / (kRangeSamples - 1);
+  for (int c = 1; c <= s.CurveCount; ++c) {
+    for (int j = 0; j < kRangeSamples; ++j) {
+      const double x = s.DataXmin + j * h;
+      const double y = EvaluateActive(wb, wb.EquationPointer[c], x);
+      s.CurveYmin = std::min(s.CurveYmin, y);
+      s.CurveYmax = std::max(s.CurveYmax, y);
+    }
+  }
+}
+
+// Cuts the Y range back when the curves reach more than twice as far as the
+// data: to half a data range beyond the data (and on a logarithmic axis to
+// twice, or half, the data's end).
+void LimitToData(Workbench& wb) {
+  PlotScaling& s = wb.Scaling;
+  bool limited = false;
+  const double d = s.DataYmax - s.DataYmin;
+  if (s.CurveYmax - s.CurveYmin > 2.0 * d) {
+    limited = true;
+    if (s.CurveYmax > s.DataYmax) s.DataYmax += d / 2.0;
+    if (s.CurveYmin < s.DataYmin) s.DataYmin -= d / 2.0;
+  }
+  if (wb.Plot.YaxisLog && SafeLog10(s.CurveYmax) - SafeLog10(s.CurveYmin) >
+                              2.0 * (SafeLog10(s.DataYmax) - SafeLog10(s.DataYmin))) {
+    limited = true;
+    if (s.CurveYmax > s.DataYmax) s.DataYmax = 2.0 * s.DataYmax;
+    if (s.CurveYmin < s.DataYmin) s.DataYmin = s.DataYmin / 2.0;
+  }
+  if (!limited) {
+    s.DataYmin = s.CurveYmin;
+    s.DataYmax = s.CurveYmax;
+  }
+}
+
+// The integration interval and the zero line belong on the plot.
+void IncludeIntegration(Workbench& wb) {
+  PlotScaling& s = wb.Scaling;
+  bool widened = false;
+  if (wb.IntegrationLow < s.AxisXmin) {
+    s.DataXmin = wb.IntegrationLow;
+    widened = true;
+  }
+  if (wb.IntegrationHigh > s.AxisXmax) {
+    s.DataXmax = wb.IntegrationHigh;
+    widened = true;
+  }
+  if (widened) ScaleX(wb, s.DataXmin, s.DataXmax);
+  widened = false;
+  if (s.AxisYmax < 0.0) {
+    s.DataYmax = 0.0;
+    widened = true;
+  }
+  if (s.AxisYmin > 0.0) {
+    s.DataYmin = 0.0;
+    widened = true;
+  }
+  if (widened) ScaleY(wb, s.DataYmin, s.DataYmax);
+}
+
+// An axis end as its logarithm; an end <= 0 is a logarithm error.
+void ToLogarithm(Workbench& wb, double& end) {
+  if (end <= 0.0) wb.Layout.LogError = true;
+  end = PlotLog10(end, wb.MathErrorFlag);
+}
+
+}  // namespace
+
+void DataRange(Workbench& wb) {
+  PlotScaling& s = wb.Scaling;
+  s.DataXmin = 1e100;
+  s.DataYmin = 1e100;
+  s.DataXmax = -1e100;
+  s.DataYmax = -1e100;
+  if (wb.SuppressDataWarnings) {
+    s.DataXmin = wb.Plot.UserXmin;
+    s.DataXmax = wb.Plot.UserXmax;
+    s.DataYmin = wb.Plot.UserYmin;
+    s.DataYmax = wb.Plot.UserYmax;
+  }
+  const int count = wb.NoData ? 0 : wb.WorkCount;
+  for (int i = 1; i <= count; ++i) {
+    s.DataXmin = std::min(s.DataXmin, wb.WorkX[i]);
+    s.DataXmax = std::max(s.DataXmax, wb.WorkX[i]);
+    s.DataYmin = std::min(s.DataYmin, wb.WorkY[i]);
+    s.DataYmax = std::max(s.DataYmax, wb.WorkY[i]);
+  }
+  if (s.DataYmin == s.DataYmax) {
+    s.DataYmin *= 0.9;
+    s.DataYmax *= 1.1;
+  }
+  if (s.DataXmin == s.DataXmax) {
+    s.DataXmin *= 0.9;
+    s.DataXmax *= 1.1;
+  }
+}
+
+void ScaleAxes(Workbench& wb) {
+  PlotScaling& s = wb.Scaling;
+  const PlotSettings& p = wb.Plot;
+  const bool equation = EquationActive(wb);
+  if (wb.NoData) {
+    s.DataXmin = p.UserXmin;
+    s.DataXmax = p.UserXmax;
+  }
+  if (p.UserSizedXrange)
+    ScaleX(wb, p.UserXmin, p.UserXmax);
+  else
+    ScaleX(wb, s.DataXmin, s.DataXmax);
+  if (p.PlotFullXrange) {
+    s.DataXmin = s.AxisXmin;
+    s.DataXmax = s.AxisXmax;
+  }
+
+  if (!p.ProgCalcsYrange || (wb.NoData && !equation)) {
+    s.DataYmin = p.UserYmin;
+    s.DataYmax = p.UserYmax;
+  }
+  s.CurveYmin = s.DataYmin;
+  s.CurveYmax = s.DataYmax;
+  if (p.ProgCalcsYrange && equation) SampleCurves(wb);
+  if (wb.NoData && p.ProgCalcsYrange) {
+    s.DataYmin = s.CurveYmin;
+    s.DataYmax = s.CurveYmax;
+  }
+  if (p.LimitYrange) {
+    LimitToData(wb);
+  } else {
+    s.DataYmin = s.CurveYmin;
+    s.DataYmax = s.CurveYmax;
+  }
+  ScaleY(wb, s.DataYmin, s.DataYmax);
+
+  if (wb.IntegrationDone) IncludeIntegration(wb);
+
+  if (p.XaxisLog) {
+    ToLogarithm(wb, s.AxisXmin);
+    ToLogarithm(wb, s.AxisXmax);
+  }
+  if (p.YaxisLog) {
+    ToLogarithm(wb, s.AxisYmin);
+    ToLogarithm(wb, s.AxisYmax);
+  }
+}
+
+}  // namespace velmor
