@@ -169,6 +169,28 @@ TEST_F(EvaluateTest, DifferentiateWarnsOnlyForAnXOutsideTheData) {
   EXPECT_EQ(Row(25).find("WARNING"), std::string::npos);
 }
 
+// Each screen opens its x entry box at its own place: below the menu for
+// Evaluate, over the note's rows for Differentiate.
+TEST_F(EvaluateTest, TheEntryBoxOpensWhereEachScreenPutsIt) {
+  struct Case {
+    const char* name;
+    bool differentiate;
+    int top_row;
+  };
+  const Case cases[] = {
+      {"evaluate", false, 21},
+      {"differentiate", true, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cubic(0, 1);
+    EXPECT_FALSE(c.differentiate ? Differentiate("X") : Evaluate("X"));
+    EXPECT_EQ(Cells(c.top_row, 3, 3), "┌");
+    EXPECT_EQ(Cells(c.top_row + 1, 3, 19), "│ Input X value :");
+    EXPECT_EQ(Cells(c.top_row + 2, 3, 3), "└");
+  }
+}
+
 TEST_F(EvaluateTest, DifferentiateLeavesAtEscAndDropsABadEntry) {
   Cubic(0, 1);
   EXPECT_FALSE(Differentiate("X1\rX?\r"));

@@ -224,5 +224,21 @@ TEST_F(SheetTest, CellEditorReportsHowItEnded) {
   }
 }
 
+// Unlike a field, a cell takes no control characters: they are dropped
+// without the beep a full cell gives.
+TEST_F(SheetTest, CellEditorDropsControlCharactersSilently) {
+  for (int code : {int{'\t'}, 1, 26, 127, int{'5'}, int{key::kEnter}}) Key(code);
+  std::string text = "4";
+  EXPECT_EQ(CellEditor(wb.ui, text, 2), kCellRight);
+  EXPECT_EQ(text, "45");
+  EXPECT_EQ(backend.Bells(), 0);
+  Key('\t');
+  Key('6');
+  Key(key::kEnter);
+  EXPECT_EQ(CellEditor(wb.ui, text, 2), kCellRight);
+  EXPECT_EQ(text, "45");
+  EXPECT_EQ(backend.Bells(), 1);  // the 6 only
+}
+
 }  // namespace
 }  // namespace velmor::testing
