@@ -150,7 +150,7 @@ void TerminalBackend::WriteAll(const std::string& bytes) {
 }
 
 void TerminalBackend::Draw() {
-  if (!open_ || !have_screen_) return;
+  if (!open_ || !have_screen_ || cover_) return;
   const std::string out = renderer_.Render(shown_, size_);
   if (!out.empty()) WriteAll(out);
 }
@@ -162,6 +162,21 @@ void TerminalBackend::TakeWakeUps() {
   while (read(wake_read_, drain, sizeof drain) > 0) woken = true;
   if (!woken) return;
   size_ = QuerySize();
+  renderer_.Invalidate();
+  if (cover_) {
+    cover_();
+    return;
+  }
+  Draw();
+}
+
+void TerminalBackend::Cover(std::function<void()> redraw) {
+  cover_ = redraw ? std::move(redraw) : [] {};
+}
+
+void TerminalBackend::Uncover() {
+  if (!cover_) return;
+  cover_ = nullptr;
   renderer_.Invalidate();
   Draw();
 }

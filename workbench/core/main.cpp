@@ -1,16 +1,60 @@
 // velmor: the curve-fitting workbench in the terminal it was started from.
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/graphics/display_factory.h"
+#include "platform/system/file_services.h"
 #include "platform/system/printer_port.h"
 #include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "workbench/core/program.h"
+#include "workbench/plot/plot_display.h"
 #include "workbench/state/workbench.h"
 
+namespace {
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Why plots cannot be shown, for the graphics start's message.
+std::string NoDisplayReason(const std::string& setting) {
+  bool understood = true;
+  const auto chosen = platform::ParseDisplayKind(setting, understood);
+  if (chosen && *chosen == platform::DisplayKind::kNone)
+    return "no graphics display (VELMOR_DISPLAY=" + setting + ")";
+  return "no graphics display: this terminal cannot show pictures";
+}
+
+// A relative picture file counts from the directory velmor started in,
+// whatever directory the user changes to later.
+std::string PictureFile() {
+  std::string path = Setting("VELMOR_PICTURE");
+  if (path.empty() || path.front() == '/') return path;
+  const auto here = platform::CurrentDirectoryPath();
+  return here ? *here + path : path;
+}
+
+}  // namespace
+
 int main() {
+  // The terminal is asked what pictures it shows before it is taken over
+  // for the text screen.
+  platform::DisplayRequest request;
+  request.setting = Setting("VELMOR_DISPLAY");
+  request.setting_name = "VELMOR_DISPLAY";
+  request.fd = STDOUT_FILENO;
+  request.braille = true;      // the plots are line drawings
+  request.own_screen = false;  // the text screen keeps the alternate screen
+  platform::OpenedDisplay display = platform::OpenDisplay(request);
+  if (!display.warning.empty()) std::fprintf(stderr, "velmor: %s\n", display.warning.c_str());
+
   std::string error;
   auto terminal = platform::OpenTerminal(error);
   if (!terminal) {
@@ -22,6 +66,8 @@ int main() {
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
+  velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
+                             PictureFile());
   velmor::RunVelmor(wb);
   terminal->Close(&console.Screen());
   return 0;
