@@ -33,8 +33,7 @@ TEST_F(PlotGraphTest, DrawsWaitsForAKeyAndReturnsToText) {
   wb.PlotRequest = true;
   EXPECT_FALSE(Plot());  // waiting for the key with the plot up
   EXPECT_TRUE(ScreenShows(" Sizing Graphic Display "));
-  EXPECT_TRUE(wb.ui.GraphicsActive);
-  EXPECT_TRUE(wb.Graphics.InGraphics());
+  EXPECT_EQ(display.shown, 1);  // the plot was put in front of the user
   EXPECT_FALSE(wb.Layout.GraphicsUntried);
   EXPECT_TRUE(wb.Layout.GraphicsAvailable);
   EXPECT_GT(wb.Layout.PlotWidth, 500);
