@@ -2,14 +2,18 @@
 // the Mandelbrot set over -2..1 x -1.5..1.5 at 1024x768 with 256
 // iterations, painted into the emulated adapter, with the display off and
 // with each display showing the picture as it is painted (into /dev/null, on
-// a terminal of 1280x768 pixels in 80x24 cells).
+// a terminal of 1280x768 pixels in 80x24 cells). BM_Counting compares the
+// ways of counting with the display off: one point at a time, the vector
+// kernels on one thread, and the fastest kernel on every core.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "fractal/escape_time.h"
+#include "fractal/float_model.h"
 #include "fractal/picture_monitor.h"
+#include "fractal/thread_setting.h"
 #include "fractal/video_bios.h"
 #include "platform/graphics/null_display.h"
 #include "platform/graphics/terminal_display.h"
@@ -31,7 +35,8 @@ class Refresh : public nodra::ColumnWatch {
   const nodra::VideoAdapter& adapter_;
 };
 
-void Paint(benchmark::State& state, platform::Display& display) {
+void Paint(benchmark::State& state, platform::Display& display,
+           const nodra::PaintSettings& settings = {}) {
   nodra::VideoAdapter adapter;
   nodra::NodraState setup;
   setup.ScreenWidth = 1024;
@@ -46,7 +51,7 @@ void Paint(benchmark::State& state, platform::Display& display) {
     monitor.Follow(adapter);
     Refresh refresh(monitor, adapter);
     const nodra::PaintResult result =
-        nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
+        nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh, settings);
     monitor.ShowNow(adapter);
     iterations += result.iterations;
     benchmark::DoNotOptimize(adapter.Screen().Row(384));
@@ -64,6 +69,33 @@ void BM_PaintDisplayOff(benchmark::State& state) {
   Paint(state, display);
 }
 BENCHMARK(BM_PaintDisplayOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// range(0): the kernel asked for (see nodra::EscapeKernel), range(1): threads.
+void BM_Counting(benchmark::State& state) {
+  nodra::PaintSettings settings;
+  settings.kernel = static_cast<nodra::EscapeKernel>(state.range(0));
+  settings.threads = static_cast<int>(state.range(1));
+  if (nodra::AvailableKernel(settings.kernel) != settings.kernel &&
+      settings.kernel != nodra::EscapeKernel::kFastest) {
+    state.SkipWithError("kernel not in this build or on this processor");
+    return;
+  }
+  platform::NullDisplay display;
+  Paint(state, display, settings);
+}
+
+void CountingCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"kernel", "threads"});
+  b->Args({static_cast<int>(nodra::EscapeKernel::kScalar), 1});
+  if (!nodra::kCoprocessorBuild) {
+    b->Args({static_cast<int>(nodra::EscapeKernel::kSse2), 1});
+    b->Args({static_cast<int>(nodra::EscapeKernel::kAvx2), 1});
+  }
+  for (int threads = 2; threads < nodra::AvailableCores(); threads *= 2)
+    b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), threads});
+  b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), nodra::AvailableCores()});
+}
+BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PaintShown(benchmark::State& state) {
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);

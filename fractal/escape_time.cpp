@@ -1,5 +1,8 @@
 #include "fractal/escape_time.h"
 
+#include <memory>
+#include <vector>
+
 #include "fractal/float_model.h"
 #include "fractal/video_bios.h"
 
@@ -7,69 +10,98 @@ namespace nodra {
 
 namespace {
 
-// The step count of one point. For the Mandelbrot set the iterate starts at
-// 0 and c is the point; for a Julia set it starts at the point and c is the
-// constant. m starts at 0 either way, so a Julia point already beyond the
-// bound still takes one step.
-inline int EscapeCount(Iterate zr, Iterate zi, Iterate cr, Iterate ci, double modulus,
-                       int max_iterations) {
-  Iterate zr2 = zr * zr;
-  Iterate zi2 = zi * zi;
-  double m = 0;
-  int n = 0;
-  // The escape test before the count test: m equal to the bound has escaped.
-  while (m < modulus && n < max_iterations) {
-    zi = 2 * zr * zi + ci;
-    zr = zr2 - zi2 + cr;
-    zr2 = zr * zr;
-    zi2 = zi * zi;
-    m = Rounded(zr2 + zi2);
-    ++n;
-  }
-  return n;
-}
-
-template <bool kJulia>
-PaintResult Paint(const NodraState& state, double x_min, double x_max, double y_min, double y_max,
-                  double p, double q, VideoAdapter& adapter, ColumnWatch& watch) {
-  PaintResult result;
-  const int width = state.ScreenWidth;
-  const int height = state.ScreenHeight;
-  const int colours = state.ColorCount > 0 ? state.ColorCount : 1;
-  const int max_iterations = state.MaxIterations;
-  const double modulus = state.Modulus;
-  const double dx = Rounded((x_max - x_min) / static_cast<double>(width - 1));
-  const double dy = Rounded((y_max - y_min) / static_cast<double>(height - 1));
-
-  // The coordinates are running sums, not recomputed from the pixel number.
-  double x = x_min;
-  for (int column = 0; column < width; ++column) {
-    if (!watch.BeforeColumn()) return result;
-    double y = y_min;
-    for (int row = 0; row < height; ++row) {
-      const int n = kJulia ? EscapeCount(x, y, p, q, modulus, max_iterations)
-                           : EscapeCount(0, 0, x, y, modulus, max_iterations);
-      result.iterations += n;
-      PutPixel(adapter, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-               static_cast<std::int16_t>(n % colours));
-      y = Rounded(y + dy);
+// The pixels of each column, through the video BIOS.
+class AdapterSink : public ColumnSink {
+ public:
+  AdapterSink(VideoAdapter& adapter, int colours) : adapter_(adapter), colours_(colours) {}
+  void TakeColumn(int column, std::span<const std::int32_t> counts) override {
+    for (std::size_t row = 0; row < counts.size(); ++row) {
+      PutPixel(adapter_, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
+               static_cast<std::int16_t>(counts[row] % colours_));
     }
-    x = Rounded(x + dx);
   }
-  result.complete = true;
-  return result;
+
+ private:
+  VideoAdapter& adapter_;
+  int colours_;
+};
+
+// The coordinates are running sums from the minimum, not recomputed from
+// the pixel number: count doubles, each rounded as a stored double is.
+std::vector<double> RunningSum(double start, double step, int count) {
+  std::vector<double> values(static_cast<std::size_t>(count > 0 ? count : 0));
+  double value = start;
+  for (double& v : values) {
+    v = value;
+    value = Rounded(value + step);
+  }
+  return values;
 }
 
 }  // namespace
 
+PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, const EscapeRule& rule,
+                        ColumnWatch& watch, ColumnSink& sink, const PaintSettings& settings) {
+  PaintResult result;
+  const int width = state.ScreenWidth;
+  const int height = state.ScreenHeight;
+  const double dx = Rounded((region.x_max - region.x_min) / static_cast<double>(width - 1));
+  const double dy = Rounded((region.y_max - region.y_min) / static_cast<double>(height - 1));
+  const std::vector<double> xs = RunningSum(region.x_min, dx, width);
+  const std::vector<double> ys = RunningSum(region.y_min, dy, height);
+  const int rows = static_cast<int>(ys.size());
+  const ColumnCounter counter = CounterFor(settings.kernel);
+  const auto count = [&](int column, std::int32_t* counts) {
+    counter(rule, xs[static_cast<std::size_t>(column)], ys.data(), rows, counts);
+  };
+
+  std::unique_ptr<ColumnsAhead> workers;
+  std::vector<std::int32_t> own(static_cast<std::size_t>(rows));
+  if (settings.threads > 1 && width > 1) {
+    workers = std::make_unique<ColumnsAhead>(settings.threads, width, rows, count);
+    watch.UseWorkers(workers.get());
+  }
+  for (int column = 0; column < width; ++column) {
+    if (!watch.BeforeColumn()) {
+      watch.UseWorkers(nullptr);
+      return result;
+    }
+    std::span<const std::int32_t> counts;
+    if (workers) {
+      counts = workers->Take(column);
+    } else {
+      count(column, own.data());
+      counts = own;
+    }
+    for (const std::int32_t n : counts) result.iterations += n;
+    sink.TakeColumn(column, counts);
+  }
+  watch.UseWorkers(nullptr);
+  result.complete = true;
+  return result;
+}
+
 PaintResult DrawMandelbrot(const NodraState& state, double Xmin, double Xmax, double Imin,
-                           double Imax, VideoAdapter& adapter, ColumnWatch& watch) {
-  return Paint<false>(state, Xmin, Xmax, Imin, Imax, 0, 0, adapter, watch);
+                           double Imax, VideoAdapter& adapter, ColumnWatch& watch,
+                           const PaintSettings& settings) {
+  EscapeRule rule;
+  rule.modulus = state.Modulus;
+  rule.max_iterations = state.MaxIterations;
+  AdapterSink sink(adapter, state.ColorCount > 0 ? state.ColorCount : 1);
+  return PaintCounts(state, {Xmin, Xmax, Imin, Imax}, rule, watch, sink, settings);
 }
 
 PaintResult DrawJulia(const NodraState& state, double Xmin, double Xmax, double Ymin, double Ymax,
-                      double P, double Q, VideoAdapter& adapter, ColumnWatch& watch) {
-  return Paint<true>(state, Xmin, Xmax, Ymin, Ymax, P, Q, adapter, watch);
+                      double P, double Q, VideoAdapter& adapter, ColumnWatch& watch,
+                      const PaintSettings& settings) {
+  EscapeRule rule;
+  rule.julia = true;
+  rule.p = P;
+  rule.q = Q;
+  rule.modulus = state.Modulus;
+  rule.max_iterations = state.MaxIterations;
+  AdapterSink sink(adapter, state.ColorCount > 0 ? state.ColorCount : 1);
+  return PaintCounts(state, {Xmin, Xmax, Ymin, Ymax}, rule, watch, sink, settings);
 }
 
 }  // namespace nodra

@@ -3,9 +3,14 @@
 // pixel at a time through the video BIOS, column by column from the left and
 // each column from the top. A pixel's colour is the number of steps of
 // z -> z*z + c its point needs to escape, modulo the mode's colour count.
+// The counts may be worked out on worker threads, columns ahead; the pixels
+// still reach the adapter strictly in that order.
 
 #include <cstdint>
+#include <span>
 
+#include "fractal/columns_ahead.h"
+#include "fractal/escape_kernel.h"
 #include "fractal/nodra_state.h"
 #include "fractal/video_adapter.h"
 
@@ -18,6 +23,31 @@ class ColumnWatch {
   virtual ~ColumnWatch() = default;
   // False ends the painting before this column.
   virtual bool BeforeColumn() = 0;
+
+  // Set by the painter for one painting when workers count ahead of it.
+  void UseWorkers(WorkerHold* workers) { workers_ = workers; }
+
+ protected:
+  // A suspended painting holds the workers, so that nothing is counted
+  // until it goes on.
+  void HoldWorkers(bool hold) {
+    if (workers_ != nullptr) workers_->Hold(hold);
+  }
+
+ private:
+  WorkerHold* workers_ = nullptr;
+};
+
+// Receives the counts of each column, in order.
+class ColumnSink {
+ public:
+  virtual ~ColumnSink() = default;
+  virtual void TakeColumn(int column, std::span<const std::int32_t> counts) = 0;
+};
+
+struct PaintSettings {
+  int threads = 1;  // threads that count; more than 1 count on workers, ahead
+  EscapeKernel kernel = EscapeKernel::kFastest;
 };
 
 struct PaintResult {
@@ -25,11 +55,26 @@ struct PaintResult {
   std::int64_t iterations = 0;  // steps taken over all pixels painted
 };
 
+// The region of one painting: X along the columns, the second axis (I or Y)
+// down the rows.
+struct PaintRegion {
+  double x_min = 0, x_max = 0;
+  double y_min = 0, y_max = 0;
+};
+
+// The counts of every pixel of the picture, column by column into sink;
+// ScreenWidth and ScreenHeight come from the state, the limit, the bound and
+// the set from the rule.
+PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, const EscapeRule& rule,
+                        ColumnWatch& watch, ColumnSink& sink, const PaintSettings& settings);
+
 // ScreenWidth, ScreenHeight, ColorCount, MaxIterations and Modulus come from
 // the state; the region from the arguments.
 PaintResult DrawMandelbrot(const NodraState& state, double Xmin, double Xmax, double Imin,
-                           double Imax, VideoAdapter& adapter, ColumnWatch& watch);
+                           double Imax, VideoAdapter& adapter, ColumnWatch& watch,
+                           const PaintSettings& settings = {});
 PaintResult DrawJulia(const NodraState& state, double Xmin, double Xmax, double Ymin, double Ymax,
-                      double P, double Q, VideoAdapter& adapter, ColumnWatch& watch);
+                      double P, double Q, VideoAdapter& adapter, ColumnWatch& watch,
+                      const PaintSettings& settings = {});
 
 }  // namespace nodra

@@ -116,13 +116,15 @@ char Upper(int key) {
 }  // namespace
 
 FrontEnd::FrontEnd(Keyboard& keyboard, std::FILE* out, VideoAdapter& adapter,
-                   PictureMonitor& monitor, Interruption* interruption, std::string program_name)
+                   PictureMonitor& monitor, Interruption* interruption, std::string program_name,
+                   PaintSettings settings)
     : keyboard_(keyboard),
       out_(out),
       adapter_(adapter),
       monitor_(monitor),
       interruption_(interruption),
-      program_name_(std::move(program_name)) {}
+      program_name_(std::move(program_name)),
+      settings_(settings) {}
 
 void FrontEnd::Print(const char* text) {
   std::fputs(text, out_);
@@ -353,9 +355,9 @@ FrontEnd::Step FrontEnd::Paint(bool julia) {
   painting_end_ = Step::kDone;
   const PaintResult result =
       julia ? DrawJulia(state_, state_.JuliaXmin, state_.JuliaXmax, state_.JuliaYmin,
-                        state_.JuliaYmax, state_.JuliaP, state_.JuliaQ, adapter_, *this)
+                        state_.JuliaYmax, state_.JuliaP, state_.JuliaQ, adapter_, *this, settings_)
             : DrawMandelbrot(state_, state_.MandelXmin, state_.MandelXmax, state_.MandelImin,
-                             state_.MandelImax, adapter_, *this);
+                             state_.MandelImax, adapter_, *this, settings_);
   if (!result.complete) return painting_end_;
   monitor_.ShowNow(adapter_);
   return Step::kDone;
@@ -383,14 +385,19 @@ bool FrontEnd::HandleKey() {
     return false;
   }
   if (choice == 'S') {
-    // Suspended: what is painted so far stays on show until S again.
+    // Suspended: what is painted so far stays on show until S again, and
+    // the workers count nothing more meanwhile.
+    HoldWorkers(true);
     monitor_.ShowNow(adapter_);
     for (;;) {
       if (const Step step = ReadKey(key); step != Step::kDone) {
         painting_end_ = step;
         return false;
       }
-      if (Upper(key) == 'S') return true;
+      if (Upper(key) == 'S') {
+        HoldWorkers(false);
+        return true;
+      }
     }
   }
   return true;

@@ -16,9 +16,10 @@ namespace nodra {
 
 class FrontEnd : private ColumnWatch, private Keyboard::IdleTask {
  public:
-  // program_name prefixes messages on standard error.
+  // program_name prefixes messages on standard error; settings say how the
+  // picture is counted.
   FrontEnd(Keyboard& keyboard, std::FILE* out, VideoAdapter& adapter, PictureMonitor& monitor,
-           Interruption* interruption, std::string program_name);
+           Interruption* interruption, std::string program_name, PaintSettings settings = {});
 
   // The whole run; returns the exit status.
   int Run();
@@ -61,6 +62,7 @@ class FrontEnd : private ColumnWatch, private Keyboard::IdleTask {
   PictureMonitor& monitor_;
   Interruption* interruption_;
   std::string program_name_;
+  PaintSettings settings_;
   NodraState state_;
   Step painting_end_ = Step::kDone;  // why painting stopped early
 };

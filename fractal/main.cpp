@@ -13,6 +13,7 @@
 #include "fractal/interruption.h"
 #include "fractal/keyboard.h"
 #include "fractal/picture_monitor.h"
+#include "fractal/thread_setting.h"
 #include "fractal/video_adapter.h"
 #include "platform/graphics/display_factory.h"
 
@@ -40,9 +41,16 @@ int main() {
   // Keys typed while the terminal was asked belong to the dialogue.
   if (input.IsTerminal()) input.Unread(display.typed);
 
+  nodra::PaintSettings paint;
+  std::string threads_warning;
+  paint.threads =
+      nodra::ThreadsFromSetting(Setting("NODRA_THREADS"), nodra::AvailableCores(), threads_warning);
+  if (!threads_warning.empty())
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
+
   nodra::VideoAdapter adapter;
   nodra::PictureMonitor monitor(*display.display, &interruption, Setting("NODRA_PICTURE"));
-  nodra::FrontEnd front_end(keyboard, stdout, adapter, monitor, &interruption, program);
+  nodra::FrontEnd front_end(keyboard, stdout, adapter, monitor, &interruption, program, paint);
   const int status = front_end.Run();
   std::fflush(stdout);
   return status;

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_reader.h"
+#include "workbench/files/data_file_scan.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/state/workbench.h"
 
@@ -37,9 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> lines;
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (!velmor::SplitDataFile(bytes, lines)) return 0;
+  const bool is_text = velmor::SplitDataFile(bytes, lines);
+
+  // The scan, fed in pieces as a file is read, takes the same lines, or
+  // the first of them when it has rows enough.
+  const std::size_t piece = 1 + (size % 97);
+  velmor::DataFileScan scan(append);
+  bool more = true;
+  for (std::size_t at = 0; more && at < bytes.size(); at += piece)
+    more = scan.Feed(std::string_view(bytes).substr(at, piece));
+  if (more) scan.Finish();
+  Check(scan.NotADataFile() == !is_text);
+  if (!is_text) return 0;
+  Check(scan.Lines().size() <= lines.size());
+  for (std::size_t k = 0; k < scan.Lines().size(); ++k) Check(scan.Lines()[k] == lines[k]);
+  Check(scan.CutShort() || scan.Lines().size() == lines.size());
   for (const auto& line : lines) Check(line.size() <= velmor::kMaxText);
-  velmor::ReadDataLines(wb, lines, append);
+  velmor::ReadDataLines(wb, scan.Lines(), append, scan.CutShort());
 
   Check(wb.PointCount >= 0 && wb.PointCount <= velmor::kMaxPoints);
   Check(wb.CandidateCount >= 0 && wb.CandidateCount <= velmor::kCandidateRows);

@@ -11,6 +11,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+
 namespace platform {
 
 namespace {
@@ -103,33 +109,10 @@ std::string WritePngFile(const Framebuffer& picture, const std::string& path) {
   std::string error;
   if (!EncodePng(picture, 6, png, error)) return error;
 
-  // Into a file beside the target first, so an old picture is never left
-  // half overwritten.
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return std::strerror(errno);
-  std::size_t written = 0;
-  while (written < png.size()) {
-    const ssize_t n = write(fd, png.data() + written, png.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string reason = std::strerror(errno);
-      close(fd);
-      unlink(temporary.c_str());
-      return reason;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  // mkstemp makes the file private; a picture is an ordinary file.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    unlink(temporary.c_str());
-    return reason;
-  }
-  return "";
+  // The shared safe save: an old picture is never left half overwritten,
+  // a link is followed and nothing but a regular file is replaced.
+  const FileSaveResult saved = ReplaceFileContents(path, png);
+  return saved.Saved() ? "" : SystemReasonText(saved.error);
 }
 
 }  // namespace platform

@@ -11,8 +11,10 @@ namespace platform {
 // Returns false (and leaves a message in error) if encoding fails.
 bool EncodePng(const Framebuffer& picture, int compression, std::string& png, std::string& error);
 
-// Writes the picture to path, replacing the file only once the whole image
-// is written. Returns "" on success, else what went wrong.
+// Writes the picture to path with the safe save of file_services.h (the
+// file is replaced only once the whole image is written; a link is
+// followed; anything but a regular file is refused). Returns "" on
+// success, else what went wrong.
 std::string WritePngFile(const Framebuffer& picture, const std::string& path);
 
 }  // namespace platform

@@ -1,13 +1,17 @@
 #include "platform/system/file_services.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/dos_codes.h"
+#include "platform/system/system_reason.h"
 
 namespace platform {
 
@@ -42,40 +46,151 @@ int DeleteFileNamed(const std::string& name) {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+// The temporary files of a save are ".NAME" + kSavingMark + six characters.
+constexpr std::string_view kSavingMark = ".saving-";
+constexpr std::size_t kUniqueLength = 6;  // mkstemp's XXXXXX
+// As many links as the system itself follows before giving up.
+constexpr int kMostLinks = 40;
+
+bool WriteAll(int fd, const std::string& text, int& error) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      return false;
+    }
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
+// Removes the temporary files an earlier, killed save of base left in
+// directory. Only regular files of ours with exactly our pattern go.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& base) {
+  const std::string prefix = "." + base + std::string(kSavingMark);
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() == prefix.size() + kUniqueLength && name.substr(0, prefix.size()) == prefix)
+      stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) {
+    const std::string path = directory + name;
+    struct stat s {};
+    if (::lstat(path.c_str(), &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid())
+      ::unlink(path.c_str());
+  }
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const std::string& target, const std::string& text) {
+int ResolveSaveTarget(const std::string& path, std::string& resolved) {
+  resolved = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat s {};
+    if (::lstat(resolved.c_str(), &s) != 0 || !S_ISLNK(s.st_mode)) return 0;
+    std::vector<char> buffer(static_cast<std::size_t>(s.st_size > 0 ? s.st_size : 255) + 1);
+    const ssize_t n = ::readlink(resolved.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= buffer.size()) continue;  // grew meanwhile: again
+    const std::string link(buffer.data(), static_cast<std::size_t>(n));
+    if (link.empty()) return ENOENT;
+    const std::size_t slash = resolved.rfind('/');
+    // A relative link counts from the directory that holds it.
+    resolved = link.front() == '/' || slash == std::string::npos
+                   ? link
+                   : resolved.substr(0, slash + 1) + link;
+  }
+  return ELOOP;
+}
+
+FileSaveResult ReplaceFileContents(const std::string& path, const std::string& text) {
+  std::string target;
+  if (const int error = ResolveSaveTarget(path, target); error != 0) return {error};
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists) {
+    if (!S_ISREG(old.st_mode)) return {file_refusal::kNotRegularFile};
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return {errno == EACCES ? file_refusal::kReadOnlyFile : errno};
+  }
+
   const std::size_t slash = target.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = directory + "." + base + ".XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  temporary = name.data();
+  RemoveStaleTemporaries(directory, base);
+  std::string temporary =
+      directory + "." + base + std::string(kSavingMark) + std::string(kUniqueLength, 'X');
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return {errno};
 
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  int error = 0;
   // Keeping the old permissions is a courtesy, no reason to refuse the save.
-  if (::fchmod(fd, mode) != 0) {
+  if (::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) != 0) {
   }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  bool ok = WriteAll(fd, text, error);
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return {ok ? 0 : error};
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int InputFile::Open(const std::string& path) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) return errno;
+  struct stat s {};
+  int error = 0;
+  if (::fstat(fd_, &s) != 0) {
+    error = errno;
+  } else if (!S_ISREG(s.st_mode)) {
+    error = file_refusal::kNotRegularFile;
+  }
+  if (error != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  return error;
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t size, int& error) {
+  error = 0;
+  if (fd_ < 0) {
+    error = EBADF;
+    return 0;
+  }
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno == EINTR) continue;
+    error = errno;
+    return 0;
+  }
 }
 
 }  // namespace platform

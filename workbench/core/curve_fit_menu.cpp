@@ -5,6 +5,7 @@
 #include "workbench/equation/define_equation.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/common_forms.h"
+#include "workbench/fitting/user_fit.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/spline/spline_options.h"
 
@@ -27,9 +28,11 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   wb.EquationKind = kLinearCombination;
 }
 
+// A failed definition keeps the old formula, and with it whatever equation
+// was active; a stored one is the active equation even when its constants
+// screen is left.
 void UserDefinedForm(Workbench& wb) {
-  DefineEquation(wb, 'E');
-  wb.EquationKind = kUserDefined;
+  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;
@@ -42,7 +45,7 @@ void UserDefinedForm(Workbench& wb) {
   PrepareWorkData(wb);
   SortWorkData(wb);
   wb.ui.FullScreen();
-  UserDefinedFit(wb);
+  UserFit(wb);
 }
 
 void SplineCurve(Workbench& wb) {

@@ -12,8 +12,8 @@ namespace {
 
 void InputAnEquation(Workbench& wb) {
   wb.SuppressDataWarnings = true;
-  DefineEquation(wb, 'E');
-  wb.EquationKind = kUserDefined;
+  // As on the curve-fitting path: only a stored equation becomes active.
+  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;

@@ -5,6 +5,5 @@
 namespace velmor {
 
 void ExhaustiveSearch(Workbench&) {}
-void UserDefinedFit(Workbench&) {}
 
 }  // namespace velmor

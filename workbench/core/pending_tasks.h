@@ -8,6 +8,5 @@ namespace velmor {
 struct Workbench;
 
 void ExhaustiveSearch(Workbench& wb);
-void UserDefinedFit(Workbench& wb);
 
 }  // namespace velmor

@@ -49,7 +49,7 @@ class DefineEquationScreen {
   DefineEquationScreen(Workbench& wb, char mode)
       : wb_(wb), ui_(wb.ui), s_(wb.ui.Screen()), mode_(static_cast<char>(UpCase(mode))) {}
 
-  void Run() {
+  bool Run() {
     wb_.CompileError = false;
     DrawPage();
     std::string text = StoredText(wb_, mode_);
@@ -58,14 +58,16 @@ class DefineEquationScreen {
     Compile(text);
     if (wb_.CompileError) {
       ErrorNotice();
-    } else {
-      StoreCompiledFormula(wb_, mode_);
-      if (mode_ == 'E') {
-        wb_.NoEquation = false;
-        ConstantsScreen(wb_);
-      }
+      ui_.FullScreen();
+      return false;
+    }
+    StoreCompiledFormula(wb_, mode_);
+    if (mode_ == 'E') {
+      wb_.NoEquation = false;
+      ConstantsScreen(wb_);
     }
     ui_.FullScreen();
+    return true;
   }
 
  private:
@@ -172,8 +174,8 @@ class DefineEquationScreen {
 
 }  // namespace
 
-void DefineEquation(Workbench& wb, char mode) {
-  DefineEquationScreen(wb, mode).Run();
+bool DefineEquation(Workbench& wb, char mode) {
+  return DefineEquationScreen(wb, mode).Run();
 }
 
 }  // namespace velmor

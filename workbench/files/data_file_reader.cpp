@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/system/text_lines.h"
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/files/data_file_keys.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/screen/parse_real.h"
@@ -15,8 +17,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr char kEndOfFile = '\x1a';
 
 // The lines of the open file, one after the other.
 class LineSource {
@@ -67,11 +67,6 @@ double LineNumber(Workbench& wb, const std::string& line) {
   bool ok = false;
   ParseReal(TokenText(wb.Parser, wb.Parser.TokenCount), value, ok);
   return ok ? value : 0.0;
-}
-
-int WholeNumber(double x) {
-  if (!std::isfinite(x)) return 0;
-  return static_cast<int>(std::lround(std::clamp(x, -32768.0, 32767.0)));
 }
 
 // The working data and the quality figures of the equation just read.
@@ -135,83 +130,23 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   EquationStatistics(wb, wb.EquationPointer[1]);
 }
 
-bool Yes(const std::string& value) {
-  return value == "YES";
-}
-
 // The tokenized LineBuffer as "Key=value"; raw is the line as read.
 void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
   const ParserState& p = wb.Parser;
   if (p.TokenCount < 1) return;
   const std::string key = TokenText(p, 1);
-  std::string upper, as_read;
+  KeyValue value;
   if (p.TokenCount >= 3) {
     const std::size_t start = static_cast<std::size_t>(p.TokenTable[3].TokenStart - 1);
-    upper = p.LineBuffer.substr(start);
-    as_read = raw.substr(start);
+    value.upper = p.LineBuffer.substr(start);
+    value.as_read = raw.substr(start);
   }
-  double number = 0.0;
-  bool number_ok = false;
-  ParseReal(upper, number, number_ok);
-  PlotSettings& plot = wb.Plot;
-  DisplayFormats& formats = wb.Formats;
-
-  if (key == "PLOTTITLE") {
-    plot.PlotTitle = as_read;
-  } else if (key == "SUBTITLE") {
-    plot.SubTitle = as_read;
-    plot.SubTitleGiven = upper != "NONE";
-  } else if (key == "XAXISLABEL") {
-    plot.XaxisLabel = as_read;
-    plot.XaxisLabelGiven = upper != "NONE";
-  } else if (key == "YAXISLABEL") {
-    plot.YaxisLabel = as_read;
-    plot.YaxisLabelGiven = upper != "NONE";
-  } else if (key == "XAXIS") {
-    plot.XaxisLog = upper == "LOG";
-  } else if (key == "YAXIS") {
-    plot.YaxisLog = upper == "LOG";
-  } else if (key == "GRIDPATTERN") {
-    plot.GridPattern = upper != "NO";
-  } else if (key == "INDEPENDENTVAR") {
-    const bool y = upper == "Y";
-    wb.IndependentVar = y ? 2 : 1;
-    wb.DependentVar = y ? 1 : 2;
-  } else if (key == "USERSIZEDXRANGE") {
-    plot.UserSizedXrange = Yes(upper);
-  } else if (key == "USERXMIN") {
-    plot.UserXmin = number_ok ? number : 0.0;
-  } else if (key == "USERXMAX") {
-    plot.UserXmax = number_ok ? number : 10.0;
-  } else if (key == "USERYMIN") {
-    plot.UserYmin = number_ok ? number : 0.0;
-  } else if (key == "USERYMAX") {
-    plot.UserYmax = number_ok ? number : 10.0;
-  } else if (key == "PLOTFULLXRANGE") {
-    plot.PlotFullXrange = Yes(upper);
-  } else if (key == "PROGCALCSYRANGE") {
-    plot.ProgCalcsYrange = upper != "NO";
-  } else if (key == "LIMITYRANGE") {
-    plot.LimitYrange = upper != "NO";
-  } else if (key == "SETDECIMALPOINTS") {
-    formats.SetDecimalPoints = Yes(upper);
-  } else if (key == "XDATADECIMALP") {
-    formats.XdataDecimalP = number_ok ? WholeNumber(number) : 0;
-  } else if (key == "YDATADECIMALP") {
-    formats.YdataDecimalP = number_ok ? WholeNumber(number) : 0;
-  } else if (key == "XTRANDECIMALP") {
-    formats.XtranDecimalP = number_ok ? WholeNumber(number) : 0;
-  } else if (key == "YTRANDECIMALP") {
-    formats.YtranDecimalP = number_ok ? WholeNumber(number) : 0;
-  } else if (key == "XDATATRANSPOSE") {
-    CompileStoredFormula(wb, 'X', as_read);
-  } else if (key == "YDATATRANSPOSE") {
-    CompileStoredFormula(wb, 'Y', as_read);
-  } else if (key == "FITCRITERIA") {
-    wb.FitCriteria = upper == "PERCENTERROR";
-  } else if (key == "KINDEQN") {
-    if (upper == "LINEARCOMBO") ReadLinearCombination(wb, source);
-    if (upper == "USERDEFINED") ReadUserEquation(wb, source);
+  ParseReal(value.upper, value.number, value.number_ok);
+  if (const DataFileKey* known = FindDataFileKey(key)) {
+    known->read(wb, value);
+  } else if (key == KeyUpper(kKindEqnKey)) {
+    if (value.upper == KeyUpper(kLinearComboKind)) ReadLinearCombination(wb, source);
+    if (value.upper == KeyUpper(kUserDefinedKind)) ReadUserEquation(wb, source);
   }
 }
 
@@ -265,35 +200,20 @@ bool ReadAppending(Workbench& wb, LineSource& source) {
 }  // namespace
 
 bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines) {
+  platform::TextLineSplitter splitter({static_cast<std::size_t>(kMaxText), true});
   lines.clear();
-  std::string line;
-  bool open_line = false;
-  for (const char c : bytes) {
-    if (c == kEndOfFile) break;
-    if (c == '\0') return false;
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line.substr(0, kMaxText));
-      line.clear();
-      open_line = false;
-      continue;
-    }
-    // Past 160 characters only a closing CR is kept, to be dropped above.
-    if (line.size() <= kMaxText) line.push_back(c);
-    open_line = true;
-  }
-  if (open_line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line.substr(0, kMaxText));
-  }
-  return true;
+  splitter.Feed(bytes, lines);
+  splitter.Finish(lines);
+  return !splitter.HeldNul();
 }
 
-bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append) {
+bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
+                   bool cut_short) {
   LineSource source(lines);
   const bool whole = append ? ReadAppending(wb, source) : ReadReplacing(wb, source);
   wb.NoData = false;
-  return whole;
+  // Lines the scan did not take follow: they hold rows beyond the table.
+  return whole && !cut_short;
 }
 
 void AddDataRow(Workbench& wb) {

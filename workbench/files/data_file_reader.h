@@ -11,17 +11,19 @@ namespace velmor {
 
 struct Workbench;
 
-// The lines of a data file's bytes: CR LF or LF ends a line, Ctrl-Z (or the
-// end) ends the file, and each line keeps its first 160 characters. False
-// when the bytes are not text (they hold a NUL byte).
+// The lines of a data file's bytes: LF, CR LF or CR alone ends a line,
+// Ctrl-Z (or the end) ends the file, and each line keeps its first 160
+// characters. False when the bytes are not text (they hold a NUL byte).
 bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines);
 
 // Reads the lines. Replace mode empties the data table first and
 // interprets the key lines; append mode adds the rows only and takes the
 // two name lines as the new names. Returns false when the file held more
 // rows than the table: the rows and keys before the extra row are kept,
-// the rest is not read.
-bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append);
+// the rest is not read. cut_short says that the lines are only the start
+// of the file, taken as far as the table holds (DataFileScan).
+bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
+                   bool cut_short = false);
 
 // Appends the numbers of the tokenized LineBuffer as a new row: the first
 // three are X, Y and weight (weight 1.0 when there are two); a number just

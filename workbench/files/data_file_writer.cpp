@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "workbench/files/data_file_keys.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/screen/confirm_overwrite.h"
+#include "workbench/screen/file_notices.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 
@@ -34,7 +37,6 @@ class FileText {
  public:
   void Line(const std::string& text) { out_ += OneLine(text) + kLineEnd; }
   void Key(const char* key, const std::string& value) { Line(std::string(key) + "=" + value); }
-  void Flag(const char* key, bool value) { Key(key, value ? "yes" : "no"); }
   std::string& Text() { return out_; }
 
  private:
@@ -54,38 +56,14 @@ void WriteRows(const Workbench& wb, FileText& f) {
 }
 
 void WriteSettings(const Workbench& wb, FileText& f) {
-  const PlotSettings& p = wb.Plot;
-  f.Key("PlotTitle", p.PlotTitle);
-  f.Key("SubTitle", p.SubTitleGiven ? p.SubTitle : "none");
-  f.Key("XaxisLabel", p.XaxisLabelGiven ? p.XaxisLabel : "none");
-  f.Key("YaxisLabel", p.YaxisLabelGiven ? p.YaxisLabel : "none");
-  f.Key("Xaxis", p.XaxisLog ? "log" : "linear");
-  f.Key("Yaxis", p.YaxisLog ? "log" : "linear");
-  f.Flag("GridPattern", p.GridPattern);
-  f.Key("IndependentVar", wb.IndependentVar == 1 ? "X" : "Y");
-  f.Flag("UserSizedXrange", p.UserSizedXrange);
-  f.Key("UserXmin", FormatDataNumber(p.UserXmin));
-  f.Key("UserXmax", FormatDataNumber(p.UserXmax));
-  f.Flag("PlotFullXrange", p.PlotFullXrange);
-  f.Flag("ProgCalcsYrange", p.ProgCalcsYrange);
-  f.Key("UserYmin", FormatDataNumber(p.UserYmin));
-  f.Key("UserYmax", FormatDataNumber(p.UserYmax));
-  f.Flag("LimitYrange", p.LimitYrange);
-  const DisplayFormats& d = wb.Formats;
-  f.Flag("SetDecimalPoints", d.SetDecimalPoints);
-  f.Key("XdataDecimalP", std::to_string(d.XdataDecimalP));
-  f.Key("XtranDecimalP", std::to_string(d.XtranDecimalP));
-  f.Key("YdataDecimalP", std::to_string(d.YdataDecimalP));
-  f.Key("YtranDecimalP", std::to_string(d.YtranDecimalP));
-  f.Key("XdataTranspose", wb.XdataTranspose);
-  f.Key("YdataTranspose", wb.YdataTranspose);
+  for (const DataFileKey& key : SettingKeys()) f.Key(key.name, key.write(wb));
 }
 
 void WriteEquation(const Workbench& wb, FileText& f) {
   if (wb.NoEquation) return;
-  f.Key("FitCriteria", wb.FitCriteria ? "PercentError" : "TotalError");
+  f.Key(FitCriteriaKey().name, FitCriteriaKey().write(wb));
   if (wb.EquationKind == kUserDefined) {
-    f.Line("KindEqn=UserDefined");
+    f.Key(kKindEqnKey, kUserDefinedKind);
     f.Line("Y=" + wb.UserEquation);
     // The flags kept with the compiled equation, not those of the last
     // (perhaps failed) compile.
@@ -100,7 +78,7 @@ void WriteEquation(const Workbench& wb, FileText& f) {
   if (c < 1 || c > std::min(wb.CandidateCount, kCandidateRows)) return;
   const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(c)];
   const int n = std::clamp(row.Nterms, 0, kMaxTerms);
-  f.Line("KindEqn=LinearCombo");
+  f.Key(kKindEqnKey, kLinearComboKind);
   f.Line(EquationText(wb, c));
   f.Key("Ytran", std::to_string(row.Ytran));
   f.Key("Nterms", std::to_string(n));
@@ -109,18 +87,6 @@ void WriteEquation(const Workbench& wb, FileText& f) {
     f.Key("Xtran", std::to_string(row.Xtran[s]));
     f.Line("c" + std::to_string(s) + "=" + CoefficientText(row.Coef[s]));
   }
-}
-
-void WriteErrorNotice(Workbench& wb) {
-  auto& ui = wb.ui;
-  ui.FullScreen();
-  ui.Warble();
-  ui.MenuTitle = " --> ERROR WRITING TO FILE ... ";
-  ui.MenuText[1] = "(Data NOT Saved)";
-  ui.MenuCount = 1;
-  ui.ShowNotice(kFrameSolid, true);
-  ui.HitKeyToContinue();
-  ui.FullScreen();
 }
 
 }  // namespace
@@ -141,8 +107,11 @@ bool WriteDataFile(Workbench& wb) {
   struct stat existing {};
   if (::stat(wb.SaveFileName.c_str(), &existing) == 0 && !ConfirmOverwrite(wb.ui, wb.SaveFileName))
     return true;
-  if (!platform::ReplaceFileContents(wb.SaveFileName, DataFileText(wb))) {
-    WriteErrorNotice(wb);
+  const platform::FileSaveResult saved =
+      platform::ReplaceFileContents(wb.SaveFileName, DataFileText(wb));
+  if (!saved.Saved()) {
+    FileWriteNotice(wb.ui, " --> ERROR WRITING TO FILE ... ", "(Data NOT Saved)",
+                    platform::SystemReasonText(saved.error), NoticeSound::kWarble);
     return true;
   }
   return false;

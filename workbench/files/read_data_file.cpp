@@ -1,38 +1,48 @@
 #include "workbench/files/read_data_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
+#include "workbench/files/data_file_scan.h"
 #include "workbench/files/save_data_file.h"
+#include "workbench/screen/file_notices.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {
 
-// A data file is small: 200 rows and a few dozen key lines. Anything far
-// larger is not one.
-constexpr std::streamsize kLargestFile = 4 << 20;
+// Bytes taken from the file at a time.
+constexpr std::size_t kReadPiece = 64 << 10;
 
-void FileNotice(Workbench& wb, const std::string& path, const std::string& line) {
-  auto& ui = wb.ui;
-  ui.FullScreen();
-  ui.Screen().ClearWindow();
-  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEnd("file = ", ScreenGlyphs(path), 70);
-  ui.FillMenuLines({line});
-  ui.ShowNotice(kFrameSolid, true);
-  ui.Warble();
-  ui.HitKeyToContinue();
-  ui.FullScreen();
+void FileNotice(Workbench& wb, const std::string& path, const std::string& line,
+                const std::string& reason = "") {
+  FileReadNotice(wb.ui, wb.SearchError, path, line, reason, NoticeSound::kWarble);
+}
+
+// Reads the file into scan, as far as it wants; 0, or why the file cannot
+// be read.
+int ScanFile(const std::string& path, DataFileScan& scan) {
+  platform::InputFile file;
+  if (const int error = file.Open(path); error != 0) return error;
+  std::vector<char> piece(kReadPiece);
+  for (;;) {
+    int error = 0;
+    const std::size_t n = file.Read(piece.data(), piece.size(), error);
+    if (error != 0) return error;
+    if (n == 0) break;
+    if (!scan.Feed(std::string_view(piece.data(), n))) return 0;
+  }
+  scan.Finish();
+  return 0;
 }
 
 void TooLargeNotice(Workbench& wb, bool append) {
@@ -76,26 +86,18 @@ int AskMenu(Workbench& wb, int column, int row, const char* title,
 }  // namespace
 
 bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int code = wb.SearchError != 0 ? wb.SearchError : platform::DosErrorOfErrno(errno);
-    FileNotice(wb, path, platform::DosErrorText(code));
+  DataFileScan scan(append);
+  if (const int error = ScanFile(path, scan); error != 0) {
+    // The line the chooser's last directory search gives, and why the file
+    // itself cannot be read.
+    FileNotice(wb, path, platform::DosErrorText(wb.SearchError), platform::SystemReasonText(error));
     return false;
   }
-  std::string bytes(static_cast<std::size_t>(kLargestFile) + 1, '\0');
-  in.read(bytes.data(), kLargestFile + 1);
-  const std::streamsize got = in.gcount();
-  if (in.bad() || (!in.eof() && !in)) {
-    FileNotice(wb, path, "FILE NOT READABLE");
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(got));
-  std::vector<std::string> lines;
-  if (got > kLargestFile || !SplitDataFile(bytes, lines)) {
+  if (scan.NotADataFile()) {
     FileNotice(wb, path, "NOT A DATA FILE");
     return false;
   }
-  if (!ReadDataLines(wb, lines, append)) TooLargeNotice(wb, append);
+  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort())) TooLargeNotice(wb, append);
   return true;
 }
 

@@ -10,9 +10,7 @@ namespace velmor {
 
 double TermAt(int function, int xtran, double x, bool& math_error) {
   const TermValue u = TransformValue(xtran, x, math_error);
-  const TermValue v = FunctionValue(function, u.value, math_error);
-  if (!v.usable) math_error = true;
-  return v.value;
+  return FunctionValue(function, u.value, math_error).value;
 }
 
 double CombinationValue(int ytran, int n, const TermCodes& function, const TermCodes& xtran,

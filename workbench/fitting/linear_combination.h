@@ -10,10 +10,11 @@ namespace velmor {
 using TermCodes = std::array<int, kMaxTerms + 1>;     // 1..9
 using TermCoefs = std::array<double, kMaxTerms + 1>;  // 1..9
 
-// One term's basis value, function(transform(x)). A value the function
-// cannot give (ln of a non-positive value, exp out of range) raises the math
-// error flag like every other illegal operation, so that a fit drops the
-// trial and a task reports it.
+// One term's basis value, function(transform(x)). The usable flags are not
+// consulted: the transforms raise the math error flag through the guarded
+// arithmetic, while the functions ln and exp give their stand-in values
+// (-100, e^+-100) without raising it, so a fit keeps a form whose ln(x)
+// term meets x <= 0 and an evaluation there reports no illegal operation.
 double TermAt(int function, int xtran, double x, bool& math_error);
 
 // y of Ytran(y) = sum of coef[i] * TermAt(function[i], xtran[i], x), i = 1..n.

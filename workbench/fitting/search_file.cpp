@@ -7,14 +7,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "platform/system/text_lines.h"
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/file_notices.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 
@@ -63,16 +65,26 @@ std::string Upper(std::string text) {
   return text;
 }
 
-void ReadErrorNotice(Workbench& wb, const std::string& path, const std::string& line) {
-  auto& ui = wb.ui;
-  ui.FullScreen();
-  ui.MenuTitle = wb.SearchError != 0 ? "FILE ERROR" : KeepEnd("file = ", path, 70);
-  ui.MenuText[1] = line;
-  ui.MenuCount = 1;
-  ui.ShowNotice(kFrameSolid, true);
-  ui.Beep();
-  ui.HitKeyToContinue();
-  ui.FullScreen();
+void ReadErrorNotice(Workbench& wb, const std::string& path, const std::string& line,
+                     const std::string& reason = "") {
+  FileReadNotice(wb.ui, wb.SearchError, path, line, reason, NoticeSound::kBeep);
+}
+
+// Up to limit bytes of the file, and 0; or why it cannot be read.
+int ReadStart(const std::string& path, std::size_t limit, std::string& bytes) {
+  platform::InputFile file;
+  if (const int error = file.Open(path); error != 0) return error;
+  bytes.assign(limit, '\0');
+  std::size_t got = 0;
+  while (got < limit) {
+    int error = 0;
+    const std::size_t n = file.Read(bytes.data() + got, limit - got, error);
+    if (error != 0) return error;
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.resize(got);
+  return 0;
 }
 
 // The chosen entry's name on disk: the chooser gives it less its
@@ -119,17 +131,10 @@ std::string SearchFileText(const SearchDefinition& definition, bool percent_erro
 
 bool ParseSearchFile(const std::string& bytes, SearchDefinition& definition, bool& percent_error) {
   if (bytes.size() > kLargestSearchFile) return false;
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size() && static_cast<int>(lines.size()) < kSearchFileLines) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::vector<std::string> lines = platform::SplitTextLines(bytes, {});
+  if (lines.size() > std::size_t{kSearchFileLines}) lines.resize(kSearchFileLines);
+  for (const std::string& line : lines)
     if (line.find('\0') != std::string::npos) return false;
-    lines.push_back(line);
-    start = end + 1;
-  }
   if (static_cast<int>(lines.size()) < kSearchFileLines) return false;
   int max_terms = 0;
   int min_terms = 0;
@@ -158,19 +163,14 @@ bool ReadSearchDefinition(Workbench& wb, const SearchFileChooser& choose) {
   const std::string path = ChosenPath(wb, chosen);
   ui.FullScreen();
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int code = wb.SearchError != 0 ? wb.SearchError : platform::DosErrorOfErrno(errno);
-    ReadErrorNotice(wb, path, platform::DosErrorText(code));
+  std::string bytes;
+  if (const int error = ReadStart(path, kLargestSearchFile + 1, bytes); error != 0) {
+    // The line the chooser's last directory search gives, and why the file
+    // itself cannot be read.
+    ReadErrorNotice(wb, path, platform::DosErrorText(wb.SearchError),
+                    platform::SystemReasonText(error));
     return false;
   }
-  std::string bytes(kLargestSearchFile + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    ReadErrorNotice(wb, path, "FILE NOT READABLE");
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (!ParseSearchFile(bytes, wb.Search, wb.FitCriteria)) {
     ReadErrorNotice(wb, path, "NOT AN EQUATION SEARCH DEFINITION FILE");
     return false;
@@ -205,21 +205,16 @@ void SaveSearchDefinition(Workbench& wb) {
 }
 
 bool WriteSearchDefinition(Workbench& wb) {
-  auto& ui = wb.ui;
   struct stat existing {};
   if (::stat(wb.SearchFileName.c_str(), &existing) == 0 &&
       !ConfirmOverwrite(wb.ui, wb.SearchFileName))
     return true;
-  if (!platform::ReplaceFileContents(wb.SearchFileName,
-                                     SearchFileText(wb.Search, wb.FitCriteria))) {
-    ui.FullScreen();
-    ui.Beep();
-    ui.MenuTitle = "--> ERROR WRITING TO FILE ...";
-    ui.MenuText[1] = "(Equation Search Definition NOT Saved)";
-    ui.MenuCount = 1;
-    ui.ShowNotice(kFrameSolid, true);
-    ui.HitKeyToContinue();
-    ui.FullScreen();
+  const platform::FileSaveResult saved =
+      platform::ReplaceFileContents(wb.SearchFileName, SearchFileText(wb.Search, wb.FitCriteria));
+  if (!saved.Saved()) {
+    FileWriteNotice(wb.ui, "--> ERROR WRITING TO FILE ...",
+                    "(Equation Search Definition NOT Saved)",
+                    platform::SystemReasonText(saved.error), NoticeSound::kBeep);
     return true;
   }
   return false;

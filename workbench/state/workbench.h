@@ -14,6 +14,7 @@
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/compiled_expression.h"
 #include "workbench/state/parser_state.h"
+#include "workbench/state/pattern_search_state.h"
 #include "workbench/state/search_definition.h"
 
 namespace velmor {
@@ -174,6 +175,7 @@ struct Workbench {
   int ConstantCount = 0;
   bool CompileError = false;
   bool FitCriteria = false;   // true: percent error, false: total error
+  PatternSearch Pattern;      // the user-defined fit's search
   CandidateTable Candidates;  // rows 1..CandidateCount, best first
   int CandidateCount = 0;
   TrialEquation Trial;

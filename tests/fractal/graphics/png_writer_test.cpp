@@ -1,6 +1,7 @@
 #include "platform/graphics/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -86,6 +87,24 @@ TEST_F(PngWriterTest, FailureIsReportedAndLeavesTheOldFileAlone) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_))
     ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST_F(PngWriterTest, ALinkIsFollowedAndNoRegularFileIsReplaced) {
+  const Framebuffer picture(4, 4, {{0, 0, 0}, {9, 9, 9}});
+  std::ofstream(directory_ / "real.png") << "old picture";
+  std::filesystem::create_symlink("real.png", directory_ / "link.png");
+  ASSERT_EQ(WritePngFile(picture, (directory_ / "link.png").string()), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "link.png"));
+  EXPECT_TRUE(nodra_test::ReadPngFile((directory_ / "real.png").string()).ok);
+
+  // A device or pipe named as the picture stays what it is.
+  ASSERT_EQ(mkfifo((directory_ / "pipe.png").c_str(), 0600), 0);
+  EXPECT_EQ(WritePngFile(picture, (directory_ / "pipe.png").string()), "not a regular file");
+  EXPECT_TRUE(std::filesystem::is_fifo(directory_ / "pipe.png"));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_))
+    ++files;
+  EXPECT_EQ(files, 3);
 }
 
 }  // namespace

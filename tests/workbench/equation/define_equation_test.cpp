@@ -141,22 +141,34 @@ TEST_F(DefineEquationTest, EmptyAnswerIsAnError) {
 TEST_F(DefineEquationTest, UserEquationGoesOnToTheConstantsScreen) {
   wb.ConstantUsedSaved.fill(false);
   Answer("c0*exp(c1*x)+c2");
-  ASSERT_TRUE(Define('E'));
+  EXPECT_FALSE(Define('E'));  // waits in the constants screen's menu
+  EXPECT_EQ(TextAt(24, 1, " INITIALIZE CONSTANTS IN EQUATION "),
+            " INITIALIZE CONSTANTS IN EQUATION ");
   EXPECT_EQ(wb.UserEquation, "C0*EXP(C1*X)+C2");
   EXPECT_EQ(Listing(wb.UserEquationCode), "1 2 0 * EXP * 3 +");
   EXPECT_FALSE(wb.NoEquation);
   EXPECT_EQ(wb.ConstantCount, 3);
   EXPECT_EQ(wb.ConstantUsedSaved, (std::array<bool, kConstants>{true, true, true}));
-  // The constants screen is left as with Esc until the fit exists.
+
+  // Left with Esc: the equation stays stored, CompileError tells the caller
+  // that no fit is to follow.
+  backend.Type("n");
+  Answer("c0*x");
+  backend.Press(27);
+  EXPECT_TRUE(Define('E'));
+  EXPECT_EQ(wb.UserEquation, "C0*X");
   EXPECT_TRUE(wb.CompileError);
 }
 
 TEST_F(DefineEquationTest, EquationWithoutConstantsWarnsForACurveFit) {
   Answer("x+1");
-  ASSERT_TRUE(Define('E'));
-  EXPECT_EQ(TextAt(2, 2, "Warning... no constants (C0-C9) are used"),
-            "Warning... no constants (C0-C9) are used");
+  // The warning is no error: the equation is stored and the constants
+  // screen follows (drawn over the message area).
+  EXPECT_FALSE(Define('E'));
   EXPECT_EQ(wb.UserEquation, "X+1");
+  EXPECT_FALSE(wb.CompileError);
+  EXPECT_EQ(wb.ConstantCount, 0);
+  EXPECT_EQ(TextAt(57, 12, "Choose Option"), "Choose Option");
 }
 
 TEST_F(DefineEquationTest, LongTextFillsTheTwoRowField) {

@@ -1,12 +1,17 @@
 #include "workbench/files/data_file_reader.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "files_fixture.h"
 #include "workbench/equation/stored_formula.h"
+#include "workbench/files/data_file_keys.h"
+#include "workbench/files/data_file_scan.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/files/read_data_file.h"
 
@@ -360,6 +365,7 @@ TEST_F(ReadDataFileCommand, MissingFileShowsItsNameAndFileNotFound) {
   ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + "gone.X_Y", false)); }));
   EXPECT_TRUE(ScreenShows("gone.X_Y"));
   EXPECT_TRUE(ScreenShows("FILE NOT FOUND"));
+  EXPECT_TRUE(ScreenShows(" no such file or directory "));
   EXPECT_EQ(wb.PointCount, 3);
 }
 
@@ -371,6 +377,183 @@ TEST_F(ReadDataFileCommand, TooManyRowsShowsTheNotice) {
   ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "big.X_Y", false)); }));
   EXPECT_TRUE(ScreenShows(" .. file too large .. "));
   EXPECT_EQ(wb.PointCount, 200);
+}
+
+TEST_F(DataFileReader, CrLfAndCrAloneEndLinesAlike) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(end == std::string("\r") ? "CR" : end == std::string("\n") ? "LF" : "CR LF");
+    const std::string e = end;
+    EXPECT_TRUE(Read("a" + e + "b" + e + "1 2" + e + "3 4" + e + "5 6" + e + "End Of Data" + e +
+                     "PlotTitle=three" + e));
+    EXPECT_EQ(wb.PointCount, 3);
+    EXPECT_EQ(X(3), 5.0);
+    EXPECT_EQ(wb.VariableName[2], "b");
+    EXPECT_EQ(wb.Plot.PlotTitle, "three");
+  }
+}
+
+TEST(DataFileKeys, TheTableServesWriterAndReader) {
+  // Every key the writer puts after "End Of Data" is one the reader knows,
+  // in any case; the equation section's own keys are not settings.
+  std::vector<std::string> names;
+  for (const DataFileKey& key : SettingKeys()) {
+    names.push_back(key.name);
+    EXPECT_EQ(FindDataFileKey(KeyUpper(key.name)), &key) << key.name;
+  }
+  EXPECT_EQ(names.size(), 23u);
+  EXPECT_EQ(names.front(), "PlotTitle");
+  EXPECT_EQ(names.back(), "YdataTranspose");
+  EXPECT_EQ(FindDataFileKey("FITCRITERIA"), &FitCriteriaKey());
+  EXPECT_EQ(FindDataFileKey("KINDEQN"), nullptr);
+  EXPECT_EQ(FindDataFileKey("C1"), nullptr);
+  EXPECT_EQ(FindDataFileKey("PlotTitle"), nullptr);  // the reader compares upper case
+}
+
+// The scan takes a file's lines only as far as the reader will use them.
+std::vector<std::string> RowsText(int count) {
+  std::vector<std::string> lines = {"x", "y"};
+  for (int i = 1; i <= count; ++i) lines.push_back(std::to_string(i) + " " + std::to_string(2 * i));
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
+  std::string text;
+  for (const auto& line : lines) text += line + end;
+  return text;
+}
+
+DataFileScan Scanned(const std::string& bytes, bool append, std::size_t piece) {
+  DataFileScan scan(append);
+  bool more = true;
+  for (std::size_t at = 0; more && at < bytes.size(); at += piece)
+    more = scan.Feed(std::string_view(bytes).substr(at, piece));
+  if (more) scan.Finish();
+  return scan;
+}
+
+TEST(DataFileScan, StopsAfterTheRowBeyondTheTable) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool append;
+    bool cut_short;
+    bool not_data;
+    std::size_t lines_at_most;
+  };
+  std::vector<std::string> keys = RowsText(200);
+  keys.push_back("End Of Data");
+  keys.push_back("PlotTitle=full 1 2");
+  const Case cases[] = {
+      {"a million rows", Joined(RowsText(1000000)), false, true, false, 202 + 8192},
+      {"exactly 200 rows and keys", Joined(keys), false, false, false, 204},
+      {"201 rows", Joined(RowsText(201)), false, true, false, 203},
+      {"a key line with two numbers counts when appending", Joined(keys) + "9 9\r\n", true, true,
+       false, 205},
+      {"NUL", "a\r\nb\r\n1 2\r\n" + std::string(1, '\0'), false, false, true, 9},
+      {"no rows in many lines", Joined(std::vector<std::string>(30000, "note=1")), false, false,
+       true, DataFileScan::kMostLines + 8192},
+      {"no rows in one huge line", std::string(DataFileScan::kMostBytes + 70000, 'z'), false, false,
+       true, 1},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t piece : {std::size_t{7}, std::size_t{65536}}) {
+      SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+      const DataFileScan scan = Scanned(c.bytes, c.append, piece);
+      EXPECT_EQ(scan.CutShort(), c.cut_short);
+      EXPECT_EQ(scan.NotADataFile(), c.not_data);
+      EXPECT_LE(scan.Lines().size(), c.lines_at_most);
+      for (const auto& line : scan.Lines()) EXPECT_LE(line.size(), std::size_t{kMaxText});
+    }
+  }
+}
+
+TEST(DataFileScan, CtrlZEndsTheLastLineToo) {
+  for (std::size_t piece : {std::size_t{1}, std::size_t{100}}) {
+    const DataFileScan scan = Scanned(
+        "a\nb\n1 2\x1a"
+        "3 4\n",
+        false, piece);
+    EXPECT_EQ(scan.Lines(), (std::vector<std::string>{"a", "b", "1 2"})) << piece;
+    EXPECT_FALSE(scan.CutShort());
+  }
+}
+
+TEST_F(DataFileReader, AMillionRowsReadTheFirstTwoHundred) {
+  const DataFileScan scan = Scanned(Joined(RowsText(1000000)), false, 65536);
+  EXPECT_FALSE(ReadDataLines(wb, scan.Lines(), false, scan.CutShort()));
+  EXPECT_EQ(wb.PointCount, 200);
+  EXPECT_EQ(Y(200), 400.0);
+}
+
+TEST_F(ReadDataFileCommand, FifteenMegabytesOfRowsShowTooLarge) {
+  {
+    std::ofstream out(root + "huge.X_Y", std::ios::binary);
+    out << "x\r\ny\r\n";
+    for (int i = 1; i <= 1000000; ++i) out << i << ".25 " << 2 * i << ".5\r\n";
+  }
+  ASSERT_GT(std::filesystem::file_size(root + "huge.X_Y"), 15000000u);
+  ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "huge.X_Y", false)); }));
+  EXPECT_TRUE(ScreenShows(" .. file too large .. "));
+  EXPECT_EQ(wb.PointCount, 200);
+  EXPECT_EQ(X(200), 200.25);
+}
+
+TEST_F(ReadDataFileCommand, OversizedJunkIsNoDataFile) {
+  Rows(3);
+  std::ofstream(root + "junk.X_Y") << std::string(5 << 20, 'j');
+  wb.SearchError = 0;
+  Key('\r');
+  ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + "junk.X_Y", false)); }));
+  EXPECT_TRUE(ScreenShows("NOT A DATA FILE"));
+  EXPECT_EQ(wb.PointCount, 3);
+}
+
+TEST_F(ReadDataFileCommand, CrOnlyFileReadsEveryPoint) {
+  std::ofstream(root + "mac.X_Y", std::ios::binary) << "a\rb\r1 2\r3 4\r5 6\r";
+  ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "mac.X_Y", false)); }));
+  EXPECT_EQ(wb.PointCount, 3);
+}
+
+TEST_F(ReadDataFileCommand, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  // A named pipe would hang an ordinary open until something writes to it.
+  Rows(3);
+  ASSERT_EQ(::mkfifo((root + "pipe.X_Y").c_str(), 0600), 0);
+  Directory("OLD.X_Y");
+  for (const char* name : {"pipe.X_Y", "OLD.X_Y"}) {
+    SCOPED_TRACE(name);
+    wb.SearchError = 0;
+    console.Screen().ClearWindow();
+    Key('\r');
+    ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + name, false)); }));
+    EXPECT_TRUE(ScreenShows("file = "));
+    EXPECT_TRUE(ScreenShows("FILE NOT FOUND"));
+    EXPECT_TRUE(ScreenShows(" not a regular file "));
+    EXPECT_EQ(wb.PointCount, 3);
+  }
+}
+
+TEST_F(ReadDataFileCommand, UnreadableFileShowsThePartsLineAndTheReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads files of any mode";
+  std::ofstream(root + "secret.X_Y") << "a\nb\n1 2\n";
+  ::chmod((root + "secret.X_Y").c_str(), 0);
+  struct Case {
+    int search_error;
+    const char* title;
+    const char* line;
+  };
+  for (const Case c :
+       {Case{0, "file = ", "FILE NOT FOUND"}, Case{3, "FILE ERROR", "PATH NOT FOUND"},
+        Case{5, "FILE ERROR", "ACCESS DENIED"}}) {
+    SCOPED_TRACE(c.line);
+    wb.SearchError = c.search_error;
+    console.Screen().ClearWindow();
+    Key('\r');
+    ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + "secret.X_Y", false)); }));
+    EXPECT_TRUE(ScreenShows(c.title));
+    EXPECT_TRUE(ScreenShows(c.line));
+    EXPECT_TRUE(ScreenShows(" permission denied "));
+    EXPECT_FALSE(ScreenShows("FILE NOT READABLE"));
+  }
 }
 
 }  // namespace

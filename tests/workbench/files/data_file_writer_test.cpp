@@ -239,6 +239,7 @@ TEST_F(DataFileWriter, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(abandoned);
   EXPECT_TRUE(ScreenShows(" --> ERROR WRITING TO FILE ... "));
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" permission denied "));  // the system's reason, a line of its own
   EXPECT_EQ(Slurp(root + "locked/keep.X_Y"), "precious\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "locked"),
                           std::filesystem::directory_iterator()),
@@ -265,6 +266,7 @@ TEST_F(DataFileWriter, WriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
   ASSERT_TRUE(ran);
   EXPECT_TRUE(abandoned);
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" file size limit reached "));
   EXPECT_EQ(Slurp(root + "keep.X_Y"), "precious\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
                           std::filesystem::directory_iterator()),
@@ -272,8 +274,8 @@ TEST_F(DataFileWriter, WriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
 }
 
 TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
-  // A target that is a directory cannot be replaced: the rename fails after
-  // the text was written, and the directory with its contents stays.
+  // A target that is a directory is refused before anything is written, and
+  // the directory with its contents stays.
   SmallPieceOfWork();
   Directory("taken.X_Y");
   File("taken.X_Y/inside");
@@ -284,7 +286,78 @@ TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
   ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
   EXPECT_TRUE(abandoned);
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" not a regular file "));
   EXPECT_TRUE(std::filesystem::exists(root + "taken.X_Y/inside"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(DataFileWriter, SaveThroughALinkWritesItsTarget) {
+  SmallPieceOfWork();
+  Directory("store");
+  std::ofstream(root + "store/real.X_Y") << "old\r\n";
+  std::filesystem::create_symlink("store/real.X_Y", root + "run.X_Y");
+  Type("run\r");
+  Key('O');
+  ASSERT_TRUE(Runs([&] { SaveDataFile(wb); }));
+  EXPECT_TRUE(ScreenShows(" has been saved "));
+  EXPECT_TRUE(std::filesystem::is_symlink(root + "run.X_Y"));
+  EXPECT_EQ(Slurp(root + "store/real.X_Y"), DataFileText(wb));
+}
+
+TEST_F(DataFileWriter, WhatIsNoRegularFileIsRefusedAndLeftAlone) {
+  SmallPieceOfWork();
+  ASSERT_EQ(::mkfifo((root + "pipe.X_Y").c_str(), 0600), 0);
+  wb.SaveFileName = root + "pipe.X_Y";
+  Key('O');
+  Key('\r');
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = WriteDataFile(wb); }));
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" not a regular file "));
+  EXPECT_TRUE(std::filesystem::is_fifo(root + "pipe.X_Y"));
+}
+
+TEST_F(DataFileWriter, ReadOnlyFileIsRefusedAfterTheOverwriteQuestion) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  SmallPieceOfWork();
+  wb.DataChanged = true;
+  std::ofstream(root + "ro.X_Y") << "precious\r\n";
+  ::chmod((root + "ro.X_Y").c_str(), 0444);
+  Type("ro\r");
+  Key('O');
+  Key('\r');
+  bool abandoned = false;
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(ScreenShows(" FILE SAVE HAS BEEN ABANDONED "));
+  EXPECT_TRUE(wb.DataChanged);
+  EXPECT_EQ(Slurp(root + "ro.X_Y"), "precious\r\n");
+}
+
+TEST_F(DataFileWriter, ReadOnlyFileShowsTheSaveErrorNoticeWithItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  SmallPieceOfWork();
+  std::ofstream(root + "RO.X_Y") << "precious\r\n";
+  ::chmod((root + "RO.X_Y").c_str(), 0444);
+  wb.SaveFileName = root + "RO.X_Y";
+  Key('O');
+  ASSERT_FALSE(Runs([&] { WriteDataFile(wb); }));  // stops at HIT KEY TO CONTINUE
+  EXPECT_TRUE(ScreenShows(" --> ERROR WRITING TO FILE ... "));
+  EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" the file is read-only "));
+}
+
+TEST_F(DataFileWriter, ATemporaryFileLeftByAKilledSaveGoesAtTheNextSave) {
+  SmallPieceOfWork();
+  std::ofstream(root + "keep.X_Y") << "old\r\n";
+  std::ofstream(root + ".keep.X_Y.saving-Zq81xY") << "half";
+  wb.SaveFileName = root + "keep.X_Y";
+  Key('O');
+  ASSERT_TRUE(Runs([&] { WriteDataFile(wb); }));
+  EXPECT_EQ(Slurp(root + "keep.X_Y"), DataFileText(wb));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
                           std::filesystem::directory_iterator()),
             1);

@@ -4,6 +4,7 @@
 
 #include "workbench/fitting/common_forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,14 +148,32 @@ TEST_F(CommonFormsTest, PercentErrorGivesTwoRowsPerForm) {
 }
 
 TEST_F(CommonFormsTest, FormsThatFaultOnTheDataAreLeftOut) {
-  // x <= 0: every ln x term faults; no zero x, so 1/x is fine.
+  // x <= 0: the ln x transform faults; no zero x, so 1/x is fine. The ln(x)
+  // function gives its stand-in -100 without a fault, so the Logarithmic
+  // forms stay in.
   PointsOf({-3, -2, -1, 1, 2}, [](double x) { return 2 + 0.5 * x; });
   Key(13);
   Key('x');
   EXPECT_TRUE(Fit());
-  EXPECT_EQ(wb.CandidateCount, 13);
-  EXPECT_FALSE(AnyRowUses(2, 3));   // x of ln(x)
-  EXPECT_FALSE(AnyRowUses(10, 1));  // ln(x)
+  EXPECT_EQ(wb.CandidateCount, 15);
+  EXPECT_FALSE(AnyRowUses(2, 3));  // x of ln(x)
+  EXPECT_TRUE(AnyRowUses(10, 1));  // ln(x)
+  EXPECT_FALSE(wb.MathErrorFlag);
+}
+
+TEST_F(CommonFormsTest, DataAtXZeroRanksEightForms) {
+  // 1/x and the ln x transform fault at x = 0 (forms 2, 4, 6, 8, 9, 11, 14,
+  // 15, 17, 18); the rest, the two with the ln(x) function among them, are
+  // ranked.
+  PointsOf({0, 1, 2, 3, 4}, [](double x) { return 1 + x; });
+  Key(13);
+  Key('x');
+  EXPECT_TRUE(Fit());
+  EXPECT_EQ(wb.CandidateCount, 8);
+  std::vector<std::string> texts;
+  for (int r = 1; r <= wb.CandidateCount; ++r) texts.push_back(EquationText(wb, r));
+  for (const char* form : {"y = c1  + c2 ln(x)", "1/y = c1  + c2 ln(x)"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), form), texts.end()) << form;
   EXPECT_FALSE(wb.MathErrorFlag);
 }
 

@@ -27,16 +27,24 @@ TEST_F(FittingTest, ARowWithoutTermsIsTheUntransformedZero) {
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 9.0), 1.0);  // e^0
 }
 
-TEST_F(FittingTest, IllegalTermsRaiseTheMathErrorFlag) {
+TEST_F(FittingTest, IllegalTransformsRaiseTheMathErrorFlagLnAndExpFunctionsDoNot) {
   wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {{1, 1}, {10, 1}}, {1.0, 2.0});  // y = 1 + 2 ln x
   EXPECT_NEAR(EvaluateActive(wb, 1, std::exp(1.0)), 3.0, 1e-12);
   EXPECT_FALSE(wb.MathErrorFlag);
+  // The ln(x) function's stand-in for x <= 0 is -100, without a fault.
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 0.0), 1.0 - 200.0);
-  EXPECT_TRUE(wb.MathErrorFlag);
-  wb.MathErrorFlag = false;
+  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, -1.0), 1.0 - 200.0);
+  EXPECT_FALSE(wb.MathErrorFlag);
+  Candidate(3, 1, {{11, 1}}, {1.0});  // y = exp(x), limited to e^100
+  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 3, 150.0), std::exp(100.0));
+  EXPECT_FALSE(wb.MathErrorFlag);
   Candidate(2, 1, {{2, 2}}, {1.0});  // y = 1/x
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 2, 0.0), 1e100);
+  EXPECT_TRUE(wb.MathErrorFlag);
+  wb.MathErrorFlag = false;
+  Candidate(4, 1, {{2, 3}}, {1.0});  // y = ln x as a transform: guarded
+  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 4, -1.0), -100.0);
   EXPECT_TRUE(wb.MathErrorFlag);
 }
 

@@ -136,7 +136,7 @@ TEST_F(LeastSquaresTest, SingularAndIllegalTrialsAreNotRanked) {
       {"a term repeated", {{1, 1}, {2, 2}, {3, 4}}, 1, {kX, kX}, 0},
       {"ln y with a negative y", {{1, 1}, {2, -2}, {3, 4}}, 3, {kOne, kX}, 1},
       {"1/x at x = 0", {{0, 1}, {2, 2}, {3, 4}}, 1, {kOne, {2, 2}}, -1},
-      {"ln x at x = 0", {{0, 1}, {2, 2}, {3, 4}}, 1, {kOne, {10, 1}}, 1},
+      {"the ln x transform at x = 0", {{0, 1}, {2, 2}, {3, 4}}, 1, {kOne, {2, 3}}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +150,29 @@ TEST_F(LeastSquaresTest, SingularAndIllegalTrialsAreNotRanked) {
     }
     EXPECT_EQ(wb.CandidateCount, 0);
     EXPECT_FALSE(wb.Trial.NewBest);
+  }
+}
+
+TEST_F(LeastSquaresTest, LnAndExpFunctionsOutsideTheirRangeStillRank) {
+  // Their stand-ins (-100, e^+-100) raise no math error: the fit ignores
+  // the usable flags.
+  const struct {
+    const char* name;
+    std::initializer_list<std::pair<double, double>> points;
+    Term term;
+  } cases[] = {
+      {"ln(x) at x = 0", {{0, 1}, {2, 2}, {3, 4}}, {10, 1}},
+      {"ln(x) at x < 0", {{-1, 1}, {2, 2}, {3, 4}}, {10, 1}},
+      {"exp(x) past 100", {{1, 1}, {2, 2}, {150, 4}}, {11, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Points(c.points);
+    Trial(1, {kOne, c.term});
+    wb.CandidateCount = 0;
+    FitTrial(wb, FitCriterion::kTotal);
+    EXPECT_FALSE(wb.MathErrorFlag);
+    EXPECT_EQ(wb.CandidateCount, 1);
   }
 }
 

@@ -2,6 +2,7 @@
 // and save dialogs, and the search definition menu driven by keys.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,8 @@ TEST_F(SearchDefinitionTest, ReaderTakesFlagsCountsAndCriterion) {
   const Case cases[] = {
       // A lone star activates X transform 1 only; LF alone ends lines too.
       {"*\n***\n*\n3\n1\n*\n", 1, true, 3, 1, true},
+      // So does CR alone.
+      {"..*\r*\r*\r5\r2\r*\r", 1, false, 5, 2, true},
       // Only "*" exactly means percent error; the rest of a count line is skipped.
       {"..*\r\n*\r\n*\r\n 4 terms\r\n2\r\n* \r\n", 1, false, 4, 2, false},
       // Counts outside 1..9 are brought into range, the maximum not below the minimum.
@@ -165,6 +168,23 @@ TEST_F(SearchDefinitionTest, FailedWriteKeepsNothingAndSaysSo) {
   EXPECT_FALSE(Runs([&] { SaveSearchDefinition(wb); }));
   EXPECT_TRUE(ScreenShows("--> ERROR WRITING TO FILE ..."));
   EXPECT_TRUE(ScreenShows("(Equation Search Definition NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" no such file or directory "));
+}
+
+TEST_F(SearchDefinitionTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.ESD").c_str(), 0600), 0);
+  wb.SearchError = 0;
+  Key(' ');
+  ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadSearchDefinition(wb, Picks("PIPE"))); }));
+  EXPECT_TRUE(ScreenShows("file = "));
+  EXPECT_TRUE(ScreenShows("FILE NOT FOUND"));
+  EXPECT_TRUE(ScreenShows(" not a regular file "));
+
+  Type("PIPE\rO");
+  EXPECT_FALSE(Runs([&] { SaveSearchDefinition(wb); }));
+  EXPECT_TRUE(ScreenShows("(Equation Search Definition NOT Saved)"));
+  EXPECT_TRUE(ScreenShows(" not a regular file "));
+  EXPECT_TRUE(fs::is_fifo(dir + "/PIPE.ESD"));
 }
 
 TEST_F(SearchDefinitionTest, ReadOpensTheFileUnderItsOwnName) {

@@ -1,0 +1,83 @@
+#include "fractal/columns_ahead.h"
+
+#include <algorithm>
+
+namespace nodra {
+
+namespace {
+
+// Enough columns in hand that a slow column does not leave the other
+// workers waiting, few enough that a suspended painting stops soon.
+int WindowFor(int threads, int columns) {
+  return std::max(1, std::min(columns, std::max(32, 8 * threads)));
+}
+
+}  // namespace
+
+ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count)
+    : columns_(columns),
+      rows_(static_cast<std::size_t>(std::max(rows, 0))),
+      window_(WindowFor(threads, columns)),
+      count_(std::move(count)),
+      slots_(static_cast<std::size_t>(window_) * rows_),
+      ready_(std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(window_))) {
+  for (int slot = 0; slot < window_; ++slot) ready_[slot].store(-1);
+  workers_.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+}
+
+ColumnsAhead::~ColumnsAhead() {
+  stopping_.store(true);
+  Progress();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void ColumnsAhead::Progress() {
+  progress_.fetch_add(1, std::memory_order_release);
+  progress_.notify_all();
+}
+
+void ColumnsAhead::Work() {
+  for (;;) {
+    // Read before the conditions: a change made after this read shows in
+    // progress_, so the wait below cannot miss it.
+    const unsigned seen = progress_.load(std::memory_order_acquire);
+    if (stopping_.load()) return;
+    int column = next_.load();
+    if (column >= columns_) return;  // every column is claimed
+    const int taken = taken_.load(std::memory_order_acquire);
+    // Column taken + window_ would share the slot the painter still reads;
+    // while held, only the column the painter waits for may be begun.
+    const bool may_claim = column < taken + window_ && (!held_.load() || column <= taken);
+    if (!may_claim) {
+      progress_.wait(seen, std::memory_order_acquire);
+      continue;
+    }
+    if (!next_.compare_exchange_weak(column, column + 1)) continue;
+    count_(column, Slot(column));
+    std::atomic<int>& ready = ready_[column % window_];
+    ready.store(column, std::memory_order_release);
+    ready.notify_one();
+  }
+}
+
+std::span<const std::int32_t> ColumnsAhead::Take(int column) {
+  // The slot of the column before is free again: one more may be begun.
+  if (column != taken_.load()) {
+    taken_.store(column, std::memory_order_release);
+    Progress();
+  }
+  std::atomic<int>& ready = ready_[column % window_];
+  for (int holds = ready.load(std::memory_order_acquire); holds != column;
+       holds = ready.load(std::memory_order_acquire)) {
+    ready.wait(holds, std::memory_order_acquire);
+  }
+  return {Slot(column), rows_};
+}
+
+void ColumnsAhead::Hold(bool hold) {
+  held_.store(hold);
+  Progress();
+}
+
+}  // namespace nodra

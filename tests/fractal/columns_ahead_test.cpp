@@ -1,0 +1,111 @@
+// The workers that count columns ahead: every column counted once and taken
+// in order, none begun while the painting holds them, and an early end that
+// neither hangs nor counts the columns left.
+
+#include "fractal/columns_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace nodra {
+namespace {
+
+constexpr int kRows = 3;
+
+// Counts of column c are c, c + 1, c + 2; every start is recorded.
+class Recorder {
+ public:
+  ColumnsAhead::CountColumn Function() {
+    return [this](int column, std::int32_t* counts) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        started_.push_back(column);
+      }
+      for (int row = 0; row < kRows; ++row) counts[row] = column + row;
+    };
+  }
+  std::vector<int> Started() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return started_;
+  }
+  // Waits (a few seconds at most) until count columns were begun.
+  bool WaitForStarted(std::size_t count) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Started().size() < count) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<int> started_;
+};
+
+void ExpectCounts(std::span<const std::int32_t> counts, int column) {
+  ASSERT_EQ(counts.size(), static_cast<std::size_t>(kRows));
+  for (int row = 0; row < kRows; ++row) EXPECT_EQ(counts[row], column + row) << column;
+}
+
+TEST(ColumnsAheadTest, EveryColumnIsCountedOnceAndTakenInOrder) {
+  for (int threads : {2, 3, 8}) {
+    for (int columns : {1, 5, 1000}) {
+      Recorder recorder;
+      {
+        ColumnsAhead ahead(threads, columns, kRows, recorder.Function());
+        for (int column = 0; column < columns; ++column) ExpectCounts(ahead.Take(column), column);
+      }
+      std::vector<int> started = recorder.Started();
+      const std::set<int> once(started.begin(), started.end());
+      EXPECT_EQ(started.size(), static_cast<std::size_t>(columns)) << threads << " threads";
+      EXPECT_EQ(once.size(), started.size());
+    }
+  }
+}
+
+TEST(ColumnsAheadTest, HeldWorkersBeginNoColumnUntilReleased) {
+  Recorder recorder;
+  ColumnsAhead ahead(4, 10000, kRows, recorder.Function());
+  const int window = ahead.Window();
+  ExpectCounts(ahead.Take(0), 0);
+  // The window is full: columns 0 to window - 1, and no more.
+  ASSERT_TRUE(recorder.WaitForStarted(static_cast<std::size_t>(window)));
+  ahead.Hold(true);
+  // Taking columns frees their slots, but a held painting claims none.
+  for (int column = 1; column < 10; ++column) ExpectCounts(ahead.Take(column), column);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(recorder.Started().size(), static_cast<std::size_t>(window));
+  ahead.Hold(false);
+  for (int column = 10; column < 200; ++column) ExpectCounts(ahead.Take(column), column);
+}
+
+TEST(ColumnsAheadTest, TakingAColumnWhileHeldStillGetsIt) {
+  Recorder recorder;
+  ColumnsAhead ahead(2, 500, kRows, recorder.Function());
+  ahead.Hold(true);
+  // Whatever was claimed before the hold, the column waited for comes.
+  for (int column = 0; column < 100; ++column) ExpectCounts(ahead.Take(column), column);
+}
+
+TEST(ColumnsAheadTest, EndingEarlyStopsTheWorkersWithoutCountingTheRest) {
+  Recorder recorder;
+  int window = 0;
+  {
+    ColumnsAhead ahead(8, 100000, kRows, recorder.Function());
+    window = ahead.Window();
+    ExpectCounts(ahead.Take(0), 0);
+    ExpectCounts(ahead.Take(1), 1);
+  }
+  // At most the window beyond the last column taken was ever begun.
+  EXPECT_LE(recorder.Started().size(), static_cast<std::size_t>(window + 1));
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,89 @@
+#include "workbench/equation/constants_display.h"
+
+#include <cmath>
+
+#include "workbench/equation/user_fit_page.h"
+#include "workbench/numeric/guarded.h"
+#include "workbench/numeric/number_format.h"
+
+namespace velmor {
+
+namespace {
+
+// The cursor the box hangs from; its title runs on row 11 from column 6, so
+// the iteration number starts at column 31.
+constexpr int kCursorColumn = 3, kCursorRow = 9;
+constexpr int kNumberColumn = 31, kTitleRow = 11;
+// Where the values stand (item k on row kFirstItemRow + k), and the last
+// column inside the frame of the box as its title sizes it.
+constexpr int kValueColumn = 14, kFirstItemRow = 12, kLastInnerColumn = 45;
+constexpr double kLargestRatio = 1e9;
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string ValueText(const Workbench& wb, int k, int constant) {
+  const double value = wb.UserConstant[static_cast<std::size_t>(constant)];
+  std::string text = WithoutLeadingBlanks(NumberText(value));
+  if (!EquationsGroupInput(wb)) text += " +/- " + RelativeStepText(wb.Pattern.FitStep[k], value);
+  return text;
+}
+
+}  // namespace
+
+std::string RelativeStepText(double step, double constant) {
+  // A figure on the screen: a constant at 0 is no arithmetic error of the
+  // equation, so it does not reach the math error notice.
+  bool display_only = false;
+  double r = std::fabs(GuardedDivide(100000.0 * step, constant, display_only));
+  if (r > kLargestRatio) r = kLargestRatio;
+  r = std::round(r) / 100.0;
+  return WithoutLeadingBlanks(NumberText(r)).substr(0, 6) + "%";
+}
+
+void ShowConstants(Workbench& wb) {
+  Toolkit& ui = wb.ui;
+  auto& s = ui.Screen();
+  const PatternSearch& p = wb.Pattern;
+  ui.FullScreen();
+
+  if (p.FitIteration > 1) {
+    int k = 0;
+    for (int c = 0; c < kConstants; ++c) {
+      if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
+      ++k;
+      std::string text = ValueText(wb, k, c);
+      text.resize(kLastInnerColumn - kValueColumn + 1, ' ');
+      s.GotoXY(kValueColumn, kFirstItemRow + k);
+      s.Write(text);
+    }
+    s.GotoXY(kNumberColumn, kTitleRow);
+    s.Write(std::to_string(p.FitIteration));
+    return;
+  }
+
+  ui.MenuTitle =
+      EquationsGroupInput(wb)
+          ? "Constants in Equation"
+          : "Constants at Iteration # " + std::to_string(p.FitIteration) + std::string(13, ' ');
+  ui.MenuCount = 0;
+  ui.MenuText[1].clear();
+  ui.MenuValue[1].clear();
+  int k = 0;
+  for (int c = 0; c < kConstants; ++c) {
+    if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
+    ++k;
+    ui.MenuText[k] = "c" + std::to_string(c);
+    ui.MenuValue[k] = ValueText(wb, k, c);
+  }
+  ui.MenuCount = k;
+  ui.MenuHasValues = true;
+  s.GotoXY(kCursorColumn, kCursorRow);
+  ui.DrawMenuBox(kFrameSingle);
+  ui.MenuHasValues = false;
+  ui.FullScreen();
+}
+
+}  // namespace velmor

@@ -1,0 +1,79 @@
+#include "workbench/fitting/user_fit.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "workbench/equation/pattern_search.h"
+#include "workbench/fitting/fit_progress_screen.h"
+#include "workbench/fitting/quality_figures.h"
+#include "workbench/fitting/user_fit_screen.h"
+
+namespace velmor {
+
+namespace {
+
+// A notice in reverse colours hanging from column 20 of row 10.
+void FitNotice(Workbench& wb, int style, const std::string& title,
+               std::initializer_list<const char*> lines) {
+  Toolkit& ui = wb.ui;
+  ui.FullScreen();
+  ui.ReverseColours();
+  ui.MenuTitle = title;
+  ui.MenuCount = 0;
+  for (const char* line : lines) ui.MenuText[++ui.MenuCount] = line;
+  ui.MenuHasValues = false;
+  ui.Screen().GotoXY(20, 10);
+  ui.DrawMenuBox(style);
+  ui.NormalColours();
+  ui.FullScreen();
+}
+
+void NoConstantsNotice(Workbench& wb) {
+  FitNotice(wb, kFrameSolid, "FATAL ERROR",
+            {"A curve fit can NOT be performed", "with the present user equation", " ",
+             "There are no constants (C0-C9)", "specified within the equation"});
+  wb.ui.Beep();
+  wb.ui.HitKeyToContinue();
+}
+
+void TooFewPointsNotice(Workbench& wb) {
+  FitNotice(wb, kFrameDouble, "EXTREME CAUTION",
+            {"The results of this curvefit", "may not be a unique solution", " ",
+             "There are more constants in the", "equation than points to be fitted"});
+  wb.ui.Warble();
+  wb.ui.HitKeyToContinue();
+}
+
+}  // namespace
+
+void UserFit(Workbench& wb) {
+  if (!StartPatternSearch(wb)) {
+    NoConstantsNotice(wb);
+    return;
+  }
+  // From here on the user equation is the active equation, and the figures
+  // on the search screen are its own.
+  wb.NoEquation = false;
+  wb.EquationKind = kUserDefined;
+  SearchProgress advice;
+  YSpanAdvice(wb, advice);
+
+  UserFitScreen screen(wb);
+  screen.Draw();
+  if (wb.Pattern.FitParamCount > wb.WorkCount) {
+    TooFewPointsNotice(wb);
+    screen.Draw();
+  }
+  ScoreStartingPoint(wb);
+  RunPatternSearch(wb, screen);
+}
+
+UserFitFigures FiguresOfUserEquation(Workbench& wb) {
+  const EquationForm kind = wb.EquationKind;
+  wb.EquationKind = kUserDefined;
+  ActiveEquationStatistics(wb, wb.EquationPointer[1]);
+  wb.EquationKind = kind;
+  return {wb.Trial.TrialCorrCoeff, wb.Trial.TrialPctCorr, wb.Trial.TrialStdDev};
+}
+
+}  // namespace velmor
