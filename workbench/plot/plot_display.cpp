@@ -2,6 +2,7 @@
 
 #include "platform/graphics/png_writer.h"
 #include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
 
 namespace velmor {
 
@@ -62,7 +63,8 @@ std::string SaveGraphicsScreen(const Workbench& wb) {
   std::string png;
   std::string error;
   if (!platform::EncodePng(wb.Graphics.Screen(), 6, png, error)) return error;
-  if (!platform::ReplaceFileContents(path, png)) return "cannot write " + path;
+  const platform::FileSaveResult saved = platform::ReplaceFileContents(path, png);
+  if (!saved.Saved()) return path + ": " + platform::SystemReasonText(saved.error);
   return "";
 }
 
