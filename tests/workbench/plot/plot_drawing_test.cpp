@@ -141,8 +141,6 @@ TEST_F(ParabolaPlot, PointsOnTheFrameEdgeAreDrawnOnesJustOutsideAreNot) {
 }
 
 TEST(PointRadiusTest, AutomaticAndManual) {
-  platform::Console* none = nullptr;
-  (void)none;
   struct Case {
     bool manual;
     int size, max_y, radius;
