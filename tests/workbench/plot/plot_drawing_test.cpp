@@ -140,6 +140,14 @@ TEST_F(ParabolaPlot, PointsOnTheFrameEdgeAreDrawnOnesJustOutsideAreNot) {
   EXPECT_FALSE(Lit(ScreenColumn(wb, 4.05), row_outside - 10));
 }
 
+TEST(ToPixelTest, RoundsAndClamps) {
+  struct Case {
+    double v;
+    int pixel;
+  } cases[] = {{0.49, 0}, {2.5, 3}, {-2.5, -3}, {19999.6, 20000}, {1e9, 20000}, {-1e300, -20000}};
+  for (const Case& c : cases) EXPECT_EQ(ToPixel(c.v), c.pixel) << c.v;
+}
+
 TEST(PointRadiusTest, AutomaticAndManual) {
   struct Case {
     bool manual;
