@@ -44,7 +44,7 @@ void Paint(benchmark::State& state, platform::Display& display,
   setup.ColorCount = 16;
   setup.MaxIterations = 256;
   setup.Modulus = 4;
-  nodra::PictureMonitor monitor(display, nullptr, "");
+  nodra::PictureMonitor monitor(display, "");
   std::int64_t iterations = 0;
   for (auto _ : state) {
     nodra::SetVideoMode(adapter, 0x37, 0);  // Orchid 1024x768, 16 colours
@@ -135,7 +135,7 @@ void BM_Frame(benchmark::State& state) {
   setup.ColorCount = 16;
   nodra::SetVideoMode(adapter, 0x37, 0);
   platform::NullDisplay none;
-  nodra::PictureMonitor monitor(none, nullptr, "");
+  nodra::PictureMonitor monitor(none, "");
   Refresh refresh(monitor, adapter);
   nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
   platform::TerminalDisplayOptions options;

@@ -1,5 +1,7 @@
 #include "fractal/columns_ahead.h"
 
+#include <signal.h>
+
 #include <algorithm>
 
 namespace nodra {
@@ -22,8 +24,18 @@ ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count
       slots_(static_cast<std::size_t>(window_) * rows_),
       ready_(std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(window_))) {
   for (int slot = 0; slot < window_; ++slot) ready_[slot].store(-1);
+  // Signals from outside (Ctrl-C, a resize, a stop) go to the painter's
+  // thread, where the program looks for them: the workers start with them
+  // blocked. Faults stay with the thread that makes them.
+  sigset_t outside;
+  sigfillset(&outside);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT})
+    sigdelset(&outside, fault);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &outside, &before);
   workers_.reserve(static_cast<std::size_t>(threads));
   for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 ColumnsAhead::~ColumnsAhead() {

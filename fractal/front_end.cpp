@@ -6,6 +6,7 @@
 #include "fractal/float_model.h"
 #include "fractal/number_scanner.h"
 #include "fractal/video_bios.h"
+#include "platform/text/terminal_restore.h"
 
 namespace nodra {
 
@@ -116,13 +117,11 @@ char Upper(int key) {
 }  // namespace
 
 FrontEnd::FrontEnd(Keyboard& keyboard, std::FILE* out, VideoAdapter& adapter,
-                   PictureMonitor& monitor, Interruption* interruption, std::string program_name,
-                   PaintSettings settings)
+                   PictureMonitor& monitor, std::string program_name, PaintSettings settings)
     : keyboard_(keyboard),
       out_(out),
       adapter_(adapter),
       monitor_(monitor),
-      interruption_(interruption),
       program_name_(std::move(program_name)),
       settings_(settings) {}
 
@@ -365,7 +364,7 @@ FrontEnd::Step FrontEnd::Paint(bool julia) {
 
 bool FrontEnd::BeforeColumn() {
   monitor_.Tick(adapter_);
-  if (interruption_ != nullptr && interruption_->Requested() != 0) {
+  if (platform::EndRequested() != 0) {
     painting_end_ = Step::kInterrupt;
     return false;
   }
@@ -450,7 +449,8 @@ int FrontEnd::EndOnSignal() {
     std::fprintf(stderr, "%s: the picture was not saved to %s: %s\n", program_name_.c_str(),
                  monitor_.PicturePath().c_str(), save_error.c_str());
   }
-  const int signal_number = interruption_ != nullptr ? interruption_->Requested() : SIGINT;
+  const int requested = platform::EndRequested();
+  const int signal_number = requested != 0 ? requested : SIGINT;
   return 128 + signal_number;
 }
 

@@ -19,7 +19,7 @@ class FrontEnd : private ColumnWatch, private Keyboard::IdleTask {
   // program_name prefixes messages on standard error; settings say how the
   // picture is counted.
   FrontEnd(Keyboard& keyboard, std::FILE* out, VideoAdapter& adapter, PictureMonitor& monitor,
-           Interruption* interruption, std::string program_name, PaintSettings settings = {});
+           std::string program_name, PaintSettings settings = {});
 
   // The whole run; returns the exit status.
   int Run();
@@ -60,7 +60,6 @@ class FrontEnd : private ColumnWatch, private Keyboard::IdleTask {
   std::FILE* out_;
   VideoAdapter& adapter_;
   PictureMonitor& monitor_;
-  Interruption* interruption_;
   std::string program_name_;
   PaintSettings settings_;
   NodraState state_;

@@ -5,15 +5,16 @@
 
 #include <cerrno>
 
+#include "platform/text/terminal_restore.h"
+
 namespace nodra {
 
-InputStream::InputStream(int fd, const Interruption* interruption)
-    : fd_(fd), interruption_(interruption), terminal_(isatty(fd) == 1) {}
+InputStream::InputStream(int fd) : fd_(fd), terminal_(isatty(fd) == 1) {}
 
 InputStream::InputStream(std::string_view text) : ended_(true), buffer_(text) {}
 
 bool InputStream::Fill() {
-  interrupted_ = interruption_ != nullptr && interruption_->Requested() != 0;
+  interrupted_ = fd_ >= 0 && platform::EndRequested() != 0;
   if (interrupted_ || ended_) return false;
   if (position_ == buffer_.size()) {
     buffer_.clear();
@@ -27,7 +28,7 @@ bool InputStream::Fill() {
       return true;
     }
     if (n < 0 && errno == EINTR) {
-      if (interruption_ != nullptr && interruption_->Requested() != 0) {
+      if (platform::EndRequested() != 0) {
         interrupted_ = true;
         return false;
       }
@@ -57,7 +58,7 @@ bool InputStream::WaitFor(int milliseconds) {
   if (Buffered() || ended_) return true;
   pollfd p{fd_, POLLIN, 0};
   const int ready = poll(&p, 1, milliseconds);
-  return ready > 0 || (ready < 0 && interruption_ != nullptr && interruption_->Requested() != 0);
+  return ready > 0 || (ready < 0 && platform::EndRequested() != 0);
 }
 
 void InputStream::Unread(std::string_view bytes) {

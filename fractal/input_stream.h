@@ -2,13 +2,12 @@
 // The program's standard input as one stream of bytes, shared by the key
 // reads and the number reads so that nothing typed or piped is lost between
 // them: a number read leaves what it did not use for the next read, keys
-// included. Reads that a signal interrupts come back so the program can
-// look at the signal; otherwise they carry on.
+// included. Reads that a request to end interrupts (see
+// platform/text/terminal_restore.h) come back so the program can end in
+// order; otherwise they carry on.
 
 #include <string>
 #include <string_view>
-
-#include "fractal/interruption.h"
 
 namespace nodra {
 
@@ -16,8 +15,8 @@ enum class InputStatus { kByte, kEnd, kInterrupted };
 
 class InputStream {
  public:
-  // Reads fd (not owned); interruption may be null (nothing interrupts).
-  InputStream(int fd, const Interruption* interruption);
+  // Reads fd (not owned).
+  explicit InputStream(int fd);
   // A stream that holds just this text, then ends.
   explicit InputStream(std::string_view text);
 
@@ -42,7 +41,6 @@ class InputStream {
   bool Buffered() const { return position_ < buffer_.size(); }
 
   int fd_ = -1;
-  const Interruption* interruption_ = nullptr;
   bool terminal_ = false;
   bool ended_ = false;
   bool interrupted_ = false;

@@ -3,15 +3,17 @@
 // the input is put in raw mode (no line editing, no echo; Ctrl-C still
 // signals) only while a key is awaited, and while a picture is shown and
 // the keyboard is polled; the terminal's own settings are back at every
-// other moment. Terminal escape sequences become the PC's extended key
-// codes. Piped input is taken byte by byte as it comes.
+// other moment. What the terminal sends for a key goes through the
+// platform's key decoder (platform/text/key_decoder.h), so cursor and
+// function keys become the PC's extended key codes; only the bytes of one
+// key are taken, the rest stays for the number reads. Piped input is taken
+// byte by byte as it comes.
 
 #include <termios.h>
 
-#include <deque>
-
 #include "fractal/input_stream.h"
-#include "fractal/interruption.h"
+#include "platform/text/key_decoder.h"
+#include "platform/text/terminal_restore.h"
 
 namespace nodra {
 
@@ -19,7 +21,7 @@ enum class KeyStatus { kKey, kEnd, kInterrupted };
 
 class Keyboard {
  public:
-  Keyboard(InputStream& input, Interruption* interruption);
+  explicit Keyboard(InputStream& input);
   ~Keyboard();
   Keyboard(const Keyboard&) = delete;
   Keyboard& operator=(const Keyboard&) = delete;
@@ -41,21 +43,25 @@ class Keyboard {
   // key typed as soon as the prompt shows is not echoed.
   void PrepareForKey() { Raw(true); }
 
+  // What the terminal restore must know of this keyboard: its terminal's
+  // own settings and the raw ones (none when the input is no terminal).
+  platform::TerminalModes RestoreModes() const;
+
   InputStream& Input() { return input_; }
 
  private:
   void Raw(bool on);
   KeyStatus NextByte(unsigned char& byte, IdleTask* idle);
-  void DecodeEscape();
+  // Feeds the decoder the rest of a key that began with first.
+  void DecodeKey(unsigned char first);
 
   InputStream& input_;
-  Interruption* interruption_;
   bool terminal_ = false;
   termios normal_{};
   termios raw_{};
   bool raw_on_ = false;
   bool held_ = false;
-  std::deque<int> pending_;  // decoded codes not yet read
+  platform::KeyDecoder decoder_;
 };
 
 }  // namespace nodra

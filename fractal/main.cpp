@@ -10,12 +10,12 @@
 #include "fractal/float_model.h"
 #include "fractal/front_end.h"
 #include "fractal/input_stream.h"
-#include "fractal/interruption.h"
 #include "fractal/keyboard.h"
 #include "fractal/picture_monitor.h"
 #include "fractal/thread_setting.h"
 #include "fractal/video_adapter.h"
 #include "platform/graphics/display_factory.h"
+#include "platform/text/terminal_restore.h"
 
 namespace {
 
@@ -28,9 +28,18 @@ std::string Setting(const char* name) {
 
 int main() {
   const std::string program = nodra::kCoprocessorBuild ? "nodra87" : "nodra";
-  nodra::Interruption interruption;
-  nodra::InputStream input(STDIN_FILENO, &interruption);
-  nodra::Keyboard keyboard(input, &interruption);
+  nodra::InputStream input(STDIN_FILENO);
+  nodra::Keyboard keyboard(input);
+  // Every way out puts the terminal back; Ctrl-C, SIGTERM and SIGHUP ask
+  // for an orderly end (the picture saved), which the program takes at its
+  // next key read or column; a file-size limit fails the picture's save
+  // instead of ending the program.
+  platform::TerminalModes modes = keyboard.RestoreModes();
+  modes.output_fd = STDOUT_FILENO;
+  modes.orderly_end = true;
+  std::string restore_error;
+  if (!platform::ArmTerminalRestore(modes, restore_error))
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), restore_error.c_str());
 
   platform::DisplayRequest request;
   request.setting = Setting("NODRA_DISPLAY");
@@ -49,9 +58,10 @@ int main() {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
 
   nodra::VideoAdapter adapter;
-  nodra::PictureMonitor monitor(*display.display, &interruption, Setting("NODRA_PICTURE"));
-  nodra::FrontEnd front_end(keyboard, stdout, adapter, monitor, &interruption, program, paint);
+  nodra::PictureMonitor monitor(*display.display, Setting("NODRA_PICTURE"));
+  nodra::FrontEnd front_end(keyboard, stdout, adapter, monitor, program, paint);
   const int status = front_end.Run();
   std::fflush(stdout);
+  platform::DisarmTerminalRestore();
   return status;
 }

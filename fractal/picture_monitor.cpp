@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/png_writer.h"
+#include "platform/text/terminal_restore.h"
 
 namespace nodra {
 
@@ -15,24 +16,21 @@ constexpr int kPaintingPerShowing = 3;
 
 }  // namespace
 
-PictureMonitor::PictureMonitor(platform::Display& display, Interruption* interruption,
-                               std::string picture_path)
-    : display_(display), interruption_(interruption), picture_path_(std::move(picture_path)) {}
+PictureMonitor::PictureMonitor(platform::Display& display, std::string picture_path)
+    : display_(display), picture_path_(std::move(picture_path)) {}
 
 void PictureMonitor::Follow(const VideoAdapter& adapter) {
   if (adapter.InGraphicsMode()) {
     if (!showing_) {
       display_.Begin();
       showing_ = true;
-      if (interruption_ != nullptr) {
-        interruption_->SetScreenBytes(display_.RestoreSequence(), display_.ResumeSequence());
-      }
+      platform::SetTerminalScreen(display_.ResumeSequence(), display_.RestoreSequence());
     }
     ShowNow(adapter);
   } else if (showing_) {
     display_.End();
     showing_ = false;
-    if (interruption_ != nullptr) interruption_->SetScreenBytes("", "");
+    platform::SetTerminalScreen("", "");
   }
 }
 
@@ -46,7 +44,7 @@ void PictureMonitor::ShowNow(const VideoAdapter& adapter) {
 
 void PictureMonitor::Tick(const VideoAdapter& adapter) {
   if (!showing_ || !display_.Shows()) return;
-  if (interruption_ != nullptr && interruption_->TakeResumed()) {
+  if (platform::TakeResumed()) {
     ShowNow(adapter);
     return;
   }
@@ -55,7 +53,7 @@ void PictureMonitor::Tick(const VideoAdapter& adapter) {
 
 void PictureMonitor::Idle(const VideoAdapter& adapter) {
   if (!showing_ || !display_.Shows()) return;
-  const bool resumed = interruption_ != nullptr && interruption_->TakeResumed();
+  const bool resumed = platform::TakeResumed();
   if (resumed || display_.SizeChanged()) ShowNow(adapter);
 }
 

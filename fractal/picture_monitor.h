@@ -7,7 +7,6 @@
 #include <chrono>
 #include <string>
 
-#include "fractal/interruption.h"
 #include "fractal/video_adapter.h"
 #include "platform/graphics/display.h"
 
@@ -16,7 +15,10 @@ namespace nodra {
 class PictureMonitor {
  public:
   // picture_path: where to save the picture at the end ("" for nowhere).
-  PictureMonitor(platform::Display& display, Interruption* interruption, std::string picture_path);
+  // While a graphics mode is shown, the terminal restore (see
+  // platform/text/terminal_restore.h) knows how to give the text screen
+  // back and take it again.
+  PictureMonitor(platform::Display& display, std::string picture_path);
 
   // After every mode set.
   void Follow(const VideoAdapter& adapter);
@@ -36,7 +38,6 @@ class PictureMonitor {
   using Clock = std::chrono::steady_clock;
 
   platform::Display& display_;
-  Interruption* interruption_;
   std::string picture_path_;
   bool showing_ = false;
   Clock::time_point next_show_{};

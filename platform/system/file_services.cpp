@@ -122,6 +122,9 @@ FileSaveResult ReplaceFileContents(const std::string& path, const std::string& t
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists) {
     if (!S_ISREG(old.st_mode)) return {file_refusal::kNotRegularFile};
+    // Read-only for us, or for everyone (which root could write, but a
+    // file marked so is meant to be kept).
+    if ((old.st_mode & 0222) == 0) return {file_refusal::kReadOnlyFile};
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
       return {errno == EACCES ? file_refusal::kReadOnlyFile : errno};
   }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,11 @@ extern char** environ;
 
 namespace platform {
 namespace {
+
+// How often a wait looks again (and calls the wait hook).
+constexpr int kWaitStepMs = 10;
+// How long the commands left at the end get to go after SIGTERM.
+constexpr int kEndGraceMs = 500;
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -50,7 +56,11 @@ int StartCommand(const std::string& command, pid_t& child) {
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own, so that the command and whatever it
+  // starts can be ended together when the program ends.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
   char sh[] = "sh";
   char dash_c[] = "-c";
   std::string text = command;
@@ -89,7 +99,7 @@ PrinterPort PrinterPort::FromEnvironment() {
 
 PrinterPort::~PrinterPort() {
   EndJob();
-  ReapFinished();
+  EndCommandsLeft();
 }
 
 bool PrinterPort::Open() {
@@ -142,14 +152,29 @@ int PrinterPort::Write(std::string_view bytes) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_progress).count();
     if (waited >= kWriteTimeoutMs) return Fail(ETIMEDOUT);
     pollfd out{fd_, POLLOUT, 0};
-    poll(&out, 1, static_cast<int>(kWriteTimeoutMs - waited));
+    poll(&out, 1, static_cast<int>(std::min<long long>(kWaitStepMs, kWriteTimeoutMs - waited)));
+    if (wait_hook_) wait_hook_();
   }
   return 0;
 }
 
 int PrinterPort::Fail(int status) {
-  EndJob();
+  Abandon();  // the job has failed: nothing to wait for
   return status != 0 ? status : EIO;
+}
+
+void PrinterPort::Abandon() {
+  if (fd_ < 0) return;
+  close(fd_);
+  fd_ = -1;
+  if (child_ >= 0) unfinished_.push_back(child_);
+  child_ = -1;
+  ReapFinished();
+}
+
+void PrinterPort::Wait(int milliseconds) {
+  usleep(static_cast<useconds_t>(milliseconds) * 1000);
+  if (wait_hook_) wait_hook_();
 }
 
 int PrinterPort::EndJob() {
@@ -160,17 +185,19 @@ int PrinterPort::EndJob() {
   const pid_t child = child_;
   child_ = -1;
   const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kJobEndTimeoutMs);
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(job_end_timeout_ms_);
   for (;;) {
     int status = 0;
     const pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EIO;
     if (done < 0) return 0;  // reaped elsewhere: nothing to report
     if (std::chrono::steady_clock::now() >= deadline) {
-      unfinished_.push_back(child);  // still at work on its job: not an error
-      return 0;
+      // Stuck (a spooler that reads nothing and never ends) or just slow:
+      // the job has failed either way; it may still finish on its own.
+      unfinished_.push_back(child);
+      return ETIMEDOUT;
     }
-    usleep(5000);
+    Wait(kWaitStepMs);
   }
 }
 
@@ -179,6 +206,31 @@ void PrinterPort::ReapFinished() {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) != 0;
   });
+}
+
+std::vector<pid_t> PrinterPort::RunningCommands() {
+  ReapFinished();
+  std::vector<pid_t> running = unfinished_;
+  if (child_ >= 0) running.push_back(child_);
+  return running;
+}
+
+void PrinterPort::EndCommandsLeft() {
+  ReapFinished();
+  if (unfinished_.empty()) return;
+  // Each command leads its own process group (StartCommand).
+  for (const pid_t pid : unfinished_) kill(-pid, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndGraceMs);
+  while (!unfinished_.empty() && std::chrono::steady_clock::now() < deadline) {
+    usleep(static_cast<useconds_t>(kWaitStepMs) * 1000);
+    ReapFinished();
+  }
+  for (const pid_t pid : unfinished_) {
+    kill(-pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  unfinished_.clear();
 }
 
 }  // namespace platform

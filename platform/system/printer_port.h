@@ -8,16 +8,24 @@
 //
 // The channel opens on the first write or readiness query and stays open
 // until EndJob, which closes it: a command then sees the end of its input
-// (a spooler prints the job) and its exit status is the job's. Every byte
-// is sent at once. A write that makes no progress for kWriteTimeoutMs fails
-// as the PC's printer time-out did. A command that has stopped reading
-// (a broken pipe) gives an error status, never a signal: SIGPIPE is
-// ignored from the first command on, process-wide (commands started here
-// get the default back).
+// (a spooler prints the job) and its exit status is the job's. A command
+// that has not finished its job kJobEndTimeoutMs after it fails the job
+// with a time-out; it is left to finish, and is ended (SIGTERM to its
+// process group, then SIGKILL) when the port goes, at the program's end,
+// with every other command still running then. Every byte is sent at once.
+// A write that makes no progress for kWriteTimeoutMs fails as the PC's
+// printer time-out did. A command that has stopped reading (a broken pipe)
+// gives an error status, never a signal: SIGPIPE is ignored from the first
+// command on, process-wide (commands started here get the default back).
+//
+// While it waits (a full pipe, a command finishing its job) the port calls
+// the wait hook now and then, so the program can take the keys typed
+// meanwhile.
 
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +54,16 @@ class PrinterPort {
   // and the job is ended.
   int Write(std::uint8_t byte);
   int Write(std::string_view bytes);
-  // Closes the channel; 0, or non-zero when a command failed its job.
+  // Closes the channel; 0, or non-zero when a command failed its job
+  // (ETIMEDOUT when it did not finish in time).
   int EndJob();
+
+  // Called every few milliseconds while the port waits.
+  void SetWaitHook(std::function<void()> hook) { wait_hook_ = std::move(hook); }
+  // How long EndJob waits for a command (kJobEndTimeoutMs unless set).
+  void SetJobEndTimeout(int milliseconds) { job_end_timeout_ms_ = milliseconds; }
+  // Commands started here that are still running.
+  std::vector<pid_t> RunningCommands();
 
   bool IsCommand() const { return is_command_; }
   // The file's full path, or the command without its '|'.
@@ -56,13 +72,19 @@ class PrinterPort {
  private:
   bool Open();
   int Fail(int status);
+  // Closes the channel without waiting for a command.
+  void Abandon();
+  void Wait(int milliseconds);
   void ReapFinished();
+  void EndCommandsLeft();
 
   bool is_command_ = false;
   std::string destination_;
   int fd_ = -1;
   pid_t child_ = -1;
   std::vector<pid_t> unfinished_;  // commands still running after their job ended
+  std::function<void()> wait_hook_;
+  int job_end_timeout_ms_ = kJobEndTimeoutMs;
 };
 
 }  // namespace platform

@@ -129,7 +129,15 @@ std::string StripModifiers(std::string_view sequence) {
     if (first.empty()) return {};
     return std::string("\x1b[") + std::string(first) + "~";
   }
-  // "ESC [ 1 ; modifier letter" and the older "ESC O modifier letter".
+  // "ESC [ 1 ; modifier letter" and the older "ESC O modifier letter". Other
+  // parameters before a letter are no key but a terminal's report (the
+  // window size "ESC [ 4 ; height ; width t" must not become keypad 4).
+  if (introducer == '[') {
+    const std::size_t semicolon = body.find(';');
+    if (semicolon == std::string_view::npos || body.substr(0, semicolon) != "1" ||
+        semicolon + 1 == body.size() || body.find(';', semicolon + 1) != std::string_view::npos)
+      return {};
+  }
   return std::string("\x1bO") + final_byte;
 }
 

@@ -10,17 +10,30 @@
 namespace platform {
 namespace {
 
-// Signals that end the program: the terminal is restored, then the signal
-// is raised again with its default action, so the exit status (and a core
-// dump, where one is due) stays what it would have been.
-constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                  SIGABRT, SIGBUS,  SIGFPE, SIGILL};
-constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kSignalCount = std::size(kEndingSignals) + std::size(kOtherSignals);
-constexpr std::size_t kLargestString = 120;
+// Signals whose default action ends the program: the terminal is restored,
+// then the signal is raised again with its default action, so the exit
+// status (and a core dump, where one is due) stays what it would have been.
+// The real-time signals, which end the program too, are added at run time.
+constexpr int kRequestSignals[] = {SIGINT, SIGTERM, SIGHUP};  // may ask for an orderly end
+constexpr int kOtherEndingSignals[] = {
+    SIGQUIT,   SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,
+#if defined(SIGSTKFLT)
+    SIGSTKFLT,
+#endif
+};
+// Faults: always caught, even when the program was started ignoring them.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGXFSZ};
+constexpr int kMostSignals = 96;
+constexpr std::size_t kLargestString = 256;
 
 struct RestoreRecord {
   volatile sig_atomic_t armed = 0;
+  volatile sig_atomic_t raw_now = 1;
+  volatile sig_atomic_t end_requested = 0;
+  volatile sig_atomic_t resumed = 0;
+  bool orderly_end = false;
+  bool has_modes = true;
   int input_fd = 0;
   int output_fd = 1;
   termios saved{};
@@ -31,8 +44,8 @@ struct RestoreRecord {
   std::size_t leave_length = 0;
   int wake_fd = -1;
   int installed = 0;  // how many of signals[] have our handler
-  int signals[kSignalCount]{};
-  struct sigaction previous[kSignalCount] {};
+  int signals[kMostSignals]{};
+  struct sigaction previous[kMostSignals] {};
   bool exit_hook_installed = false;
 };
 
@@ -53,10 +66,12 @@ void WriteAll(int fd, const char* bytes, std::size_t length) {
 }
 
 void Leave() {
-  // CAN first: it ends any escape sequence cut short by the signal.
-  WriteAll(g_restore.output_fd, "\x18", 1);
-  WriteAll(g_restore.output_fd, g_restore.leave, g_restore.leave_length);
-  tcsetattr(g_restore.input_fd, TCSANOW, &g_restore.saved);
+  if (g_restore.leave_length > 0) {
+    // CAN first: it ends any escape sequence cut short by the signal.
+    WriteAll(g_restore.output_fd, "\x18", 1);
+    WriteAll(g_restore.output_fd, g_restore.leave, g_restore.leave_length);
+  }
+  if (g_restore.has_modes) tcsetattr(g_restore.input_fd, TCSANOW, &g_restore.saved);
 }
 
 void Wake() {
@@ -67,12 +82,26 @@ void Wake() {
 }
 
 void Enter() {
-  tcsetattr(g_restore.input_fd, TCSANOW, &g_restore.raw);
+  if (g_restore.has_modes) {
+    tcsetattr(g_restore.input_fd, TCSANOW, g_restore.raw_now ? &g_restore.raw : &g_restore.saved);
+  }
   WriteAll(g_restore.output_fd, g_restore.enter, g_restore.enter_length);
+  g_restore.resumed = 1;
   Wake();  // the backend redraws the whole screen
 }
 
+bool IsRequestSignal(int signal_number) {
+  for (int s : kRequestSignals)
+    if (s == signal_number) return true;
+  return false;
+}
+
 void OnEndingSignal(int signal_number) {
+  if (g_restore.armed && g_restore.orderly_end && g_restore.end_requested == 0 &&
+      IsRequestSignal(signal_number)) {
+    g_restore.end_requested = signal_number;  // the program ends in its own order
+    return;
+  }
   if (g_restore.armed) {
     g_restore.armed = 0;
     Leave();
@@ -119,6 +148,9 @@ void OnResize(int) {
   errno = saved_errno;
 }
 
+// The write that crossed the limit fails with EFBIG; nothing else to do.
+void OnFileTooLarge(int) {}
+
 void RestoreAtExit() {
   if (g_restore.armed) {
     g_restore.armed = 0;
@@ -132,6 +164,21 @@ bool CopyString(std::string_view from, char* to, std::size_t& length) {
   length = from.size();
   return true;
 }
+
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &saved_);
+  }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 }  // namespace
 
@@ -147,15 +194,29 @@ bool ArmTerminalRestore(const TerminalModes& modes, std::string& error) {
   }
   g_restore.input_fd = modes.input_fd;
   g_restore.output_fd = modes.output_fd;
+  g_restore.has_modes = modes.has_modes;
   g_restore.saved = modes.saved;
   g_restore.raw = modes.raw;
+  g_restore.raw_now = modes.raw_now ? 1 : 0;
   g_restore.wake_fd = modes.wake_fd;
+  g_restore.orderly_end = modes.orderly_end;
+  g_restore.end_requested = 0;
+  g_restore.resumed = 0;
+
+  // The ending signals: the fixed ones and the real-time ones.
+  int ending[kMostSignals];
+  int ending_count = 0;
+  for (int s : kRequestSignals) ending[ending_count++] = s;
+  for (int s : kOtherEndingSignals) ending[ending_count++] = s;
+  for (int s : kCrashSignals) ending[ending_count++] = s;
+  for (int s = SIGRTMIN; s <= SIGRTMAX && ending_count < kMostSignals - 4; ++s)
+    ending[ending_count++] = s;
 
   // Every handler runs with all of these blocked, so one cannot interrupt
   // another halfway through a restore.
   sigset_t all_ours;
   sigemptyset(&all_ours);
-  for (int s : kEndingSignals) sigaddset(&all_ours, s);
+  for (int k = 0; k < ending_count; ++k) sigaddset(&all_ours, ending[k]);
   for (int s : kOtherSignals) sigaddset(&all_ours, s);
 
   int k = 0;
@@ -168,19 +229,25 @@ bool ArmTerminalRestore(const TerminalModes& modes, std::string& error) {
     sigaction(signal_number, &action, &g_restore.previous[k]);
     ++k;
   };
+  const auto is_crash = [](int signal_number) {
+    for (int s : kCrashSignals)
+      if (s == signal_number) return true;
+    return false;
+  };
   g_restore.armed = 1;
-  for (int s : kEndingSignals) {
-    // A stop request the program was started to ignore (nohup, a job whose
-    // Ctrl-C belongs to another) stays ignored; crashes are always caught.
+  for (int e = 0; e < ending_count; ++e) {
+    const int s = ending[e];
     struct sigaction current {};
     sigaction(s, nullptr, &current);
-    const bool request = s == SIGINT || s == SIGTERM || s == SIGHUP || s == SIGQUIT;
-    if (request && current.sa_handler == SIG_IGN) continue;
+    if (!is_crash(s) && current.sa_handler == SIG_IGN) continue;
+    // No restart for the end requests: a blocking read returns, so the
+    // program can look at the request.
     install(s, OnEndingSignal, 0);
   }
   install(SIGTSTP, OnSuspend, SA_RESTART);
   install(SIGCONT, OnResume, SA_RESTART);
   install(SIGWINCH, OnResize, SA_RESTART);
+  install(SIGXFSZ, OnFileTooLarge, SA_RESTART);
   g_restore.installed = k;
   if (!g_restore.exit_hook_installed)
     g_restore.exit_hook_installed = std::atexit(RestoreAtExit) == 0;
@@ -194,6 +261,7 @@ void DisarmTerminalRestore() {
     sigaction(g_restore.signals[k], &g_restore.previous[k], nullptr);
   g_restore.installed = 0;
   g_restore.wake_fd = -1;
+  g_restore.end_requested = 0;
 }
 
 bool TerminalRestoreArmed() {
@@ -202,7 +270,30 @@ bool TerminalRestoreArmed() {
 
 void RestoreTerminalNow() {
   WriteAll(g_restore.output_fd, g_restore.leave, g_restore.leave_length);
-  tcsetattr(g_restore.input_fd, TCSADRAIN, &g_restore.saved);
+  if (g_restore.has_modes) tcsetattr(g_restore.input_fd, TCSADRAIN, &g_restore.saved);
+}
+
+void SetTerminalRaw(bool raw) {
+  g_restore.raw_now = raw ? 1 : 0;
+}
+
+bool SetTerminalScreen(std::string_view enter, std::string_view leave) {
+  if (enter.size() > kLargestString || leave.size() > kLargestString) return false;
+  // A handler must never see half a string.
+  SignalsBlocked blocked;
+  CopyString(enter, g_restore.enter, g_restore.enter_length);
+  CopyString(leave, g_restore.leave, g_restore.leave_length);
+  return true;
+}
+
+int EndRequested() {
+  return g_restore.end_requested;
+}
+
+bool TakeResumed() {
+  if (g_restore.resumed == 0) return false;
+  g_restore.resumed = 0;
+  return true;
 }
 
 }  // namespace platform

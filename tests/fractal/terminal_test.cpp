@@ -4,8 +4,12 @@
 // answers.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -97,6 +101,78 @@ TEST_P(TerminalTest, CtrlCWhilePaintingSavesThePictureAndPutsTheTerminalBack) {
   ASSERT_TRUE(png.ok) << png.error;
   EXPECT_EQ(png.width, 1024);
   EXPECT_EQ(png.height, 768);
+}
+
+// Signals that end the program by default give the terminal back first:
+// the alternate screen left, the terminal's own modes back.
+TEST_P(TerminalTest, EndingSignalsWhilePaintingPutTheTerminalBack) {
+  for (int signal_number : {SIGUSR1, SIGALRM, SIGVTALRM, SIGXCPU, SIGPIPE}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    TerminalSession session(GetParam(), {"TERM=xterm-256color", "NODRA_DISPLAY=symbols"});
+    ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
+    session.Type("O");
+    ASSERT_TRUE(session.WaitFor("E to exit", kWait));
+    session.Type("0M");
+    ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
+    session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
+    ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
+    session.Drain(200);
+    EXPECT_FALSE(LineEditing(session.Settings()));
+    kill(session.Pid(), signal_number);
+    EXPECT_EQ(session.WaitForExit(kWait), 128 + signal_number);
+    const std::string& out = session.Output();
+    EXPECT_LT(out.find(kEnterPictures), out.rfind(kLeavePictures));
+    EXPECT_EQ(session.Settings().c_lflag, session.StartSettings().c_lflag);
+    EXPECT_EQ(session.Settings().c_iflag, session.StartSettings().c_iflag);
+  }
+}
+
+// CPU time the program has used, in milliseconds.
+long CpuMilliseconds(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (file == nullptr) return -1;
+  char text[1024] = {};
+  const std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  // The fields after the command name (which ends with ')'): utime and
+  // stime are the 12th and 13th of them.
+  const std::string stat(text, length);
+  std::size_t at = stat.rfind(')');
+  long ticks = 0;
+  for (int field = 0; field < 13 && at != std::string::npos; ++field) {
+    at = stat.find(' ', at + 1);
+    if (field >= 11 && at != std::string::npos)
+      ticks += std::strtol(stat.c_str() + at + 1, nullptr, 10);
+  }
+  return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// S suspends the painting, and the workers that count ahead pause with it:
+// the program uses (almost) no time until S again.
+TEST_P(TerminalTest, SuspendedPaintingCountsNothing) {
+  TerminalSession session(GetParam(),
+                          {"TERM=xterm-256color", "NODRA_DISPLAY=symbols", "NODRA_THREADS=4"});
+  ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
+  session.Type("O");
+  ASSERT_TRUE(session.WaitFor("E to exit", kWait));
+  session.Type("0M");
+  ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
+  session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
+  ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
+  session.Drain(300);
+  session.Type("S");
+  session.Drain(500);  // the columns begun before S are finished
+  const long before = CpuMilliseconds(session.Pid());
+  session.Drain(1000);
+  const long after = CpuMilliseconds(session.Pid());
+  ASSERT_GE(before, 0);
+  // Four busy workers would use some 4000 ms in that second.
+  EXPECT_LT(after - before, 200);
+  EXPECT_TRUE(session.Running());
+  session.Type("SE");
+  EXPECT_EQ(session.WaitForExit(kWait), 0);
+  EXPECT_NE(session.Output().find("Interations = 32767", session.Output().rfind(kLeavePictures)),
+            std::string::npos);
 }
 
 // The test plays the terminal: it answers the program's queries.

@@ -326,6 +326,40 @@ TEST_P(TranscriptTest, PictureThatCannotBeSavedIsReportedOnStandardError) {
   EXPECT_EQ(run.status, 1);
 }
 
+// Under a file-size limit the save fails like any other (the limit's
+// signal does not end the program): the report is printed, the reason named
+// on standard error, and the old picture is left as it was, with no
+// temporary file beside it.
+TEST_P(TranscriptTest, PictureSaveBeyondTheFileSizeLimitFailsAndTheRunEndsInOrder) {
+  const std::string old_picture = "an old picture";
+  {
+    std::FILE* file = std::fopen(picture_.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(old_picture.c_str(), file);
+    std::fclose(file);
+  }
+  const ProgramRun run = RunProgram("/bin/sh", "CM-2\n1\n-1\n1\n5\n4\nc",
+                                    {"NODRA_DISPLAY=none", "NODRA_PICTURE=" + picture_.string()},
+                                    {"-c", "ulimit -f 0; exec \"$0\"", GetParam().path});
+  EXPECT_NE(run.out.find("   Interations = 5    Modulus = 4\n"), std::string::npos) << run.out;
+  // The reason follows the path (its wording is the save's).
+  const std::string failed = "the picture was not saved to " + picture_.string() + ": ";
+  const std::size_t at = run.err.find(failed);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_GT(run.err.size(), at + failed.size() + 1) << run.err;
+  EXPECT_EQ(run.status, 1);
+  std::FILE* file = std::fopen(picture_.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  char text[64] = {};
+  const std::size_t length = std::fread(text, 1, sizeof text, file);
+  std::fclose(file);
+  EXPECT_EQ(std::string(text, length), old_picture);
+  for (const auto& entry : std::filesystem::directory_iterator(picture_.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_NE(name.rfind(picture_.filename().string() + ".", 0), 0u) << name << " left behind";
+  }
+}
+
 TEST_P(TranscriptTest, UnknownDisplaySettingIsNamedAndTheRunGoesOn) {
   const ProgramRun run =
       RunProgram(GetParam().path, "CM0\n1\n0\n1\n5\n4\nc", {"NODRA_DISPLAY=hologram"});

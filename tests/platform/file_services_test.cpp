@@ -141,7 +141,6 @@ TEST_F(SafeSave, AnythingButARegularFileIsRefusedAndLeftAsItWas) {
 }
 
 TEST_F(SafeSave, AReadOnlyFileIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   Write("ro.X_Y", "keep");
   ::chmod((root_ + "ro.X_Y").c_str(), 0444);
   const FileSaveResult result = ReplaceFileContents(root_ + "ro.X_Y", "new");

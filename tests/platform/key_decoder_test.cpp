@@ -142,6 +142,14 @@ std::vector<Case> Cases() {
       {"CSI broken by Esc", "\x1b[1;\x1b[B", {0, kDown}},
       {"over-long sequence swallowed", "\x1b[" + std::string(100, '1') + "~z", {'z'}},
       {"unfinished sequence at the timeout", "\x1b[1;5", {}},
+      // Terminal answers that come late are no keys.
+      {"window size report", "\x1b[4;600;800t", {}},
+      {"cell size report", "\x1b[6;16;8t", {}},
+      {"device attributes", "\x1b[?64;4c", {}},
+      {"colour registers", "\x1b[?1;0;256S", {}},
+      {"cursor position report", "\x1b[12;40R", {}},
+      {"bracketed paste start", "\x1b[200~", {}},
+      {"X10 mouse introducer", "\x1b[M", {}},
       // UTF-8: characters of code page 437 give their codes.
       {"e acute", "\xc3\xa9", {0x82}},
       {"pound sign", "\xc2\xa3", {0x9C}},
@@ -185,6 +193,15 @@ TEST(KeyDecoder, EscWaitsForTheTimeout) {
   decoder.Timeout();
   EXPECT_FALSE(decoder.Partial());
   EXPECT_EQ(Drain(decoder), (std::vector<int>{kEsc}));
+}
+
+TEST(KeyDecoder, SequencesAreHeldBackUntilTheirFinalByte) {
+  for (const char* partial : {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[1;5", "\x1b[[", "\x1b[2"}) {
+    KeyDecoder decoder;
+    decoder.Feed(partial);
+    EXPECT_TRUE(decoder.Partial()) << partial + 1;
+    EXPECT_FALSE(decoder.HasCode()) << partial + 1;
+  }
 }
 
 TEST(KeyDecoder, ASequenceSplitAcrossReadsIsOneKey) {

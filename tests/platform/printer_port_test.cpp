@@ -1,12 +1,16 @@
 #include "platform/system/printer_port.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/system/sound_setting.h"
 
@@ -102,6 +106,46 @@ TEST_F(PrinterFixture, ACommandThatStopsReadingGivesAnErrorNotASignal) {
   EXPECT_NE(status, 0);  // the broken pipe, while this process lives on
   EXPECT_TRUE(port.Ready());
   port.EndJob();
+}
+
+// The process of pid has ended (gone, or a zombie no one reaps).
+bool Ended(pid_t pid) {
+  if (::kill(pid, 0) != 0) return true;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  for (int k = 0; k < 3 && stat >> field; ++k) {
+  }
+  return field == "Z";
+}
+
+TEST_F(PrinterFixture, ACommandThatDoesNotFinishTimesOutAndIsEndedAtTheEnd) {
+  const std::string pid_file = root_ + "grandchild";
+  pid_t command = -1;
+  pid_t grandchild = -1;
+  int waits = 0;
+  {
+    // The spooler reads nothing and never ends; it even starts another
+    // process of its own.
+    PrinterPort port("|sleep 100 & echo $! > '" + pid_file + "'; sleep 100", root_);
+    port.SetJobEndTimeout(200);
+    port.SetWaitHook([&waits] { ++waits; });
+    ASSERT_EQ(port.Write("a page"), 0);
+    EXPECT_EQ(port.EndJob(), ETIMEDOUT);
+    EXPECT_GT(waits, 5);  // the program could read its keys meanwhile
+    const std::vector<pid_t> running = port.RunningCommands();
+    ASSERT_EQ(running.size(), 1u);
+    command = running[0];
+    std::ifstream(pid_file) >> grandchild;
+    ASSERT_GT(grandchild, 0);
+    EXPECT_FALSE(Ended(command));
+    EXPECT_FALSE(Ended(grandchild));
+    // The next job starts afresh.
+    EXPECT_EQ(port.Write("next"), 0);
+    EXPECT_EQ(port.RunningCommands().size(), 2u);
+  }
+  EXPECT_TRUE(Ended(command));
+  for (int i = 0; i < 100 && !Ended(grandchild); ++i) ::usleep(10000);
+  EXPECT_TRUE(Ended(grandchild));
 }
 
 TEST(SoundSetting, OffSilences) {

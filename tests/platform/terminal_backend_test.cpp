@@ -389,8 +389,11 @@ void ExpectRestored(const Pty& pty, const ChildResult& result) {
 }
 
 TEST(TerminalBackend, SignalsAndCrashesRestoreTheTerminal) {
+  // Every signal whose default action ends the program.
   for (int signal_number :
-       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+       {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGSEGV,   SIGABRT,  SIGBUS,       SIGFPE,
+        SIGILL,  SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM, SIGPROF,  SIGXCPU,      SIGPOLL,
+        SIGPIPE, SIGPWR,  SIGSTKFLT, SIGSYS,  SIGTRAP,   SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
     SCOPED_TRACE(strsignal(signal_number));
     Pty pty(80, 25);
     const ChildResult result = RunChild(pty, [signal_number](TerminalBackend&) {
@@ -401,6 +404,46 @@ TEST(TerminalBackend, SignalsAndCrashesRestoreTheTerminal) {
     EXPECT_EQ(WTERMSIG(result.status), signal_number);
     ExpectRestored(pty, result);
   }
+}
+
+TEST(TerminalBackend, SignalsTheProgramWasStartedToIgnoreStayIgnored) {
+  for (int signal_number : {SIGUSR1, SIGPIPE, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    signal(signal_number, SIG_IGN);  // inherited by the child, as from nohup
+    Pty pty(80, 25);
+    const ChildResult result = RunChild(pty, [signal_number](TerminalBackend& backend) {
+      raise(signal_number);
+      backend.Close();
+      _exit(4);
+    });
+    signal(signal_number, SIG_DFL);
+    ASSERT_TRUE(WIFEXITED(result.status));
+    EXPECT_EQ(WEXITSTATUS(result.status), 4);
+    ExpectRestored(pty, result);
+  }
+}
+
+// A file-size limit fails the write (the save reports it) instead of ending
+// the program with the terminal left raw on the alternate screen.
+TEST(TerminalBackend, FileSizeLimitFailsTheWriteAndTheProgramGoesOn) {
+  Pty pty(80, 25);
+  const std::string path =
+      ::testing::TempDir() + "terminal_backend_fsize_" + std::to_string(getpid());
+  const ChildResult result = RunChild(pty, [&path](TerminalBackend& backend) {
+    const rlimit none{0, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(101);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) _exit(102);
+    const ssize_t written = write(fd, "data", 4);
+    const int error = errno;
+    close(fd);
+    backend.Close();
+    _exit(written < 0 && error == EFBIG ? 0 : 103);
+  });
+  unlink(path.c_str());
+  ASSERT_TRUE(WIFEXITED(result.status)) << "ended by " << strsignal(WTERMSIG(result.status));
+  EXPECT_EQ(WEXITSTATUS(result.status), 0);
+  ExpectRestored(pty, result);
 }
 
 TEST(TerminalBackend, CtrlCTypedEndsTheProgramCleanly) {

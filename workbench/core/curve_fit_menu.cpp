@@ -1,10 +1,12 @@
 #include <array>
 
+#include "platform/system/thread_setting.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/files/choose_file.h"
 #include "workbench/fitting/common_forms.h"
+#include "workbench/fitting/exhaustive_search.h"
 #include "workbench/fitting/user_fit.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/spline/spline_options.h"
@@ -24,7 +26,7 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   ui.MenuText[2] = "Checking Exhaustive Search Parameters";
   ui.MenuText[3] = " ";
   ui.ShowListBox(kFrameSingle);
-  ExhaustiveSearch(wb);
+  ExhaustiveSearch(wb, ChooseFile, SearchOptions{platform::ThreadsFromEnvironment()});
   wb.EquationKind = kLinearCombination;
 }
 

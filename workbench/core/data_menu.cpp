@@ -3,7 +3,6 @@
 #include "workbench/analysis/print_data.h"
 #include "workbench/core/fill_data.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/files/select_independent.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/fitting/display_equation.h"
 #include "workbench/fitting/results_review.h"

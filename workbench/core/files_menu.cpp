@@ -1,7 +1,6 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/files/directory_change.h"
 #include "workbench/files/read_data_file.h"
 #include "workbench/files/save_data_file.h"

@@ -66,6 +66,7 @@ int main() {
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
+  printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
                              PictureFile());
   velmor::RunVelmor(wb);

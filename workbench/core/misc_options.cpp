@@ -1,7 +1,6 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/files/save_data_file.h"
 
 namespace velmor {

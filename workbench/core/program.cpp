@@ -4,7 +4,6 @@
 
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
-#include "workbench/core/pending_tasks.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/plot/plot_graph.h"
 #include "workbench/screen/screen_names.h"

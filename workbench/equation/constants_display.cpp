@@ -43,13 +43,12 @@ std::string RelativeStepText(double step, double constant) {
   return WithoutLeadingBlanks(NumberText(r)).substr(0, 6) + "%";
 }
 
-void ShowConstants(Workbench& wb) {
+void ShowConstants(Workbench& wb, std::int32_t iteration) {
   Toolkit& ui = wb.ui;
   auto& s = ui.Screen();
-  const PatternSearch& p = wb.Pattern;
   ui.FullScreen();
 
-  if (p.FitIteration > 1) {
+  if (iteration > 1) {
     int k = 0;
     for (int c = 0; c < kConstants; ++c) {
       if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
@@ -60,14 +59,13 @@ void ShowConstants(Workbench& wb) {
       s.Write(text);
     }
     s.GotoXY(kNumberColumn, kTitleRow);
-    s.Write(std::to_string(p.FitIteration));
+    s.Write(std::to_string(iteration));
     return;
   }
 
-  ui.MenuTitle =
-      EquationsGroupInput(wb)
-          ? "Constants in Equation"
-          : "Constants at Iteration # " + std::to_string(p.FitIteration) + std::string(13, ' ');
+  ui.MenuTitle = EquationsGroupInput(wb) ? "Constants in Equation"
+                                         : "Constants at Iteration # " + std::to_string(iteration) +
+                                               std::string(13, ' ');
   ui.MenuCount = 0;
   ui.MenuText[1].clear();
   ui.MenuValue[1].clear();

@@ -4,6 +4,8 @@
 // size of its last search step. Drawn whole at iterations 0 and 1; later only
 // the values and the iteration number in the title are rewritten.
 
+#include <cstdint>
+#include <cstdint>
 #include <string>
 
 #include "workbench/state/workbench.h"
@@ -15,7 +17,7 @@ namespace velmor {
 std::string RelativeStepText(double step, double constant);
 
 // The box at column 4, rows 10 on, for the constants in ConstantUsed with the
-// steps and iteration of wb.Pattern.
-void ShowConstants(Workbench& wb);
+// steps of wb.Pattern, as at sweep `iteration`.
+void ShowConstants(Workbench& wb, std::int32_t iteration);
 
 }  // namespace velmor

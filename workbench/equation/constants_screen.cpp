@@ -1,6 +1,7 @@
 #include "workbench/equation/constants_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "workbench/equation/constants_display.h"
 #include "workbench/equation/user_fit_page.h"
@@ -15,26 +16,24 @@ constexpr int kMenuColumn = 47, kMenuRow = 10;
 constexpr int kPromptColumn = 45, kPromptRowBase = 14;
 
 // Fills the menu slots; returns the number of items.
-int FillMenu(Workbench& wb, bool equations_group) {
-  Toolkit& ui = wb.ui;
-  int n = 0;
+int FillOptions(Workbench& wb, bool equations_group) {
+  std::vector<std::string> items;
   for (int c = 0; c < kConstants; ++c) {
     if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
     const std::string digit = std::to_string(c);
-    ui.MenuText[++n] = digit + ") input c" + digit;
+    items.push_back(digit + ") input c" + digit);
   }
-  const bool any_constant = n > 0;
+  std::string title = "Choose Option";
   if (equations_group) {
-    ui.MenuText[++n] = "<esc> Exit";
-    ui.MenuTitle = any_constant ? "Input Constants" : "Hit Return to Exit";
+    title = items.empty() ? "Hit Return to Exit" : "Input Constants";
+    items.push_back("<esc> Exit");
   } else {
-    ui.MenuText[++n] = wb.FitCriteria ? "T) change to Total Error" : "P) change to Percent Error";
-    ui.MenuText[++n] = "<esc> Exit";
-    ui.MenuText[++n] = "B) Begin Curvefit";
-    ui.MenuTitle = "Choose Option";
+    items.push_back(wb.FitCriteria ? "T) change to Total Error" : "P) change to Percent Error");
+    items.push_back("<esc> Exit");
+    items.push_back("B) Begin Curvefit");
   }
-  ui.MenuCount = n;
-  return n;
+  wb.ui.FillMenu(title, items);
+  return wb.ui.MenuCount;
 }
 
 // Asks for a starting value; an entry that does not read (Esc included)
@@ -61,9 +60,9 @@ void ConstantsScreen(Workbench& wb) {
     DrawUserFitPage(
         wb, equations_group ? " USER DEFINED EQUATION " : " INITIALIZE CONSTANTS IN EQUATION ");
     wb.Pattern.FitIteration = 0;
-    ShowConstants(wb);
+    ShowConstants(wb, 0);
 
-    const int items = FillMenu(wb, equations_group);
+    const int items = FillOptions(wb, equations_group);
     ui.FullScreen();
     ui.Screen().GotoXY(kMenuColumn, kMenuRow);
     int choice = 0;

@@ -12,7 +12,7 @@
 // rule between calls:
 //
 //   if (!StartPatternSearch(wb)) ...;  // no constant in the equation
-//   ScoreStartingPoint(wb);
+//   ScoreStartingPoint(wb);             // after settling FitCriteria
 //   while (...) {
 //     RunSweeps(wb, 100);              // or RunCycle / RunToNextCheck
 //     ... BestConstant(wb, k), wb.Pattern.FitStep[k], wb.Pattern.FitBestError
@@ -84,6 +84,9 @@ bool CheckSearch(Workbench& wb, PatternSearchDisplay& display);
 void RunToNextCheck(Workbench& wb, PatternSearchDisplay& display);
 
 // Runs checks until the search is back at the start of a cycle (or done).
+// A cycle lasts as long as its pattern moves keep improving, which on a long
+// valley may be very many sweeps; a stop rule that also bounds the time is
+// better served by RunSweeps.
 void RunCycle(Workbench& wb, PatternSearchDisplay& display);
 
 // Runs checks until at least `sweeps` more sweeps have been counted (or the

@@ -20,7 +20,10 @@ std::string TermText(int function, int xtran) {
 
 std::string EquationText(const Workbench& wb, int row) {
   if (row < 1 || row > wb.CandidateCount || row > kCandidateRows) return " ";
-  const CandidateRow& r = wb.Candidates[row];
+  return EquationText(wb.Candidates[row]);
+}
+
+std::string EquationText(const CandidateRow& r) {
   std::string text = std::string(YtranName(r.Ytran)) + " = ";
   const int n = std::clamp(r.Nterms, 0, kMaxTerms);
   for (int i = 1; i <= n; ++i) {

@@ -6,6 +6,7 @@
 namespace velmor {
 
 struct Workbench;
+struct CandidateRow;
 
 // One term without its coefficient: "" for the constant, the X transform's
 // name for x, "(name)^2".."(name)^8", "ln(name)", "exp(name)"; "error" for
@@ -15,5 +16,7 @@ std::string TermText(int function, int xtran);
 // "ln(y) = c1  + c2 x + c3 ln(x)" for candidate row `row`; a single blank for
 // a row outside 1..CandidateCount. At most 160 characters.
 std::string EquationText(const Workbench& wb, int row);
+// The same for a row of any table.
+std::string EquationText(const CandidateRow& row);
 
 }  // namespace velmor

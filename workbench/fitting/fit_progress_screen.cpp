@@ -128,13 +128,17 @@ void ShowElapsedTime(Workbench& wb, const SearchProgress& progress) {
 }
 
 void ShowCandidate(Workbench& wb, int row) {
+  ShowCandidateRow(wb, row >= 1 && row <= wb.CandidateCount ? &wb.Candidates[row] : nullptr);
+}
+
+void ShowCandidateRow(Workbench& wb, const CandidateRow* row) {
   auto& s = wb.ui.Screen();
   s.ClearWindow();
   s.GotoXY(1, 1);
-  if (row >= 1 && row <= wb.CandidateCount) {
-    const CandidateRow& c = wb.Candidates[row];
+  if (row != nullptr) {
+    const CandidateRow& c = *row;
     s.WriteLine("");
-    s.WriteLine("    " + EquationText(wb, row));
+    s.WriteLine("    " + EquationText(c));
     s.WriteLine(wb.FitCriteria ? " (% Corr Coeff = " + Figure(c.PctCorr) + ")    "
                                : " (Corr Coeff = " + Figure(c.CorrCoeff) + ")    ");
     for (int i = 1; i <= c.Nterms; ++i)

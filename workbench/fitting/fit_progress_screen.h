@@ -11,6 +11,7 @@
 namespace velmor {
 
 struct Workbench;
+struct CandidateRow;
 
 // With `full`, draws the whole progress screen; in every case the Active
 // Window's interior (columns 2..79, rows 11..24) becomes the current window
@@ -27,6 +28,8 @@ void ShowElapsedTime(Workbench& wb, const SearchProgress& progress);
 // Writes candidate row `row` (equation, correlation figure, coefficients)
 // and the names of the data columns into the current window.
 void ShowCandidate(Workbench& wb, int row);
+// The same for a row of no table (nullptr: only the column names).
+void ShowCandidateRow(Workbench& wb, const CandidateRow* row);
 
 // Under total error, when the Y data span two or more decades, asks whether
 // to switch to percent error; SpanNoticeShown tells whether it asked.

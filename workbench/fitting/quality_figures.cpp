@@ -21,24 +21,30 @@ bool TooFewPoints(Workbench& wb) {
 
 // The figures from the fitted value of every working point.
 void Figures(Workbench& wb, const FittedValues& fitted) {
-  bool& e = wb.MathErrorFlag;
+  const FigurePoints points{wb.WorkY.data(), wb.WorkW.data(), std::min(wb.WorkCount, kMaxPoints),
+                            wb.WorkYAbsMinNonzero};
+  FittedFigures(points, fitted.data(), wb.Trial, wb.MathErrorFlag);
+}
+
+}  // namespace
+
+void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquation& t, bool& e) {
   const auto times = [&](double a, double b) { return GuardedMultiply(a, b, e); };
   const auto square = [&](double a) { return GuardedSquare(a, e); };
-  const int count = std::min(wb.WorkCount, kMaxPoints);
+  const int count = points.count;
 
   double weights = 0.0, sse = 0.0, sy = 0.0, srel = 0.0;
   for (int k = 1; k <= count; ++k) {
-    const double y = wb.WorkY[k];
-    const double w = wb.WorkW[k];
+    const double y = points.y[k];
+    const double w = points.w[k];
     const double residual = fitted[k] - y;
     weights += w;
     sse += times(square(residual), w);
     sy += times(y, w);
     const double relative =
-        std::fabs(GuardedDivide(residual, y != 0.0 ? y : wb.WorkYAbsMinNonzero, e));
+        std::fabs(GuardedDivide(residual, y != 0.0 ? y : points.abs_min_nonzero, e));
     srel += times(square(relative), w);
   }
-  TrialEquation& t = wb.Trial;
   t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights, e)));
   const double mean = GuardedDivide(sy, weights, e);
   const double mean_relative = GuardedDivide(srel, weights, e);
@@ -47,8 +53,8 @@ void Figures(Workbench& wb, const FittedValues& fitted) {
   double ssr = 0.0;
   sse = 0.0;
   for (int k = 1; k <= count; ++k) {
-    ssr += times(square(fitted[k] - mean), wb.WorkW[k]);
-    sse += times(square(fitted[k] - wb.WorkY[k]), wb.WorkW[k]);
+    ssr += times(square(fitted[k] - mean), points.w[k]);
+    sse += times(square(fitted[k] - points.y[k]), points.w[k]);
   }
   double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
   if (sse == 0.0) corr = 1.0;
@@ -56,8 +62,6 @@ void Figures(Workbench& wb, const FittedValues& fitted) {
   const double pct = 1.0 - mean_relative;
   t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
 }
-
-}  // namespace
 
 void TrialStatistics(Workbench& wb) {
   if (TooFewPoints(wb)) return;

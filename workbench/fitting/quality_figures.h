@@ -6,6 +6,20 @@
 namespace velmor {
 
 struct Workbench;
+struct TrialEquation;
+
+// The working points the figures are measured against: y, w at 1..count.
+struct FigurePoints {
+  const double* y;
+  const double* w;
+  int count;
+  double abs_min_nonzero;  // the smallest non-zero |y|
+};
+
+// The figures from the fitted value of each point (fitted[1..count]) into
+// TrialStdDev, TrialCorrCoeff and TrialPctCorr of `figures`. Guarded.
+void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquation& figures,
+                   bool& math_error);
 
 // The figures of the trial equation with its solved coefficients, into
 // TrialStdDev, TrialCorrCoeff and TrialPctCorr. Without data, or with one

@@ -10,8 +10,9 @@
 namespace velmor {
 
 struct SearchProgress {
-  std::int32_t EquationsExamined = 0;
-  std::int32_t EquationsToExamine = 0;
+  // 64 bits: a large search has more equations than 32 bits count.
+  std::int64_t EquationsExamined = 0;
+  std::int64_t EquationsToExamine = 0;
   platform::TimeOfDay SearchStartTime;
   // The term limits of the exhaustive search, shown on the progress screen.
   int MinTerms = 1;

@@ -14,13 +14,11 @@ namespace {
 
 // A notice in reverse colours hanging from column 20 of row 10.
 void FitNotice(Workbench& wb, int style, const std::string& title,
-               std::initializer_list<const char*> lines) {
+               std::initializer_list<std::string> lines) {
   Toolkit& ui = wb.ui;
   ui.FullScreen();
   ui.ReverseColours();
-  ui.MenuTitle = title;
-  ui.MenuCount = 0;
-  for (const char* line : lines) ui.MenuText[++ui.MenuCount] = line;
+  ui.FillMenu(title, lines);
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(20, 10);
   ui.DrawMenuBox(style);

@@ -36,9 +36,7 @@ void WriteField(Toolkit& ui, int column, int row, std::string text, int width) {
 
 void SmallBox(Toolkit& ui, int column, int row, const std::string& title, const std::string& line) {
   ui.FullScreen();
-  ui.MenuTitle = title;
-  ui.MenuText[1] = line;
-  ui.MenuCount = 1;
+  ui.FillMenu(title, {line});
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(column, row);
   ui.DrawMenuBox(kFrameSingle);
@@ -55,7 +53,7 @@ void UserFitScreen::Draw() {
   const int left = (80 - static_cast<int>(hint.size())) / 2 + 1;
   for (std::size_t k = 0; k < hint.size(); ++k)
     ui.Screen().Poke(left + static_cast<int>(k), 25, static_cast<std::uint8_t>(hint[k]));
-  RefreshConstants();
+  DrawConstants(wb_.Pattern.FitIteration);
   SmallBox(ui, kIterationColumn, kIterationRow, "Iteration Number",
            std::to_string(wb_.Pattern.FitIteration));
 }
@@ -66,11 +64,21 @@ void UserFitScreen::ShowIteration() {
 }
 
 void UserFitScreen::RefreshConstants() {
-  ShowConstants(wb_);
+  refresh_pending_ = true;
+  refresh_iteration_ = wb_.Pattern.FitIteration;
+}
+
+void UserFitScreen::Flush() {
+  if (refresh_pending_) DrawConstants(refresh_iteration_);
+}
+
+void UserFitScreen::DrawConstants(std::int32_t iteration) {
+  refresh_pending_ = false;
+  ShowConstants(wb_, iteration);
   ActiveEquationStatistics(wb_, wb_.EquationPointer[1]);
   const double figure = wb_.FitCriteria ? wb_.Trial.TrialPctCorr : wb_.Trial.TrialCorrCoeff;
   const std::string number = WithoutLeadingBlanks(NumberText(figure));
-  if (wb_.Pattern.FitIteration > 1) {
+  if (iteration > 1) {
     WriteField(wb_.ui, kCorrelationNumberColumn, kCorrelationNumberRow, number,
                kCorrelationNumberWidth);
   } else {
@@ -83,13 +91,14 @@ bool UserFitScreen::StopRequested() {
   if (polled_ && now - last_poll_ < poll_interval_) return false;
   polled_ = true;
   last_poll_ = now;
+  Flush();
   return wb_.ui.EscPressed();
 }
 
 void UserFitScreen::Stopped() {
   wb_.ui.Chirp();
   ShowIteration();
-  RefreshConstants();
+  DrawConstants(wb_.Pattern.FitIteration);
   wb_.ui.HitKeyToContinue();
 }
 

@@ -4,9 +4,14 @@
 // kept up to date while the pattern search runs, which it ends when Esc is
 // pressed. Esc is looked for at most once per poll interval: each look also
 // shows the screen on the terminal, so the terminal is written a few dozen
-// times a second however fast the search sweeps.
+// times a second however fast the search sweeps. For the same reason a
+// refresh of the constants (every tenth sweep and at every halving of the
+// steps) is drawn only when the screen is about to be shown: the last one
+// asked for since the previous look, with its own iteration number, from the
+// constants as they then stand.
 
 #include <chrono>
+#include <cstdint>
 
 #include "workbench/equation/pattern_search.h"
 #include "workbench/state/workbench.h"
@@ -30,12 +35,18 @@ class UserFitScreen final : public PatternSearchDisplay {
   bool StopRequested() override;
   // The chirp, the final constants and a wait for a key.
   void Stopped() override;
+  // Draws a refresh still waiting to be drawn.
+  void Flush();
 
  private:
+  void DrawConstants(std::int32_t iteration);
+
   Workbench& wb_;
   std::chrono::nanoseconds poll_interval_;
   std::chrono::steady_clock::time_point last_poll_{};
   bool polled_ = false;
+  bool refresh_pending_ = false;
+  std::int32_t refresh_iteration_ = 0;
 };
 
 }  // namespace velmor

@@ -72,7 +72,13 @@ void Toolkit::PrinterErrorNotice() {
   Screen().ClearWindow();
   PreviousTaskNotice("Printer Error");
   Beep();
+  // The notice waits for a key pressed once it shows; keys typed while the
+  // printer held the program up stay for the reads after it.
+  HoldTypedKeys();
+  std::deque<int> typed_before;
+  typed_before.swap(held_keys_);
   HitKeyToContinue();
+  held_keys_.insert(held_keys_.begin(), typed_before.begin(), typed_before.end());
 }
 
 void Toolkit::MathErrorNotice() {

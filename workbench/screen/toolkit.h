@@ -5,6 +5,7 @@
 // operation, which reads them. The slots keep their contents between calls.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -115,6 +116,10 @@ class Toolkit {
   void ReadKeyCode(int& key, bool& extended);
   void FlushKeyboard();
   bool EscPressed();
+  // Takes the keys typed while the program waits on the printer (its wait
+  // hook), so that they are read after the print instead of being lost to
+  // the next menu's flush.
+  void HoldTypedKeys();
 
   // The title line shown above the bar menu and on the opening screens.
   std::string TitleLine(bool with_date);
@@ -125,10 +130,12 @@ class Toolkit {
   void PlaceMenuBox(int box_width, int head_rows);
   void FrameBarItem(int style, int position);
   void HitKeyPrompt(int left, int right);
+  int NextKeyCode();
   // The solid-framed "... / on previous task" notice.
   void PreviousTaskNotice(const std::string& what);
 
   platform::Console& console_;
+  std::deque<int> held_keys_;  // key codes typed during a wait on the printer
 };
 
 // First character of a text, character 1 when it is empty.

@@ -43,7 +43,8 @@ int StatusOf(int wait_status) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& path, const std::string& input,
-                      const std::vector<std::string>& environment) {
+                      const std::vector<std::string>& environment,
+                      const std::vector<std::string>& arguments) {
   ProgramRun run;
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -56,10 +57,12 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   std::vector<std::string> env = Environment(environment);
   std::vector<char*> envp = Pointers(env);
-  std::string program = path;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> argument_strings = {path};
+  argument_strings.insert(argument_strings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = Pointers(argument_strings);
   pid_t child = -1;
-  const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data());
+  const int spawned =
+      posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);

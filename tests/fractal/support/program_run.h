@@ -19,9 +19,10 @@ struct ProgramRun {
 
 // Runs path with input on its standard input (then closed). environment
 // entries (NAME=value) are added to the test's own environment, from which
-// every NODRA_ setting is removed first.
+// every NODRA_ setting is removed first; arguments follow the program name.
 ProgramRun RunProgram(const std::string& path, const std::string& input,
-                      const std::vector<std::string>& environment);
+                      const std::vector<std::string>& environment,
+                      const std::vector<std::string>& arguments = {});
 
 // A program on a pseudo-terminal of 80x24 cells.
 class TerminalSession {
@@ -42,6 +43,7 @@ class TerminalSession {
   // did not end in time.
   int WaitForExit(int timeout_ms);
   bool Running();
+  pid_t Pid() const { return child_; }
   // The terminal's settings as the program left them.
   termios Settings() const;
   // The terminal's settings when the program started.

@@ -321,7 +321,6 @@ TEST_F(DataFileWriter, WhatIsNoRegularFileIsRefusedAndLeftAlone) {
 }
 
 TEST_F(DataFileWriter, ReadOnlyFileIsRefusedAfterTheOverwriteQuestion) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   SmallPieceOfWork();
   wb.DataChanged = true;
   std::ofstream(root + "ro.X_Y") << "precious\r\n";
@@ -338,7 +337,6 @@ TEST_F(DataFileWriter, ReadOnlyFileIsRefusedAfterTheOverwriteQuestion) {
 }
 
 TEST_F(DataFileWriter, ReadOnlyFileShowsTheSaveErrorNoticeWithItsReason) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   SmallPieceOfWork();
   std::ofstream(root + "RO.X_Y") << "precious\r\n";
   ::chmod((root + "RO.X_Y").c_str(), 0444);

@@ -1,0 +1,452 @@
+// The exhaustive search without its screen: the screening of functions and
+// transforms against the data, the term pairs and the count of equations,
+// the enumeration order, the fast fit against the per-trial FitTrial, the
+// merge of thread and slice tables.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/workbench/fitting/fitting_fixture.h"
+#include "workbench/fitting/search_columns.h"
+#include "workbench/fitting/search_cursor.h"
+#include "workbench/fitting/search_plan.h"
+#include "workbench/fitting/search_run.h"
+#include "workbench/fitting/search_slice.h"
+#include "workbench/fitting/search_table.h"
+#include "workbench/fitting/search_trial.h"
+
+namespace velmor::testing {
+namespace {
+
+class SearchEngineTest : public FittingTest {
+ protected:
+  // Only these functions, X transforms and Y transforms are active.
+  void Define(std::initializer_list<int> functions, std::initializer_list<int> xtrans,
+              std::initializer_list<int> ytrans, int min_terms, int max_terms) {
+    SearchDefinition& d = wb.Search;
+    d.FunctionActive = {};
+    d.XtranActive = {};
+    d.YtranActive = {};
+    for (int f : functions) d.FunctionActive[static_cast<std::size_t>(f)] = true;
+    for (int x : xtrans) d.XtranActive[static_cast<std::size_t>(x)] = true;
+    for (int y : ytrans) d.YtranActive[static_cast<std::size_t>(y)] = true;
+    d.MinTerms = min_terms;
+    d.MaxTerms = max_terms;
+  }
+  // The term pairs of the plan as codes, in order.
+  static std::vector<Term> Pairs(const SearchPlan& plan) {
+    std::vector<Term> pairs;
+    for (int p = 1; p <= plan.PairCount; ++p)
+      pairs.push_back({plan.FunctionCode(p), plan.XtranCode(p)});
+    return pairs;
+  }
+  // The whole search by FitTrial, trial after trial, into the workbench's
+  // candidate table.
+  void PerTrialSearch(const SearchPlan& plan) {
+    wb.CandidateCount = 0;
+    for (int n = plan.MinTerms; n <= plan.MaxTerms; ++n) {
+      if (n > plan.PairCount) break;
+      SearchCursor cursor;
+      cursor.Nterms = n;
+      StartCombination(plan, cursor, 1);
+      while (!cursor.SearchDone) {
+        wb.MathErrorFlag = false;
+        FitSearchTrial(wb, plan, cursor, nullptr);
+        NextCombination(plan, cursor);
+      }
+    }
+  }
+};
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Row for row, bit for bit.
+void ExpectSameTable(const Workbench& wb, const SearchTable& table) {
+  ASSERT_EQ(table.Count, wb.CandidateCount);
+  for (int r = 1; r <= table.Count; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    const CandidateRow& a = wb.Candidates[r];
+    const CandidateRow& b = table.Rows[r].Row;
+    ASSERT_EQ(a.Ytran, b.Ytran);
+    ASSERT_EQ(a.Nterms, b.Nterms);
+    for (int i = 1; i <= a.Nterms; ++i) {
+      ASSERT_EQ(a.Function[i], b.Function[i]);
+      ASSERT_EQ(a.Xtran[i], b.Xtran[i]);
+      ASSERT_TRUE(SameBits(a.Coef[i], b.Coef[i])) << a.Coef[i] << " " << b.Coef[i];
+    }
+    ASSERT_TRUE(SameBits(a.StdDev, b.StdDev));
+    ASSERT_TRUE(SameBits(a.CorrCoeff, b.CorrCoeff));
+    ASSERT_TRUE(SameBits(a.PctCorr, b.PctCorr));
+  }
+}
+
+void ExpectSameTables(const SearchTable& a, const SearchTable& b) {
+  ASSERT_EQ(a.Count, b.Count);
+  for (int r = 1; r <= a.Count; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    ASSERT_EQ(a.Rows[r].Index, b.Rows[r].Index);
+    ASSERT_EQ(a.Rows[r].Pass, b.Rows[r].Pass);
+    ASSERT_TRUE(SameBits(a.Rows[r].Row.StdDev, b.Rows[r].Row.StdDev));
+    ASSERT_TRUE(SameBits(a.Rows[r].Row.PctCorr, b.Rows[r].Row.PctCorr));
+    for (int i = 1; i <= a.Rows[r].Row.Nterms; ++i)
+      ASSERT_TRUE(SameBits(a.Rows[r].Row.Coef[i], b.Rows[r].Row.Coef[i]));
+  }
+}
+
+TEST_F(SearchEngineTest, DefaultDefinitionWithZeroXDropsReciprocalAndLogarithms) {
+  Points({{0, 1}, {1, 2}, {2, 3.5}, {3, 5}});
+  SearchPlan plan;
+  ScreenSearchData(wb, plan);
+  ASSERT_EQ(plan.BadXtranCount, 2);
+  EXPECT_EQ(plan.BadXtran[1], kTransformReciprocal);
+  EXPECT_EQ(plan.BadXtran[2], kTransformLn);
+  // ln(x) fails at x = 0 on the one transform left.
+  ASSERT_EQ(plan.BadFunctionCount, 1);
+  EXPECT_EQ(plan.BadFunction[1], kFunctionLn);
+  EXPECT_EQ(plan.BadYtranCount, 0);
+  EXPECT_TRUE(plan.MathErrorsFound());
+  EXPECT_EQ(plan.FunctionCount, 4);  // 1.0, x, x^2, exp(x)
+  EXPECT_EQ(plan.XtranCount, 1);
+  EXPECT_EQ(plan.YtranCount, 3);
+  CountEquations(plan);
+  const std::vector<Term> want = {{1, 1}, {2, 1}, {3, 1}, {11, 1}};
+  const std::vector<Term> got = Pairs(plan);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].function, want[i].function);
+    EXPECT_EQ(got[i].xtran, want[i].xtran);
+  }
+}
+
+TEST_F(SearchEngineTest, TwoFunctionsOnThreeTransformsMakeFortyTwoEquations) {
+  Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
+  Define({1, 2}, {1, 2, 3}, {1, 2, 3}, 1, 3);
+  SearchPlan plan = PlanSearch(wb);
+  EXPECT_FALSE(plan.MathErrorsFound());
+  // The constant only on the first transform; x on every transform.
+  const std::vector<Term> want = {{1, 1}, {2, 1}, {2, 2}, {2, 3}};
+  const std::vector<Term> got = Pairs(plan);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].function, want[i].function);
+    EXPECT_EQ(got[i].xtran, want[i].xtran);
+  }
+  EXPECT_EQ(plan.PairCount, 4);
+  EXPECT_EQ(plan.EquationsToExamine, 42);
+}
+
+TEST_F(SearchEngineTest, LogarithmOfExponentialAndBackNeverAppear) {
+  Points({{2, 2}, {3, 3}, {4, 5}});
+  Define({2, 10, 11}, {1, 3, 4}, {1}, 1, 2);
+  const SearchPlan plan = PlanSearch(wb);
+  for (const Term& t : Pairs(plan)) {
+    EXPECT_FALSE(t.function == kFunctionLn && t.xtran == kTransformExp);
+    EXPECT_FALSE(t.function == kFunctionExp && t.xtran == kTransformLn);
+  }
+  EXPECT_EQ(plan.PairCount, 7);  // 9 pairs less the two
+}
+
+TEST_F(SearchEngineTest, ConstantStaysOnTheFirstUsableTransform) {
+  // 1/x and ln(x) fail at x = 0; exp(x) is the first transform left.
+  Points({{0, 1}, {1, 2}, {2, 4}});
+  Define({1, 2}, {2, 3, 4}, {1}, 1, 2);
+  const SearchPlan plan = PlanSearch(wb);
+  EXPECT_EQ(plan.BadFunctionCount, 0);
+  ASSERT_EQ(plan.FunctionCount, 2);
+  const std::vector<Term> got = Pairs(plan);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].function, kFunctionOne);
+  EXPECT_EQ(got[0].xtran, kTransformExp);
+  EXPECT_EQ(got[1].function, kFunctionX);
+}
+
+TEST_F(SearchEngineTest, BadYTransformsAndFunctionsLeaveTheLists) {
+  Points({{1, -1}, {2, 3}, {3, 5}});
+  Define({2, 10}, {1, 6}, {1, 2, 3}, 1, 2);
+  const SearchPlan plan = PlanSearch(wb);
+  // ln(y) of -1; ln(1/x) is fine for x > 0, ln of ln(1/x) not at x = 1.
+  ASSERT_EQ(plan.BadYtranCount, 1);
+  EXPECT_EQ(plan.BadYtran[1], kTransformLn);
+  EXPECT_EQ(plan.YtranCount, 2);
+  EXPECT_EQ(plan.ActiveYtranList[2], kTransformReciprocal);
+  EXPECT_EQ(plan.BadXtranCount, 0);
+  EXPECT_EQ(plan.BadFunctionCount, 0);
+  // ln(x) on x and not on ln(1/x) (non-positive there).
+  const std::vector<Term> got = Pairs(plan);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[2].function, kFunctionX);
+  EXPECT_EQ(got[2].xtran, kTransformLnReciprocal);
+}
+
+TEST(SearchCounting, BinomialsAreExactIn64Bits) {
+  struct Case {
+    int p, k;
+    std::int64_t want;
+  };
+  const Case cases[] = {{4, 0, 1},
+                        {4, 2, 6},
+                        {4, 4, 1},
+                        {4, 5, 0},
+                        {0, 0, 0},
+                        {108, 1, 108},
+                        {108, 6, 1913554188},
+                        {108, 9, 3911395881900},
+                        {88, 6, 541931236},
+                        {40, 20, 137846528820}};
+  for (const Case& c : cases) EXPECT_EQ(Binom(c.p, c.k), c.want) << c.p << " " << c.k;
+}
+
+TEST_F(SearchEngineTest, LargeDefinitionCountsPastThirtyTwoBits) {
+  Points({{1, 2}, {2, 3}, {3, 5}});
+  wb.Search.FunctionActive.fill(true);
+  wb.Search.XtranActive.fill(true);
+  wb.Search.YtranActive.fill(true);
+  wb.Search.MinTerms = 6;
+  wb.Search.MaxTerms = 6;
+  const SearchPlan plan = PlanSearch(wb);
+  ASSERT_GT(plan.PairCount, 60);
+  EXPECT_EQ(plan.EquationsToExamine, plan.YtranCount * Binom(plan.PairCount, 6));
+  EXPECT_GT(plan.EquationsToExamine, std::int64_t{2147483647});
+}
+
+// The order of the whole search for 2 Y transforms, PairCount 4, 1 to 3
+// terms; and each cursor position maps to its index and back.
+TEST_F(SearchEngineTest, EnumerationOrderTermsThenYThenLexicographic) {
+  Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
+  Define({1, 2}, {1, 2, 3}, {1, 2}, 1, 3);
+  const SearchPlan plan = PlanSearch(wb);
+  ASSERT_EQ(plan.PairCount, 4);
+  ASSERT_EQ(plan.EquationsToExamine, 28);
+  struct Step {
+    int y;
+    std::vector<int> combination;
+  };
+  std::vector<Step> want;
+  for (int y = 1; y <= 2; ++y)
+    for (int a = 1; a <= 4; ++a) want.push_back({y, {a}});
+  for (int y = 1; y <= 2; ++y)
+    for (const auto& c :
+         std::vector<std::vector<int>>{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}})
+      want.push_back({y, c});
+  for (int y = 1; y <= 2; ++y)
+    for (const auto& c : std::vector<std::vector<int>>{{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}})
+      want.push_back({y, c});
+
+  std::vector<Step> got;
+  for (int n = 1; n <= 3; ++n) {
+    SearchCursor c;
+    c.Nterms = n;
+    StartCombination(plan, c, 1);
+    while (!c.SearchDone) {
+      got.push_back({c.CurrentYIndex, {c.Combination.begin() + 1, c.Combination.begin() + 1 + n}});
+      const std::int64_t index = static_cast<std::int64_t>(got.size()) - 1;
+      EXPECT_EQ(EnumerationIndex(plan, c), index);
+      const SearchCursor back = CursorAt(plan, index);
+      EXPECT_EQ(back.Nterms, n);
+      EXPECT_EQ(back.CurrentYIndex, c.CurrentYIndex);
+      for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(back.Combination[i], c.Combination[i]);
+        EXPECT_EQ(back.TermFunctionIndex[i], c.TermFunctionIndex[i]);
+        EXPECT_EQ(back.TermXtranIndex[i], c.TermXtranIndex[i]);
+      }
+      NextCombination(plan, c);
+    }
+  }
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].y, want[i].y);
+    EXPECT_EQ(got[i].combination, want[i].combination);
+  }
+}
+
+TEST_F(SearchEngineTest, AllPairsGiveOneTrialPerYTransform) {
+  Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
+  Define({1, 2}, {1, 2, 3}, {1, 2, 3}, 4, 4);
+  const SearchPlan plan = PlanSearch(wb);
+  EXPECT_EQ(plan.EquationsToExamine, 3);
+  SearchCursor c;
+  c.Nterms = 4;
+  StartCombination(plan, c, 1);
+  for (int y = 1; y <= 3; ++y) {
+    EXPECT_FALSE(c.SearchDone);
+    EXPECT_EQ(c.CurrentYIndex, y);
+    NextCombination(plan, c);
+  }
+  EXPECT_TRUE(c.SearchDone);
+}
+
+// Data and definitions drawn at random: some x and y at zero or negative so
+// that transforms fail, pairs are excluded and trials are dropped.
+struct RandomCase {
+  unsigned seed;
+  bool percent;
+};
+
+class RandomSearchTest : public SearchEngineTest, public ::testing::WithParamInterface<RandomCase> {
+ protected:
+  void Draw() {
+    std::mt19937 rng(GetParam().seed);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const int points = 5 + static_cast<int>(rng() % 40);
+    std::vector<std::array<double, 3>> rows;
+    const bool positive = rng() % 2 == 0;
+    for (int k = 0; k < points; ++k) {
+      double x = (positive ? 0.1 + 4 * (u(rng) + 1) : 3 * u(rng));
+      double y = 2 + std::sin(x) * 3 + 0.3 * u(rng);
+      if (rng() % 17 == 0) y = 0.0;
+      rows.push_back({x, y, rng() % 5 == 0 ? 2.0 : 1.0});
+    }
+    Weighted(rows);
+    SearchDefinition& d = wb.Search;
+    d.FunctionActive = {};
+    d.XtranActive = {};
+    d.YtranActive = {};
+    for (int f = 1; f <= 12; ++f) d.FunctionActive[f] = rng() % 3 == 0;
+    d.FunctionActive[1 + rng() % 11] = true;
+    for (int x = 1; x <= 9; ++x) d.XtranActive[x] = rng() % 3 == 0;
+    d.XtranActive[1 + rng() % 8] = true;
+    for (int y = 1; y <= 9; ++y) d.YtranActive[y] = rng() % 3 == 0;
+    d.YtranActive[1 + rng() % 3] = true;
+    d.MinTerms = 1 + static_cast<int>(rng() % 2);
+    d.MaxTerms = std::min(3, d.MinTerms + static_cast<int>(rng() % 3));
+    wb.FitCriteria = GetParam().percent;
+  }
+};
+
+TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
+  Draw();
+  const SearchPlan plan = PlanSearch(wb);
+  PerTrialSearch(plan);
+  for (int threads = 1; threads <= 8; ++threads) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+  }
+}
+
+TEST_P(RandomSearchTest, SlicesMergeIntoTheWholeRun) {
+  Draw();
+  const SearchTable whole = SearchSlice(wb, 1, 1, 1);
+  for (int parts = 1; parts <= 5; ++parts) {
+    SCOPED_TRACE("parts " + std::to_string(parts));
+    std::vector<SearchTable> tables;
+    for (int k = 1; k <= parts; ++k) tables.push_back(SearchSlice(wb, k, parts, 1 + k % 3));
+    ExpectSameTables(MergeSearchTables(tables), whole);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSearchTest,
+                         ::testing::Values(RandomCase{1, false}, RandomCase{2, true},
+                                           RandomCase{3, false}, RandomCase{4, true},
+                                           RandomCase{5, false}, RandomCase{6, true},
+                                           RandomCase{7, false}, RandomCase{8, true},
+                                           RandomCase{9, false}, RandomCase{10, true},
+                                           RandomCase{11, false}, RandomCase{12, true}));
+
+TEST_F(SearchEngineTest, SlicesCoverTheEnumerationOnce) {
+  for (std::int64_t total : {std::int64_t{0}, std::int64_t{1}, std::int64_t{7}, std::int64_t{42},
+                             std::int64_t{1} << 40}) {
+    for (int parts = 1; parts <= 5; ++parts) {
+      EXPECT_EQ(SliceStart(total, 1, parts), 0);
+      EXPECT_EQ(SliceStart(total, parts + 1, parts), total);
+      for (int k = 1; k <= parts; ++k)
+        EXPECT_LE(SliceStart(total, k, parts), SliceStart(total, k + 1, parts));
+    }
+  }
+}
+
+// The default definition over 200 points under both criteria, with equal
+// figures in the table (a straight line is met exactly by several forms).
+TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
+  std::vector<std::array<double, 3>> rows;
+  for (int k = 1; k <= 200; ++k) rows.push_back({0.05 * k, 1.0 + 0.1 * k, 1.0});
+  Weighted(rows);
+  for (bool percent : {false, true}) {
+    wb.FitCriteria = percent;
+    const SearchPlan plan = PlanSearch(wb);
+    PerTrialSearch(plan);
+    for (int threads : {1, 3, 8}) ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+  }
+}
+
+TEST_F(SearchEngineTest, OnePointKeepsThePreviousCorrelationFigures) {
+  Points({{2, 3}});
+  Define({1, 2}, {1, 2}, {1, 2}, 1, 1);
+  wb.Trial.TrialCorrCoeff = 0.25;
+  wb.Trial.TrialPctCorr = 0.5;
+  const SearchPlan plan = PlanSearch(wb);
+  PerTrialSearch(plan);
+  ASSERT_GT(wb.CandidateCount, 0);
+  EXPECT_EQ(wb.Candidates[1].CorrCoeff, 0.25);
+  wb.Trial.TrialCorrCoeff = 0.25;
+  wb.Trial.TrialPctCorr = 0.5;
+  ExpectSameTable(wb, SearchSlice(wb, 1, 1, 2));
+}
+
+TEST_F(SearchEngineTest, MergeRanksByFigureThenEnumeration) {
+  SearchTable a, b;
+  a.PercentError = b.PercentError = false;
+  TrialEquation t;
+  t.TrialNterms = 1;
+  t.TrialStdDev = 1.0;
+  InsertSearchCandidate(a, t, 5, 0);
+  InsertSearchCandidate(b, t, 2, 0);
+  t.TrialStdDev = 0.5;
+  InsertSearchCandidate(a, t, 9, 0);
+  const SearchTable parts[] = {a, b};
+  const SearchTable m = MergeSearchTables(parts);
+  ASSERT_EQ(m.Count, 3);
+  EXPECT_EQ(m.Rows[1].Index, 9);
+  EXPECT_EQ(m.Rows[2].Index, 2);
+  EXPECT_EQ(m.Rows[3].Index, 5);
+  // The 61st better row pushes the last out.
+  SearchTable full;
+  for (int i = 0; i < 61; ++i) {
+    t.TrialStdDev = 100.0 - i;
+    EXPECT_EQ(InsertSearchCandidate(full, t, i, 0), true);
+  }
+  EXPECT_EQ(full.Count, 60);
+  EXPECT_EQ(full.Rows[60].Index, 1);
+}
+
+struct ExactCase {
+  std::string name;
+  double (*f)(double);
+  std::vector<Term> terms;
+  std::vector<double> coefs;
+};
+
+TEST_F(SearchEngineTest, ExactDataRankTheirFormFirst) {
+  const std::vector<ExactCase> cases = {
+      {"2 + 3/x", [](double x) { return 2 + 3 / x; }, {{1, 1}, {2, 2}}, {2, 3}},
+      {"1 + 2x + 0.5x^2",
+       [](double x) { return 1 + 2 * x + 0.5 * x * x; },
+       {{1, 1}, {2, 1}, {3, 1}},
+       {1, 2, 0.5}},
+  };
+  for (const ExactCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointsOf({1, 1.5, 2, 3, 4, 5, 6.5, 8}, c.f);
+    wb.Search = SearchDefinition{};
+    const SearchTable table = SearchSlice(wb, 1, 1, 4);
+    ASSERT_GT(table.Count, 0);
+    const CandidateRow& best = table.Rows[1].Row;
+    EXPECT_EQ(best.Ytran, kTransformX);
+    ASSERT_EQ(best.Nterms, static_cast<int>(c.terms.size()));
+    for (int i = 1; i <= best.Nterms; ++i) {
+      EXPECT_EQ(best.Function[i], c.terms[i - 1].function);
+      EXPECT_EQ(best.Xtran[i], c.terms[i - 1].xtran);
+      EXPECT_NEAR(best.Coef[i], c.coefs[i - 1], 1e-9);
+    }
+    EXPECT_NEAR(best.CorrCoeff, 1.0, 1e-12);
+  }
+}
+
+}  // namespace
+}  // namespace velmor::testing

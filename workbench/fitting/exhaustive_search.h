@@ -1,0 +1,27 @@
+#pragma once
+// "Exhaustive Equation Search (of linear combinations)": every linear
+// combination of MinTerms to MaxTerms distinct terms from the active
+// functions and X transforms, in every active Y transform, fitted to the
+// working data set; the best 60 stay in the candidate table.
+
+#include "workbench/fitting/search_file.h"
+
+namespace velmor {
+
+struct Workbench;
+
+struct SearchOptions {
+  // Threads fitting trials (the fast fit); at least 1.
+  int Threads = 1;
+  // Fit every trial by FitTrial on this thread, showing the counter after
+  // each trial, instead of the fast fit.
+  bool PerTrial = false;
+};
+
+// The search definition menu, the checks of the data and the definition,
+// the search with its progress screen (Esc ends the current number of
+// terms), then the best equation becomes the active one and the plot is
+// requested. choose lists the ".ESD" files for the definition menu.
+void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose, const SearchOptions& options);
+
+}  // namespace velmor

@@ -1,0 +1,95 @@
+#include "workbench/fitting/search_run.h"
+
+#include <algorithm>
+
+#include "workbench/fitting/search_cursor.h"
+
+namespace velmor {
+namespace {
+
+// Trials a worker takes at a time: long enough that taking one costs
+// nothing, short enough that the workers end together.
+constexpr std::int64_t kBlock = 512;
+
+}  // namespace
+
+int DefaultSearchThreads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin,
+                     std::int64_t end, int threads)
+    : columns_(columns), percent_error_(percent_error), end_(end), next_(begin) {
+  const int count = std::max(1, threads);
+  tables_.resize(static_cast<std::size_t>(count));
+  for (SearchTable& t : tables_) t.PercentError = percent_error_;
+  running_ = count;
+  workers_.reserve(tables_.size());
+  for (std::size_t w = 0; w < tables_.size(); ++w) workers_.emplace_back([this, w] { Work(w); });
+}
+
+SearchRun::~SearchRun() {
+  Stop();
+  for (std::thread& t : workers_)
+    if (t.joinable()) t.join();
+}
+
+void SearchRun::Work(std::size_t worker) {
+  const SearchPlan& plan = columns_.Plan();
+  SearchTable& table = tables_[worker];
+  TrialEquation trial = columns_.Scratch();
+  for (;;) {
+    const std::int64_t start = next_.fetch_add(kBlock, std::memory_order_relaxed);
+    if (start >= end_ || stop_.load(std::memory_order_relaxed)) break;
+    const std::int64_t stop = std::min(start + kBlock, end_);
+    SearchCursor cursor = CursorAt(plan, start);
+    std::int64_t done = 0;
+    for (std::int64_t i = start; i < stop; ++i) {
+      if (stop_.load(std::memory_order_relaxed)) break;
+      if (columns_.Fit(cursor, FitCriterion::kTotal, trial) &&
+          InsertSearchCandidate(table, trial, i, 0))
+        Offer(table.Rows[1]);
+      if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial) &&
+          InsertSearchCandidate(table, trial, i, 1))
+        Offer(table.Rows[1]);
+      ++done;
+      if (i + 1 < stop) {
+        NextCombination(plan, cursor);
+        // Past the last trial with this many terms: the next count's first.
+        if (cursor.SearchDone) cursor = CursorAt(plan, i + 1);
+      }
+    }
+    examined_.fetch_add(done, std::memory_order_relaxed);
+  }
+  std::lock_guard lock(mutex_);
+  if (--running_ == 0) ended_.notify_all();
+}
+
+void SearchRun::Offer(const SearchCandidate& candidate) {
+  std::lock_guard lock(mutex_);
+  if (has_best_ && !RanksBefore(candidate, best_, percent_error_)) return;
+  best_ = candidate;
+  has_best_ = true;
+  ++best_version_;
+}
+
+bool SearchRun::BestSince(std::uint64_t& version, SearchCandidate& best) const {
+  std::lock_guard lock(mutex_);
+  if (!has_best_ || version == best_version_) return false;
+  version = best_version_;
+  best = best_;
+  return true;
+}
+
+bool SearchRun::WaitFor(std::chrono::milliseconds time) {
+  std::unique_lock lock(mutex_);
+  return ended_.wait_for(lock, time, [this] { return running_ == 0; });
+}
+
+SearchTable SearchRun::Result() {
+  for (std::thread& t : workers_)
+    if (t.joinable()) t.join();
+  return MergeSearchTables(tables_);
+}
+
+}  // namespace velmor

@@ -1,0 +1,69 @@
+#pragma once
+// A run of exhaustive-search trials by the fast fit on several threads.
+// The trials of an index range are taken in blocks by the workers as they
+// come free; each worker ranks its trials into a table of its own, and the
+// tables are merged at the end into exactly the table that one thread
+// fitting every trial in enumeration order would give. While it runs, the
+// run can be watched (trials examined, best equation so far) and stopped.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "workbench/fitting/search_columns.h"
+#include "workbench/fitting/search_table.h"
+
+namespace velmor {
+
+class SearchRun {
+ public:
+  // Starts `threads` workers (at least 1) on the trials with enumeration
+  // indices begin .. end - 1 of the columns' plan.
+  SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin, std::int64_t end,
+            int threads);
+  ~SearchRun();
+  SearchRun(const SearchRun&) = delete;
+  SearchRun& operator=(const SearchRun&) = delete;
+
+  // The workers end after the trial they are fitting.
+  void Stop() { stop_.store(true, std::memory_order_relaxed); }
+  // Waits until every worker has ended or the time has passed; true when
+  // they have ended.
+  bool WaitFor(std::chrono::milliseconds time);
+  // Trials fitted so far (both fits of a trial count once).
+  std::int64_t Examined() const { return examined_.load(std::memory_order_relaxed); }
+  // The best trial so far when it changed since `version` (which is then
+  // updated); false otherwise.
+  bool BestSince(std::uint64_t& version, SearchCandidate& best) const;
+  // Waits for the workers and merges their tables.
+  SearchTable Result();
+
+ private:
+  void Work(std::size_t worker);
+  void Offer(const SearchCandidate& candidate);
+
+  const SearchColumns& columns_;
+  const bool percent_error_;
+  const std::int64_t end_;
+  std::atomic<std::int64_t> next_;
+  std::atomic<std::int64_t> examined_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<SearchTable> tables_;
+  std::vector<std::thread> workers_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable ended_;
+  int running_ = 0;
+  bool has_best_ = false;
+  SearchCandidate best_;
+  std::uint64_t best_version_ = 0;
+};
+
+// The number of threads when none is asked for: every core.
+int DefaultSearchThreads();
+
+}  // namespace velmor
