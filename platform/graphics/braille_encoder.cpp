@@ -32,6 +32,12 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+Rgb HalfWay(const Rgb& a, const Rgb& b) {
+  return Rgb{static_cast<std::uint8_t>((a.r + b.r + 1) / 2),
+             static_cast<std::uint8_t>((a.g + b.g + 1) / 2),
+             static_cast<std::uint8_t>((a.b + b.b + 1) / 2)};
+}
+
 // For each of n source positions the dot it falls in, when size source
 // positions are spread evenly over dots dots.
 std::vector<int> DotOf(int size, int dots) {
@@ -57,7 +63,9 @@ DotGrid ReduceToDots(const Framebuffer& picture, int dots_across, int dots_down)
     return grid;
   grid.across = dots_across;
   grid.down = dots_down;
-  grid.dots.assign(static_cast<std::size_t>(dots_across) * dots_down, 0);
+  const std::size_t count = static_cast<std::size_t>(dots_across) * dots_down;
+  grid.dots.assign(count, 0);
+  grid.faint.assign(count, 0);
   const int width = picture.Width();
   const int height = picture.Height();
   if (dots_across <= width && dots_down <= height) {
@@ -65,11 +73,32 @@ DotGrid ReduceToDots(const Framebuffer& picture, int dots_across, int dots_down)
     // the dot (a plot has one drawing colour, so any will do).
     const std::vector<int> column_dot = DotOf(width, dots_across);
     const std::vector<int> row_dot = DotOf(height, dots_down);
+    std::vector<int> lit(count, 0);
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* row = picture.Row(y);
-      std::uint8_t* dots = grid.dots.data() + static_cast<std::size_t>(row_dot[y]) * dots_across;
-      for (int x = 0; x < width; ++x)
-        if (row[x] != 0) dots[column_dot[static_cast<std::size_t>(x)]] = row[x];
+      const std::size_t start = static_cast<std::size_t>(row_dot[y]) * dots_across;
+      std::uint8_t* dots = grid.dots.data() + start;
+      int* counts = lit.data() + start;
+      for (int x = 0; x < width; ++x) {
+        if (row[x] == 0) continue;
+        const int dot = column_dot[static_cast<std::size_t>(x)];
+        dots[dot] = row[x];
+        ++counts[dot];
+      }
+    }
+    // A line across a dot lights as many pixels as the dot is wide (or
+    // high); a dotted line a quarter of that.
+    std::vector<int> dot_width(static_cast<std::size_t>(dots_across), 0);
+    std::vector<int> dot_height(static_cast<std::size_t>(dots_down), 0);
+    for (int d : column_dot) ++dot_width[static_cast<std::size_t>(d)];
+    for (int d : row_dot) ++dot_height[static_cast<std::size_t>(d)];
+    for (int dy = 0; dy < dots_down; ++dy) {
+      for (int dx = 0; dx < dots_across; ++dx) {
+        const std::size_t i = static_cast<std::size_t>(dy) * dots_across + dx;
+        const int across = std::max(dot_width[static_cast<std::size_t>(dx)],
+                                    dot_height[static_cast<std::size_t>(dy)]);
+        grid.faint[i] = lit[i] > 0 && 2 * lit[i] < across;
+      }
     }
     return grid;
   }
@@ -111,10 +140,14 @@ std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_
       std::array<int, 256> uses{};
       int most = 0;
       std::uint8_t colour = 0;
+      bool faint = true;
       for (int i = 0; i < 8; ++i) {
-        const std::uint8_t index = grid.At(column * 2 + i % 2, row * 4 + i / 2);
+        const int x = column * 2 + i % 2;
+        const int y = row * 4 + i / 2;
+        const std::uint8_t index = grid.At(x, y);
         if (index == 0) continue;
         dots |= 1u << i;
+        faint = faint && grid.Faint(x, y);
         if (++uses[index] > most) {
           most = uses[index];
           colour = index;
@@ -124,7 +157,8 @@ std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_
         out += ' ';
         continue;
       }
-      const Rgb shown = picture.ColourOf(colour);
+      const Rgb shown =
+          faint ? HalfWay(picture.ColourOf(colour), background) : picture.ColourOf(colour);
       if (!have_fg || !(fg == shown)) {
         AppendColour(out, "38", shown);
         fg = shown;

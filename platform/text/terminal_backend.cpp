@@ -206,8 +206,9 @@ void TerminalBackend::ReadInput() {
   if (n <= 0) HangUp();
   decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
   last_byte_ = Clock::now();
-  // Keys typed while the screen cannot be seen would act blindly.
-  if (renderer_.ShowingEnlargeMessage()) decoder_.DiscardCodes();
+  // Keys typed while the screen cannot be seen would act blindly (a picture
+  // covering it is seen at any size).
+  if (renderer_.ShowingEnlargeMessage() && !cover_) decoder_.DiscardCodes();
 }
 
 int TerminalBackend::EscapeTimeLeft() const {

@@ -297,6 +297,22 @@ TEST(TerminalBackend, ACoveringPictureHoldsTheTextBackAndIsDrawnAgainOnResize) {
   EXPECT_EQ(redraws, 1);
 }
 
+TEST(TerminalBackend, KeysCountWhileAPictureCoversATerminalTooSmallForText) {
+  Pty pty(60, 20);
+  auto backend = Open(pty);
+  backend->Present(BlueScreen());  // asks to enlarge the terminal
+  pty.Output();
+  pty.Type("a");  // unseen, so dropped
+  usleep(20000);
+  EXPECT_FALSE(backend->KeyWaiting());
+  backend->Cover([] {});  // a picture fits any size: its key counts
+  pty.Type("k");
+  usleep(20000);
+  ASSERT_TRUE(backend->KeyWaiting());
+  EXPECT_EQ(backend->NextKeyCode(), 'k');
+  backend->Uncover();
+}
+
 TEST(TerminalBackend, BellSleepAndDate) {
   setenv("VELMOR_DATE", "2024-02-29", 1);
   Pty pty(80, 25);

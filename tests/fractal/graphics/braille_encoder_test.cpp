@@ -59,6 +59,37 @@ TEST(BrailleEncoderTest, ThinLinesStayUnbrokenWhenShrunk) {
   for (int dy = 0; dy < 100; ++dy) EXPECT_EQ(grid.At(77 * 134 / 640, dy), 3) << dy;
 }
 
+TEST(BrailleEncoderTest, DottedLinesShowAtHalfStrengthSolidOnesInFull) {
+  // 640 x 480 at 134 x 100 dots: a dot is about 5 pixels square.
+  Framebuffer picture(640, 480, kPlotColours);
+  for (int x = 0; x < 640; ++x) picture.Set(x, 20, 3);     // solid, row of cells 1
+  for (int x = 0; x < 640; x += 4) picture.Set(x, 60, 3);  // one on, three off: cells 3
+  picture.Set(300, 100, 3);                                // a lone point: cells 5
+  const DotGrid grid = ReduceToDots(picture, 134, 100);
+  EXPECT_FALSE(grid.Faint(10, 20 * 100 / 480));
+  EXPECT_TRUE(grid.Faint(10, 60 * 100 / 480));
+  EXPECT_TRUE(grid.Faint(300 * 134 / 640, 100 * 100 / 480));  // still there, faintly
+  EXPECT_EQ(grid.At(300 * 134 / 640, 100 * 100 / 480), 3);
+  const std::string cells = EncodeBraille(picture, 134, 100, 0, 0);
+  const std::string full = "\x1b[38;2;255;255;255m";
+  const std::string half = "\x1b[38;2;128;128;128m";
+  const auto row = [&](int r) {
+    const std::size_t from = cells.find("\x1b[" + std::to_string(r + 1) + ";1H");
+    const std::size_t to = cells.find("\x1b[" + std::to_string(r + 2) + ";1H");
+    return cells.substr(from, to - from);
+  };
+  EXPECT_NE(row(1).find(full), std::string::npos);
+  EXPECT_EQ(row(1).find(half), std::string::npos);
+  EXPECT_NE(row(3).find(half), std::string::npos);
+  EXPECT_EQ(row(3).find(full), std::string::npos);
+  EXPECT_NE(row(5).find(half), std::string::npos);
+  // Where a solid line meets a faint one the cell shows in full.
+  Framebuffer crossing(8, 8, kPlotColours);
+  for (int y = 0; y < 8; ++y) crossing.Set(0, y, 3);     // solid down the left
+  for (int x = 0; x < 8; x += 4) crossing.Set(x, 5, 3);  // dotted across
+  EXPECT_NE(EncodeBraille(crossing, 2, 4, 0, 0).find(full), std::string::npos);
+}
+
 TEST(BrailleEncoderTest, EnlargingShowsThePixelUnderEachDot) {
   Framebuffer picture(2, 2, kPlotColours);
   picture.Set(1, 0, 3);
