@@ -8,6 +8,7 @@
 #include "workbench/plot/data_points.h"
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_coordinates.h"
+#include "workbench/spline/spline_build.h"
 
 namespace velmor::testing {
 namespace {
@@ -287,6 +288,20 @@ TEST_F(PlotTest, IntegrationBeyondTheDataWidensTheXAxisAndTheCurve) {
   const int bottom = top + wb.Layout.PlotHeight;
   EXPECT_EQ(LitIn(column, top, column, bottom), bottom - top + 1);
   EXPECT_EQ(LitIn(column + 3, top + 1, column + 3, bottom - 10), 0);
+}
+
+TEST_F(PlotTest, APointToPointSplineJoinsTheDataPoints) {
+  PointsOf({1, 2, 3, 4, 5}, [](double x) { return x * x; });
+  ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
+  ASSERT_TRUE(wb.SplineReady);
+  wb.Plot.GridPattern = false;
+  ASSERT_TRUE(DrawPlot(wb, wb.Graphics));
+  EXPECT_FALSE(wb.MathErrorFlag);
+  // Halfway between (2, 4) and (3, 9) the straight piece is at 6.5, not at
+  // the parabola's 6.25.
+  const int column = ScreenColumn(wb, 2.5);
+  EXPECT_GT(LitIn(column, ScreenRow(wb, 6.5) - 1, column, ScreenRow(wb, 6.5) + 1), 0);
+  EXPECT_EQ(LitIn(column, ScreenRow(wb, 6.25) - 1, column, ScreenRow(wb, 6.25) + 1), 0);
 }
 
 TEST_F(PlotTest, LogLogPowerLawIsAStraightLine) {
