@@ -160,7 +160,8 @@ void RestoreAtExit() {
 
 bool CopyString(std::string_view from, char* to, std::size_t& length) {
   if (from.size() > kLargestString) return false;
-  std::memcpy(to, from.data(), from.size());
+  if (!from.empty())
+    std::memcpy(to, from.data(), from.size());  // an empty view may hold no pointer
   length = from.size();
   return true;
 }

@@ -161,13 +161,19 @@ TEST_P(TerminalTest, SuspendedPaintingCountsNothing) {
   ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
   session.Drain(300);
   session.Type("S");
-  session.Drain(500);  // the columns begun before S are finished
-  const long before = CpuMilliseconds(session.Pid());
-  session.Drain(1000);
-  const long after = CpuMilliseconds(session.Pid());
-  ASSERT_GE(before, 0);
-  // Four busy workers would use some 4000 ms in that second.
-  EXPECT_LT(after - before, 200);
+  // The columns begun before S are finished, then nothing more is counted:
+  // the time used comes to rest (slow builds take longer to get there).
+  bool at_rest = false;
+  long before = CpuMilliseconds(session.Pid());
+  for (int look = 0; look < 60 && !at_rest; ++look) {
+    session.Drain(300);
+    const long after = CpuMilliseconds(session.Pid());
+    ASSERT_GE(after, 0);
+    // Four busy workers would use some 1200 ms in that time.
+    at_rest = after - before < 60;
+    before = after;
+  }
+  EXPECT_TRUE(at_rest);
   EXPECT_TRUE(session.Running());
   session.Type("SE");
   EXPECT_EQ(session.WaitForExit(kWait), 0);

@@ -1,10 +1,13 @@
-// velmor: the curve-fitting workbench in the terminal it was started from.
+// velmor: the curve-fitting workbench in the terminal it was started from,
+// or, given a command, its command-line mode for scripts.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/display_factory.h"
 #include "platform/system/file_services.h"
@@ -12,7 +15,8 @@
 #include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
-#include "workbench/core/program.h"
+#include "workbench/cli/command_line.h"
+#include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
 #include "workbench/state/workbench.h"
 
@@ -43,7 +47,15 @@ std::string PictureFile() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (velmor::cli::IsCommand(words)) return velmor::cli::RunCommand(words, std::cout, std::cerr);
+  velmor::cli::StartFile start;
+  if (!words.empty()) {
+    const int status = velmor::cli::PrepareStartFile(words[0], start, std::cerr);
+    if (status != 0) return status;
+  }
+
   // The terminal is asked what pictures it shows before it is taken over
   // for the text screen.
   platform::DisplayRequest request;
@@ -69,7 +81,7 @@ int main() {
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
                              PictureFile());
-  velmor::RunVelmor(wb);
+  velmor::cli::RunVelmorWithFile(wb, start);
   terminal->Close(&console.Screen());
   return 0;
 }
