@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace nodra {
 
@@ -34,7 +35,12 @@ ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count
   sigset_t before;
   pthread_sigmask(SIG_BLOCK, &outside, &before);
   workers_.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  try {
+    for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started do the work, and with
+    // none the painter counts each column itself (see Take).
+  }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -74,6 +80,10 @@ void ColumnsAhead::Work() {
 }
 
 std::span<const std::int32_t> ColumnsAhead::Take(int column) {
+  if (workers_.empty()) {
+    count_(column, Slot(column));
+    return {Slot(column), rows_};
+  }
   // The slot of the column before is free again: one more may be begun.
   if (column != taken_.load()) {
     taken_.store(column, std::memory_order_release);
