@@ -139,7 +139,10 @@ FileSaveResult ReplaceFileContents(const std::string& path, const std::string& t
   if (fd < 0) return {errno};
 
   int error = 0;
-  // Keeping the old permissions is a courtesy, no reason to refuse the save.
+  // Keeping the old owner and permissions is a courtesy (only root may give
+  // a file away), no reason to refuse the save.
+  if (exists && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+  }
   if (::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) != 0) {
   }
   bool ok = WriteAll(fd, text, error);
@@ -165,6 +168,12 @@ InputFile::~InputFile() {
 
 int InputFile::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  // A device is not even opened (opening one may do something); what is
+  // opened is looked at again, in case the name changed hands meanwhile.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return errno;
+  if (!S_ISREG(named.st_mode)) return file_refusal::kNotRegularFile;
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) return errno;
   struct stat s {};

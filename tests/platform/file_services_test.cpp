@@ -66,6 +66,17 @@ TEST_F(SafeSave, ReplacesARegularFileKeepingItsPermissions) {
   EXPECT_EQ(Names(), std::vector<std::string>{"a.X_Y"});
 }
 
+TEST_F(SafeSave, RootKeepsTheOwnerOfAFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  Write("theirs.X_Y", "old");
+  ASSERT_EQ(::chown((root_ + "theirs.X_Y").c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(ReplaceFileContents(root_ + "theirs.X_Y", "new").Saved());
+  struct stat s {};
+  ASSERT_EQ(::stat((root_ + "theirs.X_Y").c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 65534u);
+  EXPECT_EQ(s.st_gid, 65534u);
+}
+
 TEST_F(SafeSave, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   ASSERT_TRUE(ReplaceFileContents(root_ + "fresh.png", "png").Saved());

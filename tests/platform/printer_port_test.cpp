@@ -135,7 +135,10 @@ TEST_F(PrinterFixture, ACommandThatDoesNotFinishTimesOutAndIsEndedAtTheEnd) {
     const std::vector<pid_t> running = port.RunningCommands();
     ASSERT_EQ(running.size(), 1u);
     command = running[0];
-    std::ifstream(pid_file) >> grandchild;
+    for (int i = 0; i < 200 && grandchild <= 0; ++i) {
+      std::ifstream(pid_file) >> grandchild;
+      if (grandchild <= 0) ::usleep(10000);
+    }
     ASSERT_GT(grandchild, 0);
     EXPECT_FALSE(Ended(command));
     EXPECT_FALSE(Ended(grandchild));

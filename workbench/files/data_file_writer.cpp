@@ -1,14 +1,9 @@
 #include "workbench/files/data_file_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
