@@ -10,6 +10,7 @@ namespace velmor {
 void FitTrial(Workbench& wb, FitCriterion criterion) {
   wb.MathErrorFlag = false;
   wb.Trial.NewBest = false;
+  wb.Trial.TrialPercent = criterion == FitCriterion::kPercent;
   BuildNormalEquations(wb, criterion);
   SolveNormalEquations(wb.Trial, wb.MathErrorFlag);
   if (wb.MathErrorFlag) return;

@@ -29,6 +29,7 @@ void InsertCandidate(Workbench& wb) {
   row.CorrCoeff = t.TrialCorrCoeff;
   row.StdDev = t.TrialStdDev;
   row.Ytran = t.TrialYtran;
+  row.PercentError = t.TrialPercent;
   for (int i = 1; i <= row.Nterms; ++i) {
     row.Function[i] = t.TrialFunction[i];
     row.Xtran[i] = t.TrialXtran[i];

@@ -22,6 +22,9 @@ struct CandidateRow {
   double CorrCoeff = 0.0;
   double StdDev = 0.0;
   double PctCorr = 0.0;
+  // Fitted under the percent-error criterion (else total error); rows read
+  // from a data file count as total error.
+  bool PercentError = false;
 };
 
 // Rows 1..60; CandidateCount (in the Workbench) says how many are in use.
@@ -41,6 +44,7 @@ struct TrialEquation {
   double TrialStdDev = 0.0;
   double TrialCorrCoeff = 0.0;
   double TrialPctCorr = 0.0;
+  bool TrialPercent = false;  // the criterion of the last fit was percent error
   bool PivotOk = true;
   bool NewBest = false;  // the last insertion went to place 1
 };

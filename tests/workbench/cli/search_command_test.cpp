@@ -1,0 +1,130 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+#include "workbench/fitting/search_file.h"
+
+namespace velmor::testing {
+namespace {
+
+class SearchCommand : public CommandTest {
+ protected:
+  SearchCommand() {
+    // Twenty noisy points of a curve no single form matches.
+    std::string csv = "x,y\n";
+    for (int k = 1; k <= 20; ++k) {
+      const double x = 0.5 * k;
+      const double y = 2.0 + 0.8 * x + 3.0 / x + 0.3 * std::sin(7.0 * k);
+      char row[64];
+      std::snprintf(row, sizeof row, "%.17g,%.17g\n", x, y);
+      csv += row;
+    }
+    WriteFile("data.csv", csv);
+    SearchDefinition definition;  // the workbench's start: 5 functions, 3 and 3 transforms
+    WriteFile("total.ESD", SearchFileText(definition, false));
+    WriteFile("percent.ESD", SearchFileText(definition, true));
+  }
+
+  // The merged table of the search split into n parts.
+  CommandResult SplitRun(const std::string& definition, int n, const std::string& format) {
+    std::vector<std::string> merge = {"merge", "--format", format};
+    for (int k = 1; k <= n; ++k) {
+      const std::string part = "part" + std::to_string(k) + ".json";
+      const CommandResult r = Run({"search", "data.csv", definition, "--part",
+                                   std::to_string(k) + "/" + std::to_string(n), "--out", part});
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "");
+      merge.push_back(part);
+    }
+    // The order of the parts does not matter.
+    std::swap(merge[3], merge.back());
+    return Run(merge);
+  }
+};
+
+TEST_F(SearchCommand, MergedSlicesGiveTheTableOfOneWholeRun) {
+  for (const std::string definition : {"total.ESD", "percent.ESD"}) {
+    const CommandResult whole =
+        Run({"fit", "data.csv", "--search", definition, "--format", "json"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_NE(whole.out.find("\"method\": \"exhaustive search\""), std::string::npos);
+    EXPECT_NE(whole.out.find("\"rank\": 60,"), std::string::npos);  // the table is full
+    for (int n = 1; n <= 5; ++n) {
+      SCOPED_TRACE(definition + " in " + std::to_string(n) + " parts");
+      const CommandResult merged = SplitRun(definition, n, "json");
+      ASSERT_EQ(merged.status, 0) << merged.err;
+      EXPECT_EQ(merged.out, whole.out);
+    }
+    const CommandResult text = SplitRun(definition, 3, "text");
+    EXPECT_EQ(text.out, Run({"fit", "data.csv", "--search", definition}).out);
+  }
+}
+
+TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
+  ASSERT_EQ(Run({"search", "data.csv", "total.ESD", "--part", "1/3", "--out", "a1.json"}).status,
+            0);
+  ASSERT_EQ(Run({"search", "data.csv", "total.ESD", "--part", "2/3", "--out", "a2.json"}).status,
+            0);
+  ASSERT_EQ(Run({"search", "data.csv", "percent.ESD", "--part", "3/3", "--out", "b3.json"}).status,
+            0);
+  ASSERT_EQ(Run({"search", "data.csv", "total.ESD", "--part", "2/2", "--out", "c2.json"}).status,
+            0);
+  WriteFile("junk.json", "{\"rows\": []}");
+  WriteFile("short.ESD", "1\n1\n");
+  WriteFile("broken.json", "{\"velmorSearchPart\": 1, ");
+  const struct {
+    std::vector<std::string> words;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"merge", "a1.json", "a2.json"}, 2, "velmor: a1.json: part 3 of 3 missing\n"},
+      {{"merge", "a1.json"}, 2, "velmor: a1.json: parts 2, 3 of 3 missing\n"},
+      {{"merge", "a1.json", "a1.json"}, 2, "velmor: a1.json: part 1 of 3 is given twice\n"},
+      {{"merge", "a1.json", "a2.json", "b3.json"},
+       2,
+       "velmor: b3.json: a part of another search than a1.json\n"},
+      {{"merge", "a1.json", "c2.json"}, 2, "velmor: c2.json: a part of 2, the first file's of 3\n"},
+      {{"merge", "junk.json"},
+       2,
+       "velmor: junk.json: not a search part written by velmor search\n"},
+      {{"merge", "nothere.json"},
+       2,
+       "velmor: nothere.json: cannot open: no such file or directory\n"},
+      {{"merge"}, 1, "velmor merge: no search parts given (see velmor merge --help)\n"},
+      {{"search", "data.csv", "total.ESD", "--part", "4/3", "--out", "x.json"},
+       1,
+       "velmor search: --part is K/N with 1 <= K <= N, not \"4/3\" (see velmor search --help)\n"},
+      {{"search", "data.csv", "total.ESD", "--part", "0/3", "--out", "x.json"},
+       1,
+       "velmor search: --part is K/N with 1 <= K <= N, not \"0/3\" (see velmor search --help)\n"},
+      {{"search", "data.csv", "total.ESD", "--out", "x.json"},
+       1,
+       "velmor search: --part K/N is needed (see velmor search --help)\n"},
+      {{"search", "data.csv", "total.ESD", "--part", "1/2"},
+       1,
+       "velmor search: --out PART.json is needed (see velmor search --help)\n"},
+      {{"search", "data.csv", "nothere.ESD", "--part", "1/2", "--out", "x.json"},
+       2,
+       "velmor: nothere.ESD: cannot open: no such file or directory\n"},
+      {{"search", "data.csv", "short.ESD", "--part", "1/2", "--out", "x.json"},
+       2,
+       "velmor: short.ESD: not a search definition file\n"},
+      {{"fit", "data.csv", "--search", "short.ESD"},
+       2,
+       "velmor: short.ESD: not a search definition file\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult r = Run(c.words);
+    EXPECT_EQ(r.status, c.status) << c.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+  const CommandResult r = Run({"merge", "broken.json"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("velmor: broken.json: not a search part: ", 0), 0u) << r.err;
+}
+
+}  // namespace
+}  // namespace velmor::testing

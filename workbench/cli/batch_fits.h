@@ -1,0 +1,30 @@
+#pragma once
+// The workbench's fits without their screens, questions or notices: the
+// same engine, driven by the command line's options instead of menus.
+
+#include <string>
+
+namespace velmor {
+
+struct Workbench;
+
+namespace cli {
+
+// The fit to the 18 common equation forms under FitCriteria: every form
+// fitted by total error and, under percent error, by percent error too,
+// ranked into the candidate table, the best row active. False when no form
+// could be fitted.
+bool FitFormsWithoutScreen(Workbench& wb);
+
+// The decades the working Y data span, as the workbench judges it before a
+// fit (two or more: percent error is advised).
+double YSpanDecades(Workbench& wb);
+
+// Builds spline kind 'C' (cubic, natural), 'T' (tensioned, with the
+// workbench's SplineTension) or 'P' (point to point) from the data. False,
+// with problem said, when there are too few points once equal X values are
+// merged.
+bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem);
+
+}  // namespace cli
+}  // namespace velmor

@@ -1,0 +1,62 @@
+#include "workbench/cli/batch_search.h"
+
+#include "workbench/cli/input_data.h"
+#include "workbench/equation/work_data.h"
+#include "workbench/fitting/catalogue.h"
+#include "workbench/fitting/display_pointers.h"
+#include "workbench/fitting/search_file.h"
+#include "workbench/fitting/search_slice.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+
+bool ReadSearchDefinitionFile(Workbench& wb, const std::string& path, bool percent_error,
+                              std::string& error) {
+  std::string bytes, problem;
+  if (!ReadWholeFile(path, bytes, problem)) {
+    error = path + ": " + problem;
+    return false;
+  }
+  bool file_percent = false;
+  if (!ParseSearchFile(bytes, wb.Search, file_percent)) {
+    error = path + ": not a search definition file";
+    return false;
+  }
+  wb.FitCriteria = file_percent || percent_error;
+  return true;
+}
+
+SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads) {
+  PrepareWorkData(wb);
+  return SearchSlice(wb, part, parts, threads);
+}
+
+void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err) {
+  const SearchPlan plan = PlanSearch(wb);
+  if (!plan.MathErrorsFound()) return;
+  std::string list;
+  const auto add = [&](const char* kind, int count, const auto& codes, auto name) {
+    if (count == 0) return;
+    list += (list.empty() ? "" : "; ") + std::string(kind);
+    for (int k = 1; k <= count; ++k)
+      list += (k > 1 ? ", " : " ") + std::string(name(codes[static_cast<std::size_t>(k)]));
+  };
+  add("functions", plan.BadFunctionCount, plan.BadFunction, FunctionName);
+  add("X transforms", plan.BadXtranCount, plan.BadXtran, XtranName);
+  add("Y transforms", plan.BadYtranCount, plan.BadYtran, YtranName);
+  err << "velmor: note: " << file << ": left out, as they fail on these data: " << list << "\n";
+}
+
+void StoreSearchResult(Workbench& wb, const SearchTable& table) {
+  StoreSearchTable(wb, table);
+  for (int r = 1; r <= table.Count; ++r)
+    wb.Candidates[static_cast<std::size_t>(r)].PercentError =
+        table.Rows[static_cast<std::size_t>(r)].Pass == 1;
+  wb.EquationKind = kLinearCombination;
+  ResetDisplayPointers(wb);
+  wb.NoEquation = wb.CandidateCount == 0;
+  wb.MathErrorFlag = false;
+  PrepareWorkData(wb);
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,171 @@
+#include "workbench/cli/batch_user_fit.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "workbench/equation/pattern_search.h"
+#include "workbench/equation/stored_formula.h"
+#include "workbench/equation/work_data.h"
+#include "workbench/files/csv_reader.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+// The smallest step of the pattern search: a step at it explores nothing.
+constexpr double kStepFloor = 1e-50;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// The compiler's messages as they were written on the (unseen) screen.
+std::string ScreenMessages(Workbench& wb) {
+  std::string messages;
+  for (int r = 1; r <= platform::TextScreen::kRows; ++r) {
+    const std::string row = Trimmed(wb.ui.Screen().RowText(r));
+    if (row.empty()) continue;
+    messages += (messages.empty() ? "" : "; ") + row;
+  }
+  return messages;
+}
+
+// Every constant still over the cycle that began at `before`: its base
+// moved by at most the relative bound, and the step it was explored with
+// is no larger either.
+bool CycleStill(const Workbench& wb, const std::array<double, kFitParams + 1>& before) {
+  const PatternSearch& p = wb.Pattern;
+  for (int k = 1; k <= p.FitParamCount; ++k) {
+    const double scale = std::max(std::fabs(before[k]), std::fabs(p.FitBase[k]));
+    if (std::fabs(p.FitBase[k] - before[k]) > kStillConstant * scale) return false;
+    if (p.FitStep[k] - kStepFloor > kStillConstant * std::fabs(p.FitBase[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& problem) {
+  std::string right = Trimmed(text);
+  const std::size_t equals = right.find('=');
+  if (equals != std::string::npos && Upper(Trimmed(right.substr(0, equals))) == "Y")
+    right = Trimmed(right.substr(equals + 1));
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().ClearWindow();
+  ui.Screen().GotoXY(1, 1);
+  if (!CompileStoredFormula(wb, 'E', right)) {
+    const std::string messages = ScreenMessages(wb);
+    problem = "the equation \"" + Trimmed(right) + "\" does not compile" +
+              (messages.empty() ? "" : ": " + messages);
+    return false;
+  }
+  if (std::none_of(wb.ConstantUsed.begin(), wb.ConstantUsed.end(), [](bool b) { return b; })) {
+    problem = "the equation uses no constant C0..C9 to fit";
+    return false;
+  }
+  return true;
+}
+
+bool SetStartValues(Workbench& wb, const std::string& text, std::string& problem) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = Trimmed(text.substr(start, end - start));
+    const std::size_t equals = item.find('=');
+    const std::string name = Upper(Trimmed(item.substr(0, equals)));
+    double value = 0.0;
+    if (equals == std::string::npos || name.size() != 2 || name[0] != 'C' || name[1] < '0' ||
+        name[1] > '9' || !ParseCsvNumber(item.substr(equals + 1), value)) {
+      problem = "--start is C0=value,C1=value,..., not \"" + text + "\"";
+      return false;
+    }
+    const auto k = static_cast<std::size_t>(name[1] - '0');
+    if (!wb.ConstantUsedSaved[k]) {
+      problem = "--start gives " + name + ", which the equation does not use";
+      return false;
+    }
+    wb.UserConstant[k] = value;
+    start = end + 1;
+  }
+  return true;
+}
+
+UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = Clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+  PrepareWorkData(wb);
+  SortWorkData(wb);
+  UserFitOutcome outcome;
+  if (!StartPatternSearch(wb)) return outcome;
+  wb.NoEquation = false;
+  wb.EquationKind = kUserDefined;
+  ScoreStartingPoint(wb);
+
+  PatternSearch& p = wb.Pattern;
+  std::array<double, kFitParams + 1> before{};
+  while (true) {
+    const bool cycle_starts = p.FitPhase == SearchPhase::kCycleStart;
+    if (cycle_starts) before = p.FitBase;
+    // The steps a cycle explores with are set as it starts.
+    RunToNextCheck(wb);
+    if (p.FitDone) {
+      outcome.end = UserFitEnd::kSweepLimit;
+      break;
+    }
+    if (p.FitPhase == SearchPhase::kCycleStart && CycleStill(wb, before)) {
+      outcome.end = UserFitEnd::kConverged;
+      break;
+    }
+    if (limits.max_sweeps > 0 && p.FitIteration >= limits.max_sweeps) {
+      outcome.end = UserFitEnd::kSweeps;
+      break;
+    }
+    if (limits.seconds > 0.0 && elapsed() >= limits.seconds) {
+      outcome.end = UserFitEnd::kSeconds;
+      break;
+    }
+  }
+  UseBestConstants(wb);
+  wb.MathErrorFlag = false;
+  outcome.sweeps = p.FitIteration;
+  outcome.seconds = elapsed();
+  return outcome;
+}
+
+std::string StopText(const UserFitOutcome& outcome) {
+  std::string why;
+  switch (outcome.end) {
+    case UserFitEnd::kConverged:
+      why = "no constant moved by more than a relative 1e-12 over a whole cycle";
+      break;
+    case UserFitEnd::kSweeps:
+      why = "--max-sweeps reached";
+      break;
+    case UserFitEnd::kSeconds:
+      why = "--seconds reached";
+      break;
+    case UserFitEnd::kSweepLimit:
+      why = "the search's limit of 2000000000 sweeps reached";
+      break;
+  }
+  char figures[80];
+  std::snprintf(figures, sizeof figures, " (after %lld sweeps, %.3g s)",
+                static_cast<long long>(outcome.sweeps), outcome.seconds);
+  return why + figures;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,66 @@
+#include "workbench/cli/convert_command.h"
+
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "workbench/cli/arguments.h"
+#include "workbench/cli/batch_workbench.h"
+#include "workbench/cli/column_choice.h"
+#include "workbench/cli/exit_status.h"
+#include "workbench/cli/help_texts.h"
+#include "workbench/cli/input_data.h"
+#include "workbench/files/csv_writer.h"
+#include "workbench/files/data_file_writer.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+int Usage(std::ostream& err, const std::string& problem) {
+  err << "velmor convert: " << problem << " (see velmor convert --help)\n";
+  return kUsageError;
+}
+
+bool EndsWithTsv(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".tsv";
+}
+
+}  // namespace
+
+int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  std::string problem;
+  if (!ParseArguments(words, 1, {{"help", false}, {"columns", true}}, args, problem))
+    return Usage(err, problem);
+  if (args.Has("help")) {
+    out << kConvertHelp;
+    return kSuccess;
+  }
+  if (args.positional.size() != 2) return Usage(err, "needs IN and OUT");
+  const std::string& in = args.positional[0];
+  const std::string& target = args.positional[1];
+  CsvColumnChoice columns;
+  if (args.Has("columns")) {
+    if (IsDataFileName(in)) return Usage(err, "--columns applies to CSV and TSV files");
+    if (!ParseColumnChoice(args.Value("columns"), columns, problem)) return Usage(err, problem);
+  }
+
+  BatchWorkbench batch;
+  Workbench& wb = *batch;
+  if (!ReadInputFile(wb, in, columns, problem)) {
+    err << "velmor: " << problem << "\n";
+    return kInputError;
+  }
+  const std::string text =
+      IsDataFileName(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
+  if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {
+    err << "velmor: " << target << ": cannot write: " << platform::SystemReasonText(saved.error)
+        << "\n";
+    return kInputError;
+  }
+  return kSuccess;
+}
+
+}  // namespace velmor::cli

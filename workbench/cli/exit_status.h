@@ -1,0 +1,12 @@
+#pragma once
+// The exit statuses of the commands.
+
+namespace velmor::cli {
+
+enum ExitStatus : int {
+  kSuccess = 0,
+  kUsageError = 1,  // the words of the command line are wrong
+  kInputError = 2,  // a file cannot be read or written, or its contents are not valid
+};
+
+}  // namespace velmor::cli

@@ -1,0 +1,188 @@
+#include "workbench/cli/fit_command.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "workbench/cli/arguments.h"
+#include "workbench/cli/batch_fits.h"
+#include "workbench/cli/batch_search.h"
+#include "workbench/cli/batch_user_fit.h"
+#include "workbench/cli/batch_workbench.h"
+#include "workbench/cli/column_choice.h"
+#include "workbench/cli/exit_status.h"
+#include "workbench/cli/fit_report.h"
+#include "workbench/cli/help_texts.h"
+#include "workbench/cli/input_data.h"
+#include "workbench/cli/plot_picture.h"
+#include "workbench/cli/report_writers.h"
+#include "workbench/files/csv_reader.h"
+#include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_writer.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+const std::vector<OptionSpec> kFitOptions = {
+    {"help", false},   {"forms", false},     {"search", true},  {"equation", true}, {"start", true},
+    {"spline", true},  {"percent", false},   {"format", true},  {"plot", true},     {"save", true},
+    {"columns", true}, {"max-sweeps", true}, {"seconds", true},
+};
+
+int Usage(std::ostream& err, const std::string& problem) {
+  err << "velmor fit: " << problem << " (see velmor fit --help)\n";
+  return kUsageError;
+}
+
+int InputFailure(std::ostream& err, const std::string& problem) {
+  err << "velmor: " << problem << "\n";
+  return kInputError;
+}
+
+// The spline kind and tension of --spline's value, or false.
+bool ParseSpline(const std::string& value, char& kind, double& tension, bool& tension_given) {
+  tension_given = false;
+  if (value == "natural") {
+    kind = 'C';
+  } else if (value == "lines") {
+    kind = 'P';
+  } else if (value == "tensioned") {
+    kind = 'T';
+  } else if (value.rfind("tensioned=", 0) == 0) {
+    kind = 'T';
+    tension_given = true;
+    if (!ParseCsvNumber(value.substr(10), tension) || tension < 0.0 || tension > 1.0) return false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string TensionText(double tension) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", tension);
+  return text;
+}
+
+}  // namespace
+
+int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  std::string problem;
+  if (!ParseArguments(words, 1, kFitOptions, args, problem)) return Usage(err, problem);
+  if (args.Has("help")) {
+    out << kFitHelp;
+    return kSuccess;
+  }
+  if (args.positional.size() != 1)
+    return Usage(err, args.positional.empty() ? "no data file given"
+                                              : "one data file at a time, not " +
+                                                    std::to_string(args.positional.size()));
+  const std::string& file = args.positional[0];
+
+  int methods = 0;
+  for (const char* method : {"forms", "search", "equation", "spline"})
+    if (args.Has(method)) ++methods;
+  if (methods > 1)
+    return Usage(err, "--forms, --search, --equation and --spline exclude each other");
+  for (const char* option : {"start", "max-sweeps", "seconds"})
+    if (args.Has(option) && !args.Has("equation"))
+      return Usage(err, std::string("--") + option + " belongs to --equation");
+
+  ReportFormat format = ReportFormat::kText;
+  if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
+    return Usage(err, "--format is text, csv or json, not \"" + args.Value("format") + "\"");
+  char spline_kind = 0;
+  double tension = 0.0;
+  bool tension_given = false;
+  if (args.Has("spline") && !ParseSpline(args.Value("spline"), spline_kind, tension, tension_given))
+    return Usage(err,
+                 "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
+                     args.Value("spline") + "\"");
+  CsvColumnChoice columns;
+  if (args.Has("columns")) {
+    if (IsDataFileName(file)) return Usage(err, "--columns applies to CSV and TSV files");
+    if (!ParseColumnChoice(args.Value("columns"), columns, problem)) return Usage(err, problem);
+  }
+  if (args.Has("save") && !HasDataExtension(args.Value("save")))
+    return Usage(err, "--save needs a name ending in .X_Y, which the workbench reads");
+  UserFitLimits limits;
+  if (args.Has("max-sweeps")) {
+    double sweeps = 0.0;
+    if (!ParseCsvNumber(args.Value("max-sweeps"), sweeps) || sweeps < 1 ||
+        sweeps != std::floor(sweeps) || sweeps > 2e9)
+      return Usage(
+          err, "--max-sweeps is a whole number from 1, not \"" + args.Value("max-sweeps") + "\"");
+    limits.max_sweeps = static_cast<std::int64_t>(sweeps);
+  }
+  if (args.Has("seconds") &&
+      (!ParseCsvNumber(args.Value("seconds"), limits.seconds) || !(limits.seconds > 0.0)))
+    return Usage(err, "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
+
+  BatchWorkbench batch;
+  Workbench& wb = *batch;
+  if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
+  wb.FitCriteria = args.Has("percent");
+
+  if (args.Has("equation")) {
+    if (!CompileUserEquation(wb, args.Value("equation"), problem)) return Usage(err, problem);
+    if (args.Has("start") && !SetStartValues(wb, args.Value("start"), problem))
+      return Usage(err, problem);
+  }
+
+  if (args.Has("search") &&
+      !ReadSearchDefinitionFile(wb, args.Value("search"), args.Has("percent"), problem))
+    return InputFailure(err, problem);
+
+  FitReport report;
+  if (args.Has("search")) {
+    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, 0));
+    NoteLeftOut(wb, file, err);
+    if (wb.CandidateCount == 0)
+      return InputFailure(err, file + ": no equation of the search can be fitted to these data");
+    report = ReportHeader(wb, file, "exhaustive search");
+    AddCandidateRows(wb, report);
+  } else if (args.Has("equation")) {
+    const UserFitOutcome outcome = RunUserFit(wb, limits);
+    if (wb.Pattern.FitParamCount > wb.WorkCount)
+      err << "velmor: note: " << file
+          << ": more constants than points; the fit may not be a unique solution\n";
+    report = ReportHeader(wb, file, "user equation (pattern search)");
+    report.stopped_by = StopText(outcome);
+    AddActiveEquation(wb, report);
+  } else if (spline_kind != 0) {
+    if (tension_given) wb.SplineTension = tension;
+    if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
+      return InputFailure(err, file + ": " + problem);
+    report = ReportHeader(wb, file,
+                          spline_kind == 'C' ? "cubic spline (natural)"
+                          : spline_kind == 'T'
+                              ? "tensioned spline, tension " + TensionText(wb.SplineTension)
+                              : "point-to-point lines");
+    AddActiveEquation(wb, report);
+  } else {
+    if (!FitFormsWithoutScreen(wb))
+      return InputFailure(err, file + ": none of the common forms can be fitted to these data");
+    if (!wb.FitCriteria && YSpanDecades(wb) >= 2.0)
+      err << "velmor: note: " << file
+          << ": the Y data span two or more decades; --percent is recommended\n";
+    report = ReportHeader(wb, file, "common forms");
+    AddCandidateRows(wb, report);
+  }
+
+  if (args.Has("save")) {
+    const std::string text = DataFileText(wb);
+    if (const auto saved = platform::ReplaceFileContents(args.Value("save"), text); !saved.Saved())
+      return InputFailure(
+          err, args.Value("save") + ": cannot write: " + platform::SystemReasonText(saved.error));
+  }
+  if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
+    return InputFailure(err, args.Value("plot") + ": " + problem);
+  WriteReport(report, format, out);
+  return kSuccess;
+}
+
+}  // namespace velmor::cli

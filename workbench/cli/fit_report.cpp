@@ -1,0 +1,150 @@
+#include "workbench/cli/fit_report.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "workbench/equation/work_data.h"
+#include "workbench/fitting/common_forms.h"
+#include "workbench/fitting/equation_text.h"
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/fitting/quality_figures.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+std::string CriterionName(bool percent) {
+  return percent ? "percent error" : "total error";
+}
+
+// The common form a row is, or "".
+std::string FormName(const CandidateRow& row) {
+  for (int k = 1; k <= kCommonForms; ++k) {
+    const CommonForm& form = CommonFormAt(k);
+    bool same = form.Ytran == row.Ytran && form.Nterms == row.Nterms;
+    for (int i = 1; same && i <= form.Nterms; ++i)
+      same = form.Function[i - 1] == row.Function[static_cast<std::size_t>(i)] &&
+             form.Xtran[i - 1] == row.Xtran[static_cast<std::size_t>(i)];
+    if (same) return std::string(form.Name);
+  }
+  return "";
+}
+
+void WorkbenchFigures(const Workbench& wb, ReportedFit& fit) {
+  fit.std_dev = wb.Trial.TrialStdDev;
+  fit.corr_coeff = wb.Trial.TrialCorrCoeff;
+  fit.pct_corr = wb.Trial.TrialPctCorr;
+}
+
+}  // namespace
+
+const char* const kWorkbenchFiguresNote =
+    "StdDev, CorrCoeff and PctCorr are the workbench's own figures, in the data's Y, as its "
+    "screens show them.";
+const char* const kAddedStatisticsNote =
+    "n, p, SSE, R2 (1 - SSE/SST about the weighted mean), adjusted R2, residual SD (n - p "
+    "degrees of freedom), AIC (n ln(SSE/n) + 2p) and the coefficients' standard errors and 95% "
+    "intervals are added by the command line.";
+
+FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::string& method) {
+  FitReport report;
+  report.file = file;
+  report.points = wb.PointCount;
+  report.x_name = wb.VariableName[static_cast<std::size_t>(wb.IndependentVar)];
+  report.y_name = wb.VariableName[static_cast<std::size_t>(wb.DependentVar)];
+  if (wb.XdataTranspose != "X" && wb.XdataTranspose != "x") report.x_transpose = wb.XdataTranspose;
+  if (wb.YdataTranspose != "Y" && wb.YdataTranspose != "y") report.y_transpose = wb.YdataTranspose;
+  report.method = method;
+  report.criterion = CriterionName(wb.FitCriteria);
+  return report;
+}
+
+void AddCandidateRows(Workbench& wb, FitReport& report) {
+  report.statistics_scale =
+      "for a linear combination in its transformed Y, weighted by w under total error and by "
+      "w/Z^2 under percent error (Z the transformed y): the least-squares problem the fit "
+      "solved";
+  const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
+  for (int r = 1; r <= count; ++r) {
+    const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(r)];
+    ReportedFit fit;
+    fit.rank = r;
+    fit.equation = EquationText(wb, r);
+    fit.form = FormName(row);
+    fit.criterion = CriterionName(row.PercentError);
+    fit.std_dev = row.StdDev;
+    fit.corr_coeff = row.CorrCoeff;
+    fit.pct_corr = row.PctCorr;
+    fit.statistics = LinearCombinationStatistics(wb, r);
+    const FitStatistics& s = fit.statistics;
+    for (int i = 1; i <= row.Nterms; ++i) {
+      ReportedCoefficient c;
+      c.name = "c" + std::to_string(i);
+      c.value = row.Coef[static_cast<std::size_t>(i)];
+      const auto k = static_cast<std::size_t>(i - 1);
+      if (k < s.standard_error.size()) {
+        c.standard_error = s.standard_error[k];
+        c.lower95 = s.lower95[k];
+        c.upper95 = s.upper95[k];
+      }
+      fit.coefficients.push_back(c);
+    }
+    report.fits.push_back(fit);
+  }
+}
+
+void AddActiveEquation(Workbench& wb, FitReport& report) {
+  // Every data point, also those a spline merged.
+  PrepareWorkData(wb);
+  SortWorkData(wb);
+  ReportedFit fit;
+  fit.rank = 1;
+  fit.criterion = CriterionName(wb.FitCriteria);
+  std::vector<double> observed, fitted, weight;
+  const bool user = wb.EquationKind == kUserDefined;
+  for (int k = 1; k <= wb.WorkCount; ++k) {
+    const double y = wb.WorkY[static_cast<std::size_t>(k)];
+    const double f =
+        EvaluateActive(wb, wb.EquationPointer[1], wb.WorkX[static_cast<std::size_t>(k)]);
+    observed.push_back(y);
+    fitted.push_back(f);
+    // The user fit is unweighted; under percent error it minimises the
+    // squared relative deviations.
+    double v = 1.0;
+    if (user && wb.FitCriteria) {
+      const double z = y != 0.0 ? y : wb.WorkYAbsMinNonzero;
+      v = 1.0 / (z * z);
+    }
+    weight.push_back(v);
+  }
+  wb.MathErrorFlag = false;
+  int parameters = 0;
+  if (user) {
+    fit.equation = "Y = " + wb.UserEquation;
+    report.statistics_scale =
+        "in the data's Y, unweighted (percent error: relative to y), as the user equation fit "
+        "minimises; no coefficient standard errors for a non-linear equation";
+    for (int k = 0; k < kConstants; ++k) {
+      if (!wb.ConstantUsed[static_cast<std::size_t>(k)]) continue;
+      ++parameters;
+      ReportedCoefficient c;
+      c.name = "C" + std::to_string(k);
+      c.value = wb.UserConstant[static_cast<std::size_t>(k)];
+      fit.coefficients.push_back(c);
+    }
+  } else {
+    fit.equation = "Spline Curve";
+    fit.criterion = "through the points";
+    report.criterion = "through the points";
+    report.statistics_scale =
+        "in the data's Y, unweighted, with one parameter per knot; no coefficients";
+    parameters = wb.SplineKnotCount;
+  }
+  fit.statistics = ResidualStatistics(observed, fitted, weight, parameters);
+  ActiveEquationStatistics(wb, wb.EquationPointer[1]);
+  wb.MathErrorFlag = false;
+  WorkbenchFigures(wb, fit);
+  report.fits.push_back(fit);
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,71 @@
+#pragma once
+// What a fit command reports: the data it read, how it fitted them, and
+// for every ranked fit its equation, coefficients, the workbench's own
+// figures (StdDev, CorrCoeff, PctCorr) and the added statistics. The text,
+// CSV and JSON writers all print this one record.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workbench/fitting/fit_statistics.h"
+
+namespace velmor {
+
+struct Workbench;
+
+namespace cli {
+
+struct ReportedCoefficient {
+  std::string name;  // "c1".. for a linear combination, "C0".. for a user equation
+  double value = 0.0;
+  std::optional<double> standard_error;
+  std::optional<double> lower95;
+  std::optional<double> upper95;
+};
+
+struct ReportedFit {
+  int rank = 0;
+  std::string equation;
+  std::string form;       // the common form's name, when the row is one
+  std::string criterion;  // "total error" or "percent error"
+  // The workbench's figures, in the data's own Y.
+  double std_dev = 0.0;
+  double corr_coeff = 0.0;
+  double pct_corr = 0.0;
+  FitStatistics statistics;
+  std::vector<ReportedCoefficient> coefficients;
+};
+
+struct FitReport {
+  std::string file;
+  int points = 0;
+  std::string x_name;
+  std::string y_name;
+  std::string x_transpose;  // empty when the transpose is the plain "X"
+  std::string y_transpose;
+  std::string method;     // "common forms", "exhaustive search", "user equation", "spline"
+  std::string criterion;  // the ranking criterion
+  // Which scale the added statistics are of.
+  std::string statistics_scale;
+  // How a user-equation fit ended; empty for the others.
+  std::string stopped_by;
+  std::vector<ReportedFit> fits;
+};
+
+// The one-line statement of what the figures are, printed with every report.
+extern const char* const kWorkbenchFiguresNote;
+extern const char* const kAddedStatisticsNote;
+
+// The report's header fields from the workbench's data.
+FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::string& method);
+
+// Every row of the candidate table, ranked as it stands; the working data
+// set must be the one the rows were fitted to.
+void AddCandidateRows(Workbench& wb, FitReport& report);
+
+// The active user equation or spline as the report's one fit.
+void AddActiveEquation(Workbench& wb, FitReport& report);
+
+}  // namespace cli
+}  // namespace velmor

@@ -1,0 +1,116 @@
+#include "workbench/cli/help_texts.h"
+
+namespace velmor::cli {
+
+const char* const kProgramHelp =
+    R"(Usage: velmor                 the interactive workbench
+       velmor FILE            the interactive workbench with FILE read
+       velmor fit FILE [...]  fit the data of FILE and print the ranked results
+       velmor search FILE DEF.ESD --part K/N --out PART.json
+                              one slice of an exhaustive search
+       velmor merge PART.json... [--format F]
+                              the table of the whole search from its slices
+       velmor convert IN OUT  CSV/TSV <-> data file (.X_Y)
+       velmor COMMAND --help  more about a command
+
+FILE is a data file when its name ends in .X_Y (in any case), read as Read
+Data File reads it, with its transposes, weights and independent column;
+any other name is read as CSV or TSV: comma, semicolon or tab between
+fields, double quotes around fields that need them, an optional header row
+(the first row, when any of its fields is not a number), blank lines and
+lines starting with # skipped; the first two numeric columns
+are X and Y and a third numeric column, when there is one, the weight of
+each point. A field that does not read as a number is an error naming its
+line. At most 200 points.
+
+Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
+line on standard error names the file and line).
+)";
+
+const char* const kFitHelp =
+    R"(Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]
+                 [--columns X,Y[,W]] [--save OUT.X_Y] [--plot OUT.png]
+
+Fits the data of FILE (see velmor --help) and prints every row of the
+ranked table of fits.
+
+Methods (one at most):
+  --forms               the 18 common equation forms (the default)
+  --search DEF.ESD      the exhaustive search of the search definition file
+  --equation "Y = ..."  the user equation with constants C0..C9, fitted by
+                        the workbench's pattern search; with
+                        --start C0=1,C1=0.5   starting values (else 1)
+                        --max-sweeps N        stop after N sweeps
+                        --seconds S           stop after S seconds
+                        It also stops after a whole cycle in which no
+                        constant moved by more than a relative 1e-12 (and
+                        none was tried with a larger step); the report
+                        says which ended it.
+  --spline natural|tensioned[=T]|lines
+                        a cubic spline, a tensioned spline (tension T from 0
+                        to 1, else the workbench's 1/3) or straight lines
+                        through the points
+
+Options:
+  --percent             fit and rank by percent error (else total error)
+  --format F            text (the default), csv (one row per fit) or json
+  --columns X,Y[,W]     the CSV columns to use, by header name or number
+  --save OUT.X_Y        write the data and the best fit as a data file the
+                        interactive program reads
+  --plot OUT.png        draw the plot of the best fit as the interactive
+                        program draws it (640x480)
+
+Figures: StdDev, CorrCoeff and PctCorr are the workbench's own, in the
+data's Y, as its screens show them. Added by the command line: n and p (the
+numbers of points and parameters), SSE, R2 = 1 - SSE/SST about the weighted
+mean, adjusted R2, the residual standard deviation with n - p degrees of
+freedom, AIC = n ln(SSE/n) + 2p, and for a linear combination each
+coefficient's standard error and 95% interval (Student's t). For a linear
+combination these are of the least-squares problem the fit solved: in its
+transformed Y (ln(y), 1/y, ...), weighted by w under total error and by
+w/Z^2 under percent error, Z the transformed y. For a user equation they are
+in Y, unweighted, without standard errors; for a spline in Y with one
+parameter per knot.
+)";
+
+const char* const kConvertHelp =
+    R"(Usage: velmor convert IN OUT [--columns X,Y[,W]]
+
+Converts between CSV/TSV files and data files. A name ending in .X_Y (any
+case) is a data file; a name ending in .tsv is written with tabs; any other
+name is CSV. A data file is read as Read Data File reads it and written as
+Save Data File writes it; a CSV file gets a header row of the two column
+names (and "weight" when any weight differs from 1) and the raw X data,
+Y data and weights in their shortest exact form. OUT is replaced only once
+it is written whole.
+)";
+
+const char* const kSearchHelp =
+    R"(Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]
+                    [--columns X,Y[,W]] [--threads N]
+
+Runs slice K of N (1 <= K <= N) of the exhaustive search that DEF.ESD
+defines (functions, transforms, numbers of terms and criterion; --percent
+asks for percent error whatever the file says) over the data of FILE, and
+writes that slice's best 60 candidates, with their places in the search's
+order and the data searched, to PART.json. The N slices split the search's
+enumeration deterministically into N contiguous ranges, so they can run as
+N processes or as an array job of a cluster scheduler (K from the job's
+index); velmor merge then gives exactly the table of one whole run.
+--threads sets the threads of this process (else one per core).
+
+  for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
+      --out part$k.json --threads 1 & done; wait
+  velmor merge part*.json --format csv
+)";
+
+const char* const kMergeHelp =
+    R"(Usage: velmor merge PART.json... [--format text|csv|json]
+
+Merges the slices written by velmor search into the table of the whole
+search, ranked as one run ranks it, and prints it as velmor fit does, with
+the same statistics. Every slice 1..N of one search must be given once, in
+any order.
+)";
+
+}  // namespace velmor::cli

@@ -1,0 +1,114 @@
+#include "workbench/cli/input_data.h"
+
+#include <vector>
+
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_reader.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+// Far beyond any table of 200 points with its key lines: anything larger is
+// no input of this program.
+constexpr std::size_t kLargestInput = 16u << 20;
+
+std::string Located(const std::string& path, int line, const std::string& what) {
+  return line > 0 ? path + ":" + std::to_string(line) + ": " + what : path + ": " + what;
+}
+
+}  // namespace
+
+bool IsDataFileName(const std::string& path) {
+  return HasDataExtension(path);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
+  platform::InputFile in;
+  if (const int error = in.Open(path); error != 0) {
+    problem = "cannot open: " + platform::SystemReasonText(error);
+    return false;
+  }
+  bytes.clear();
+  char chunk[1 << 16];
+  while (true) {
+    int error = 0;
+    const std::size_t got = in.Read(chunk, sizeof chunk, error);
+    if (error != 0) {
+      problem = "cannot read: " + platform::SystemReasonText(error);
+      return false;
+    }
+    if (got == 0) return true;
+    bytes.append(chunk, got);
+    if (bytes.size() > kLargestInput) {
+      problem = "too large to be a table of at most 200 points";
+      return false;
+    }
+  }
+}
+
+bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {
+  if (table.points.size() > static_cast<std::size_t>(kMaxPoints)) {
+    line = table.points[kMaxPoints].line;
+    problem = "more than " + std::to_string(kMaxPoints) + " points (the data table holds " +
+              std::to_string(kMaxPoints) + ")";
+    return false;
+  }
+  wb.PointCount = 0;
+  for (const CsvPoint& point : table.points) {
+    const auto row = static_cast<std::size_t>(++wb.PointCount);
+    wb.DataSet[kColumnX][row] = point.x;
+    wb.DataSet[kColumnY][row] = point.y;
+    wb.DataSet[kColumnWeight][row] = point.weight;
+  }
+  const auto name = [](const std::string& header, const char* otherwise) {
+    return header.empty() ? std::string(otherwise) : header.substr(0, kMaxText);
+  };
+  wb.VariableName[1] = name(table.x_name, "x data");
+  wb.VariableName[2] = name(table.y_name, "y data");
+  wb.VariableCount = 2;
+  wb.NoData = wb.PointCount == 0;
+  return true;
+}
+
+bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
+                   std::string& error) {
+  std::string bytes, problem;
+  if (!ReadWholeFile(path, bytes, problem)) {
+    error = Located(path, 0, problem);
+    return false;
+  }
+  if (IsDataFileName(path)) {
+    std::vector<std::string> lines;
+    if (!SplitDataFile(bytes, lines)) {
+      error = Located(path, 0, "not a data file (it holds a NUL byte)");
+      return false;
+    }
+    if (!ReadDataLines(wb, lines, false)) {
+      error = Located(path, 0, "more than " + std::to_string(kMaxPoints) + " data rows");
+      return false;
+    }
+    if (wb.PointCount <= 0) {
+      wb.NoData = true;
+      error = Located(path, 0, "no data rows");
+      return false;
+    }
+    return true;
+  }
+  CsvTable table;
+  CsvError csv_error;
+  if (!ReadCsv(bytes, columns, table, csv_error)) {
+    error = Located(path, csv_error.line, csv_error.message);
+    return false;
+  }
+  int line = 0;
+  if (!LoadCsvTable(wb, table, line, problem)) {
+    error = Located(path, line, problem);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,36 @@
+#pragma once
+// The data a command works on: a data file (".X_Y", read as Read Data File
+// reads it, with its transposes, weights and independent column) or a CSV
+// or TSV file (any other name), read into the workbench's data table.
+
+#include <string>
+
+#include "workbench/files/csv_reader.h"
+
+namespace velmor {
+
+struct Workbench;
+
+namespace cli {
+
+// True for a name the data-file reader takes: ".X_Y" in any case.
+bool IsDataFileName(const std::string& path);
+
+// The whole file, or false with a message ("cannot open: No such file or
+// directory").
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem);
+
+// Puts the points into the data table: raw X and Y in columns 1 and 2,
+// the weight in column 3, the header names (else "x data" and "y data") as
+// the column names. False, with the line of the first point too many and
+// the problem, for more points than the table holds.
+bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem);
+
+// Reads path into the workbench (replacing its data). False, with error
+// set to one line "PATH:LINE: what" (or "PATH: what"), when the file cannot
+// be read or is not valid. The column choice applies to CSV files only.
+bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
+                   std::string& error);
+
+}  // namespace cli
+}  // namespace velmor

@@ -1,0 +1,80 @@
+#include "workbench/cli/interactive_start.h"
+
+#include <vector>
+
+#include "workbench/cli/exit_status.h"
+#include "workbench/cli/input_data.h"
+#include "workbench/core/banner.h"
+#include "workbench/core/program.h"
+#include "workbench/files/data_file_reader.h"
+#include "workbench/files/read_data_file.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+std::string FullPath(const std::string& name) {
+  return !name.empty() && name.front() == '/' ? name : ProgramDirectory() + name;
+}
+
+// The path without its last extension, when the file name has one.
+std::string WithoutExtension(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+  return path.substr(0, dot);
+}
+
+}  // namespace
+
+int PrepareStartFile(const std::string& name, StartFile& start, std::ostream& err) {
+  start = StartFile{};
+  std::string bytes, problem;
+  if (!ReadWholeFile(name, bytes, problem)) {
+    err << "velmor: " << name << ": " << problem << "\n";
+    return kInputError;
+  }
+  start.given = true;
+  start.path = FullPath(name);
+  if (IsDataFileName(name)) {
+    std::vector<std::string> lines;
+    if (!SplitDataFile(bytes, lines)) {
+      err << "velmor: " << name << ": not a data file (it holds a NUL byte)\n";
+      return kInputError;
+    }
+    return kSuccess;
+  }
+  start.csv = true;
+  CsvError error;
+  if (!ReadCsv(bytes, CsvColumnChoice{}, start.table, error)) {
+    err << "velmor: " << name << (error.line > 0 ? ":" + std::to_string(error.line) : "") << ": "
+        << error.message << "\n";
+    return kInputError;
+  }
+  if (start.table.points.size() > static_cast<std::size_t>(kMaxPoints)) {
+    err << "velmor: " << name << ":" << start.table.points[kMaxPoints].line << ": more than "
+        << kMaxPoints << " points (the data table holds " << kMaxPoints << ")\n";
+    return kInputError;
+  }
+  return kSuccess;
+}
+
+void RunVelmorWithFile(Workbench& wb, const StartFile& start) {
+  StartWorkbench(wb);
+  OpeningScreen(wb);
+  if (start.given) {
+    if (start.csv) {
+      int line = 0;
+      std::string problem;
+      LoadCsvTable(wb, start.table, line, problem);
+      wb.LastFileName = WithoutExtension(start.path);
+      wb.DataChanged = true;
+    } else {
+      wb.LastFileName = start.path;
+      ReadDataFileAt(wb, start.path, false);
+    }
+  }
+  MainLoop(wb);
+}
+
+}  // namespace velmor::cli

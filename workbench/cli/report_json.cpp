@@ -1,0 +1,66 @@
+// The report as one JSON object. Figures that cannot be had (an exact fit's
+// AIC, a residual SD without degrees of freedom) are null.
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "workbench/cli/report_writers.h"
+
+namespace velmor::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Value(const std::optional<double>& x) {
+  return x ? Json(*x) : Json(nullptr);
+}
+
+}  // namespace
+
+void WriteJsonReport(const FitReport& report, std::ostream& out) {
+  Json json;
+  json["file"] = report.file;
+  json["points"] = report.points;
+  json["x"] = report.x_name;
+  json["y"] = report.y_name;
+  json["xTranspose"] = report.x_transpose.empty() ? Json(nullptr) : Json(report.x_transpose);
+  json["yTranspose"] = report.y_transpose.empty() ? Json(nullptr) : Json(report.y_transpose);
+  json["method"] = report.method;
+  json["criterion"] = report.criterion;
+  if (!report.stopped_by.empty()) json["stoppedBy"] = report.stopped_by;
+  json["figures"] = {{"workbench", kWorkbenchFiguresNote},
+                     {"added", kAddedStatisticsNote},
+                     {"addedScale", report.statistics_scale}};
+  Json fits = Json::array();
+  for (const ReportedFit& fit : report.fits) {
+    const FitStatistics& s = fit.statistics;
+    Json coefficients = Json::array();
+    for (const ReportedCoefficient& c : fit.coefficients) {
+      coefficients.push_back({{"name", c.name},
+                              {"value", c.value},
+                              {"standardError", Value(c.standard_error)},
+                              {"lower95", Value(c.lower95)},
+                              {"upper95", Value(c.upper95)}});
+    }
+    fits.push_back(
+        {{"rank", fit.rank},
+         {"equation", fit.equation},
+         {"form", fit.form.empty() ? Json(nullptr) : Json(fit.form)},
+         {"criterion", fit.criterion},
+         {"workbench",
+          {{"StdDev", fit.std_dev}, {"CorrCoeff", fit.corr_coeff}, {"PctCorr", fit.pct_corr}}},
+         {"added",
+          {{"n", s.points},
+           {"p", s.parameters},
+           {"SSE", s.sse},
+           {"R2", Value(s.r_squared)},
+           {"adjustedR2", Value(s.adjusted_r_squared)},
+           {"residualSD", Value(s.residual_sd)},
+           {"degreesOfFreedom", s.degrees_of_freedom()},
+           {"AIC", Value(s.aic)}}},
+         {"coefficients", coefficients}});
+  }
+  json["fits"] = fits;
+  out << json.dump(2) << "\n";
+}
+
+}  // namespace velmor::cli

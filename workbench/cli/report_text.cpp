@@ -1,0 +1,78 @@
+// The report as text for people: a header saying what was fitted and what
+// the figures are, then one block per ranked fit.
+#include <cstdio>
+#include <optional>
+
+#include "workbench/cli/report_writers.h"
+
+namespace velmor::cli {
+namespace {
+
+std::string Number(double x) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.10g", x);
+  return buffer;
+}
+
+std::string Number(const std::optional<double>& x) {
+  return x ? Number(*x) : "-";
+}
+
+// The words of text in lines of at most 78 characters, each after indent.
+void Wrapped(std::ostream& out, const std::string& text, const std::string& indent) {
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 78) {
+      out << indent << line << "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) out << indent << line << "\n";
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+void WriteTextReport(const FitReport& report, std::ostream& out) {
+  out << "File: " << report.file << " (" << report.points << " points; X \"" << report.x_name
+      << "\", Y \"" << report.y_name << "\")\n";
+  if (!report.x_transpose.empty()) out << "X transpose: X = " << report.x_transpose << "\n";
+  if (!report.y_transpose.empty()) out << "Y transpose: Y = " << report.y_transpose << "\n";
+  out << "Fit: " << report.method << ", " << report.criterion << "; " << report.fits.size()
+      << (report.fits.size() == 1 ? " fit" : " fits") << "\n";
+  if (!report.stopped_by.empty()) out << "Stopped: " << report.stopped_by << "\n";
+  Wrapped(out, kWorkbenchFiguresNote, "  ");
+  Wrapped(out, kAddedStatisticsNote, "  ");
+  Wrapped(out, "The added statistics are " + report.statistics_scale + ".", "  ");
+  for (const ReportedFit& fit : report.fits) {
+    const FitStatistics& s = fit.statistics;
+    out << "\n#" << fit.rank << "  " << fit.equation << "\n";
+    out << "    " << (fit.form.empty() ? "" : fit.form + ", ") << fit.criterion << "\n";
+    out << "    workbench: StdDev " << Number(fit.std_dev) << "  CorrCoeff "
+        << Number(fit.corr_coeff) << "  PctCorr " << Number(fit.pct_corr) << "\n";
+    out << "    added:     n " << s.points << "  p " << s.parameters << "  SSE " << Number(s.sse)
+        << "  R2 " << Number(s.r_squared) << "  adjusted R2 " << Number(s.adjusted_r_squared)
+        << "\n";
+    out << "               residual SD " << Number(s.residual_sd) << " (" << s.degrees_of_freedom()
+        << " d.f.)  AIC " << Number(s.aic) << "\n";
+    for (const ReportedCoefficient& c : fit.coefficients) {
+      out << "    " << Padded(c.name + " = " + Number(c.value), 24);
+      if (c.standard_error)
+        out << "  SE " << Padded(Number(c.standard_error), 18) << "  95% [" << Number(c.lower95)
+            << ", " << Number(c.upper95) << "]";
+      out << "\n";
+    }
+  }
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,27 @@
+#pragma once
+// The three forms a fit report is printed in: text for people, CSV (one
+// row per fit, fixed columns) and JSON for programs. Each states which
+// figures are the workbench's own and which the command line adds.
+
+#include <ostream>
+#include <string>
+
+#include "workbench/cli/fit_report.h"
+
+namespace velmor::cli {
+
+enum class ReportFormat { kText, kCsv, kJson };
+
+// "text", "csv" or "json"; false for anything else.
+bool ParseReportFormat(const std::string& name, ReportFormat& format);
+
+void WriteTextReport(const FitReport& report, std::ostream& out);
+void WriteCsvReport(const FitReport& report, std::ostream& out);
+void WriteJsonReport(const FitReport& report, std::ostream& out);
+void WriteReport(const FitReport& report, ReportFormat format, std::ostream& out);
+
+// The most coefficients a fit has (C0..C9 of a user equation): the CSV
+// report has this many groups of coefficient columns.
+constexpr int kReportedCoefficients = 10;
+
+}  // namespace velmor::cli

@@ -1,0 +1,166 @@
+#include "workbench/cli/search_command.h"
+
+#include <set>
+
+#include "platform/system/file_services.h"
+#include "platform/system/system_reason.h"
+#include "workbench/cli/arguments.h"
+#include "workbench/cli/batch_search.h"
+#include "workbench/cli/batch_workbench.h"
+#include "workbench/cli/column_choice.h"
+#include "workbench/cli/exit_status.h"
+#include "workbench/cli/fit_report.h"
+#include "workbench/cli/help_texts.h"
+#include "workbench/cli/input_data.h"
+#include "workbench/cli/report_writers.h"
+#include "workbench/cli/search_part_file.h"
+#include "workbench/fitting/search_slice.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor::cli {
+namespace {
+
+int Usage(std::ostream& err, const std::string& command, const std::string& problem) {
+  err << "velmor " << command << ": " << problem << " (see velmor " << command << " --help)\n";
+  return kUsageError;
+}
+
+int InputFailure(std::ostream& err, const std::string& problem) {
+  err << "velmor: " << problem << "\n";
+  return kInputError;
+}
+
+bool ParseCount(const std::string& text, int& value) {
+  if (text.empty() || text.size() > 6) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  value = std::stoi(text);
+  return true;
+}
+
+}  // namespace
+
+bool ParsePart(const std::string& text, int& part, int& parts) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  return ParseCount(text.substr(0, slash), part) && ParseCount(text.substr(slash + 1), parts) &&
+         part >= 1 && part <= parts;
+}
+
+int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  std::string problem;
+  if (!ParseArguments(words, 1,
+                      {{"help", false},
+                       {"part", true},
+                       {"out", true},
+                       {"percent", false},
+                       {"columns", true},
+                       {"threads", true}},
+                      args, problem))
+    return Usage(err, "search", problem);
+  if (args.Has("help")) {
+    out << kSearchHelp;
+    return kSuccess;
+  }
+  if (args.positional.size() != 2) return Usage(err, "search", "needs FILE and DEF.ESD");
+  int part = 0, parts = 0;
+  if (!args.Has("part")) return Usage(err, "search", "--part K/N is needed");
+  if (!ParsePart(args.Value("part"), part, parts))
+    return Usage(err, "search",
+                 "--part is K/N with 1 <= K <= N, not \"" + args.Value("part") + "\"");
+  if (!args.Has("out")) return Usage(err, "search", "--out PART.json is needed");
+  int threads = 0;
+  if (args.Has("threads") && (!ParseCount(args.Value("threads"), threads) || threads < 1))
+    return Usage(err, "search", "--threads is a whole number from 1");
+  const std::string& file = args.positional[0];
+  const std::string& definition = args.positional[1];
+  CsvColumnChoice columns;
+  if (args.Has("columns")) {
+    if (IsDataFileName(file)) return Usage(err, "search", "--columns applies to CSV and TSV files");
+    if (!ParseColumnChoice(args.Value("columns"), columns, problem))
+      return Usage(err, "search", problem);
+  }
+
+  BatchWorkbench batch;
+  Workbench& wb = *batch;
+  if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
+  if (!ReadSearchDefinitionFile(wb, definition, args.Has("percent"), problem))
+    return InputFailure(err, problem);
+
+  SearchPart result;
+  result.file = file;
+  result.definition = definition;
+  result.part = part;
+  result.parts = parts;
+  result.table = RunSearchSlice(wb, part, parts, threads);
+  result.equations = PlanSearch(wb).EquationsToExamine;
+  result.data = DataOfWorkbench(wb);
+  if (const auto saved = platform::ReplaceFileContents(args.Value("out"), SearchPartText(result));
+      !saved.Saved())
+    return InputFailure(
+        err, args.Value("out") + ": cannot write: " + platform::SystemReasonText(saved.error));
+  return kSuccess;
+}
+
+int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  std::string problem;
+  if (!ParseArguments(words, 1, {{"help", false}, {"format", true}}, args, problem))
+    return Usage(err, "merge", problem);
+  if (args.Has("help")) {
+    out << kMergeHelp;
+    return kSuccess;
+  }
+  ReportFormat format = ReportFormat::kText;
+  if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
+    return Usage(err, "merge",
+                 "--format is text, csv or json, not \"" + args.Value("format") + "\"");
+  if (args.positional.empty()) return Usage(err, "merge", "no search parts given");
+
+  std::vector<SearchPart> parts;
+  std::set<int> seen;
+  for (const std::string& name : args.positional) {
+    std::string text;
+    if (!ReadWholeFile(name, text, problem)) return InputFailure(err, name + ": " + problem);
+    SearchPart part;
+    if (!ParseSearchPart(text, part, problem)) return InputFailure(err, name + ": " + problem);
+    if (!parts.empty()) {
+      const SearchPart& first = parts.front();
+      if (part.parts != first.parts)
+        return InputFailure(err, name + ": a part of " + std::to_string(part.parts) +
+                                     ", the first file's of " + std::to_string(first.parts));
+      if (part.table.PercentError != first.table.PercentError || part.data != first.data ||
+          part.equations != first.equations)
+        return InputFailure(err,
+                            name + ": a part of another search than " + args.positional.front());
+    }
+    if (!seen.insert(part.part).second)
+      return InputFailure(err, name + ": part " + std::to_string(part.part) + " of " +
+                                   std::to_string(part.parts) + " is given twice");
+    parts.push_back(part);
+  }
+  const int count = parts.front().parts;
+  std::string missing;
+  for (int k = 1; k <= count; ++k)
+    if (!seen.count(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+  if (!missing.empty())
+    return InputFailure(err, args.positional.front() + ": part" +
+                                 (missing.find(',') == std::string::npos ? " " : "s ") + missing +
+                                 " of " + std::to_string(count) + " missing");
+
+  std::vector<SearchTable> tables;
+  for (const SearchPart& part : parts) tables.push_back(part.table);
+  BatchWorkbench batch;
+  Workbench& wb = *batch;
+  if (!PutData(wb, parts.front().data))
+    return InputFailure(err, args.positional.front() + ": a transpose does not compile");
+  wb.FitCriteria = parts.front().table.PercentError;
+  StoreSearchResult(wb, MergeSearchTables(tables));
+  FitReport report = ReportHeader(wb, parts.front().file, "exhaustive search");
+  AddCandidateRows(wb, report);
+  WriteReport(report, format, out);
+  return kSuccess;
+}
+
+}  // namespace velmor::cli
