@@ -52,7 +52,9 @@ Methods (one at most):
                         through the points
 
 Options:
-  --percent             fit and rank by percent error (else total error)
+  --percent             fit and rank by percent error (else total error,
+                        whatever a data file says; a search definition's
+                        own criterion counts too)
   --format F            text (the default), csv (one row per fit) or json
   --columns X,Y[,W]     the CSV columns to use, by header name or number
   --save OUT.X_Y        write the data and the best fit as a data file the
