@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace nodra {
 
@@ -20,6 +21,7 @@ ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count
     : columns_(columns),
       rows_(static_cast<std::size_t>(std::max(rows, 0))),
       window_(WindowFor(threads, columns)),
+      wake_batch_(std::max(1, window_ / 4)),
       count_(std::move(count)),
       slots_(static_cast<std::size_t>(window_) * rows_),
       ready_(std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(window_))) {
@@ -34,7 +36,12 @@ ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count
   sigset_t before;
   pthread_sigmask(SIG_BLOCK, &outside, &before);
   workers_.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  try {
+    for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started do the work, and with
+    // none the painter counts each column itself (see Take).
+  }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -74,10 +81,20 @@ void ColumnsAhead::Work() {
 }
 
 std::span<const std::int32_t> ColumnsAhead::Take(int column) {
-  // The slot of the column before is free again: one more may be begun.
+  if (workers_.empty()) {
+    count_(column, Slot(column));
+    return {Slot(column), rows_};
+  }
+  // The slots of the columns before are free again. Idle workers are woken
+  // only once a batch of slots is free (waking them for every column costs
+  // more than the columns), or at once when the column wanted is not even
+  // begun.
   if (column != taken_.load()) {
     taken_.store(column, std::memory_order_release);
-    Progress();
+    if (column - woken_at_ >= wake_batch_ || next_.load() <= column) {
+      woken_at_ = column;
+      Progress();
+    }
   }
   std::atomic<int>& ready = ready_[column % window_];
   for (int holds = ready.load(std::memory_order_acquire); holds != column;

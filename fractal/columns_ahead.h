@@ -56,7 +56,8 @@ class ColumnsAhead : public WorkerHold {
 
   const int columns_;
   const std::size_t rows_;
-  const int window_;  // columns counted or held at once
+  const int window_;      // columns counted or held at once
+  const int wake_batch_;  // slots freed before idle workers are woken
   CountColumn count_;
   std::vector<std::int32_t> slots_;            // window_ columns of rows_ counts
   std::unique_ptr<std::atomic<int>[]> ready_;  // per slot: the column it holds, or -1
@@ -65,6 +66,7 @@ class ColumnsAhead : public WorkerHold {
   std::atomic<bool> held_{false};
   std::atomic<bool> stopping_{false};
   std::atomic<unsigned> progress_{0};  // changes whenever a claim may have become possible
+  int woken_at_ = 0;  // the column taken when the workers were last woken (painter only)
   std::vector<std::thread> workers_;
 };
 

@@ -62,6 +62,8 @@ OpenedDisplay OpenDisplay(const DisplayRequest& request) {
   TerminalDisplayOptions options;
   options.fd = request.fd;
   options.aspect = request.aspect;
+  options.braille = request.braille;
+  options.own_screen = request.own_screen;
   if (!kind || *kind == DisplayKind::kSixel) {
     // The answers come back on the terminal's input, which need not be the
     // program's standard input.

@@ -33,6 +33,8 @@ struct DisplayRequest {
   std::string setting_name = "NODRA_DISPLAY";  // for the warning text
   int fd = 1;                                  // the terminal output
   double aspect = 4.0 / 3.0;                   // as the picture should be seen
+  bool braille = false;                        // character mode in braille dots (line drawings)
+  bool own_screen = true;                      // see TerminalDisplayOptions::own_screen
 };
 
 struct OpenedDisplay {

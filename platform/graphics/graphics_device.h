@@ -61,6 +61,9 @@ class GraphicsDevice {
   // for a display that cannot show pictures, why not (the start's message).
   void ConnectDisplay(Display* display, std::string why_not);
   Display* ConnectedDisplay() const { return display_; }
+  // A PNG file every screen shown is also saved to ("" for none).
+  void SetPictureFile(std::string path) { picture_file_ = std::move(path); }
+  const std::string& PictureFile() const { return picture_file_; }
 
   // The graphics start: kGraphicsOk when there is a display that shows
   // pictures, else kGraphicsNoDisplay. ResultText gives a one-line message
@@ -143,6 +146,7 @@ class GraphicsDevice {
   Framebuffer screen_;
   Display* display_ = nullptr;
   std::string why_not_;
+  std::string picture_file_;
   bool in_graphics_ = false;
 
   int view_left_ = 0, view_top_ = 0, view_right_ = kWidth - 1, view_bottom_ = kHeight - 1;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/graphics/braille_encoder.h"
 #include "platform/graphics/kitty_encoder.h"
 #include "platform/graphics/picture_fit.h"
 #include "platform/graphics/scale.h"
@@ -19,6 +20,10 @@ constexpr char kEnterPictures[] = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
 // Closes any graphics string cut short, then colours, wrap and cursor back
 // and the main screen with the text as it was.
 constexpr char kLeavePictures[] = "\x1b\\\x1b[0m\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
+// The same without the change of screen, for programs that keep the
+// alternate screen themselves (the cursor and line wrap stay theirs).
+constexpr char kTakeScreen[] = "\x1b[?25l\x1b[0m\x1b[2J";
+constexpr char kGiveScreenBack[] = "\x1b\\\x1b[0m\x1b[2J";
 constexpr char kResetRegisters[] = "\x1b[?1;2S";
 constexpr int kImageId = 1;
 
@@ -32,12 +37,25 @@ void TerminalDisplay::Begin() {
   if (begun_) return;
   begun_ = true;
   shown_ = TerminalGeometry{0, 0, 0, 0};
-  Send(kEnterPictures);
+  Send(Beginning());
+}
+
+std::string TerminalDisplay::Beginning() const {
+  return options_.own_screen ? kEnterPictures : kTakeScreen;
 }
 
 std::string TerminalDisplay::Frame(const Framebuffer& picture,
                                    const TerminalGeometry& geometry) const {
   if (picture.Width() <= 0 || picture.Height() <= 0) return "";
+  if (options_.kind == DisplayKind::kSymbols && options_.braille) {
+    // 2 x 4 dots per cell; a cell is about twice as tall as wide when the
+    // terminal does not say, which makes the dots square.
+    const double unit_width = geometry.cell_width > 0 ? geometry.cell_width / 2.0 : 1.0;
+    const double unit_height = geometry.cell_height > 0 ? geometry.cell_height / 4.0 : 1.0;
+    const PictureBox box = FitPicture(options_.aspect, geometry.columns * 2, geometry.rows * 4,
+                                      unit_width, unit_height, geometry.columns, 2.0);
+    return EncodeBraille(picture, box.width, box.height, box.left_column, 0);
+  }
   if (options_.kind == DisplayKind::kSymbols) {
     // Two pixels per cell, one above the other; a cell is about twice as
     // tall as wide when the terminal does not say.
@@ -91,7 +109,7 @@ std::string TerminalDisplay::Ending() const {
   std::string out;
   if (options_.kind == DisplayKind::kKitty) out += "\x1b\\" + KittyDeleteAll();
   if (options_.reset_registers) out += kResetRegisters;
-  out += kLeavePictures;
+  out += options_.own_screen ? kLeavePictures : kGiveScreenBack;
   return out;
 }
 
@@ -106,7 +124,7 @@ std::string TerminalDisplay::RestoreSequence() const {
 }
 
 std::string TerminalDisplay::ResumeSequence() const {
-  return begun_ ? kEnterPictures : "";
+  return begun_ ? Beginning() : "";
 }
 
 TerminalGeometry TerminalDisplay::Geometry() const {

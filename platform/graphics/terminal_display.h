@@ -1,6 +1,7 @@
 #pragma once
 // A display on a terminal: the picture drawn on the alternate screen with
-// sixel graphics, the kitty graphics protocol or coloured block symbols.
+// sixel graphics, the kitty graphics protocol or characters (coloured block
+// symbols, or braille dots for line drawings).
 
 #include <string>
 
@@ -23,6 +24,14 @@ struct TerminalDisplayOptions {
   // terminal size call does not say).
   int window_pixel_width = 0;
   int window_pixel_height = 0;
+  // Character mode in braille dots (2 x 4 per cell, no line lost) instead
+  // of block symbols (2 pixels per cell, in colour).
+  bool braille = false;
+  // The display switches to the alternate screen and back. A program that
+  // runs on the alternate screen already (a full-screen text program)
+  // keeps it: the display then only clears it, and the program draws its
+  // text screen again after End.
+  bool own_screen = true;
 };
 
 class TerminalDisplay : public Display {
@@ -47,6 +56,7 @@ class TerminalDisplay : public Display {
 
  private:
   void Send(const std::string& bytes);
+  std::string Beginning() const;
   std::string Ending() const;
 
   TerminalDisplayOptions options_;

@@ -4,6 +4,8 @@
 // and the calendar. The terminal backend serves a real terminal; the headless
 // backend serves tests.
 
+#include <functional>
+
 #include "platform/text/text_screen.h"
 
 namespace platform {
@@ -34,6 +36,14 @@ class ConsoleBackend {
   virtual void Sleep(int milliseconds) = 0;
   virtual CalendarDate Today() = 0;
   virtual TimeOfDay Now() = 0;
+
+  // A picture covers the text screen (a plot shown in the terminal): until
+  // Uncover, presented screens are kept but not drawn, and when the
+  // terminal changes size or the program is continued after a stop, redraw
+  // is called to draw the picture again. Uncover shows the text screen
+  // again in full, as it was last presented.
+  virtual void Cover(std::function<void()> redraw) { (void)redraw; }
+  virtual void Uncover() {}
 };
 
 }  // namespace platform

@@ -31,7 +31,16 @@ class HeadlessBackend : public ConsoleBackend {
   // person types.
   void TypeAhead(std::string_view text);
 
+  // The terminal changes size at this point of the script: a picture that
+  // covers the text screen is drawn again (see Cover).
+  void Resize();
+
   std::size_t KeysLeft() const { return script_.size(); }
+  // Whether a picture covers the text screen, and how often one did.
+  bool Covered() const { return static_cast<bool>(cover_); }
+  int Covers() const { return covers_; }
+  // Presents while a picture covered the text screen (they draw nothing).
+  int CoveredPresents() const { return covered_presents_; }
   int Bells() const { return bells_; }
   int MillisecondsWaited() const { return waited_; }
   int Presents() const { return presents_; }
@@ -44,16 +53,22 @@ class HeadlessBackend : public ConsoleBackend {
   void Sleep(int milliseconds) override { waited_ += milliseconds; }
   CalendarDate Today() override { return today_; }
   TimeOfDay Now() override { return TimeOfDay{12, 0, 0, 0}; }
+  void Cover(std::function<void()> redraw) override;
+  void Uncover() override { cover_ = nullptr; }
 
  private:
   struct ScriptedKey {
-    int code;
+    int code;  // kResize for a change of size
     bool ahead;
   };
+  static constexpr int kResize = -1;
   std::deque<ScriptedKey> script_;
   int bells_ = 0;
   int waited_ = 0;
   int presents_ = 0;
+  std::function<void()> cover_;
+  int covers_ = 0;
+  int covered_presents_ = 0;
   CalendarDate today_{2005, 7, 4};
 };
 

@@ -150,7 +150,7 @@ void TerminalBackend::WriteAll(const std::string& bytes) {
 }
 
 void TerminalBackend::Draw() {
-  if (!open_ || !have_screen_) return;
+  if (!open_ || !have_screen_ || cover_) return;
   const std::string out = renderer_.Render(shown_, size_);
   if (!out.empty()) WriteAll(out);
 }
@@ -162,6 +162,21 @@ void TerminalBackend::TakeWakeUps() {
   while (read(wake_read_, drain, sizeof drain) > 0) woken = true;
   if (!woken) return;
   size_ = QuerySize();
+  renderer_.Invalidate();
+  if (cover_) {
+    cover_();
+    return;
+  }
+  Draw();
+}
+
+void TerminalBackend::Cover(std::function<void()> redraw) {
+  cover_ = redraw ? std::move(redraw) : [] {};
+}
+
+void TerminalBackend::Uncover() {
+  if (!cover_) return;
+  cover_ = nullptr;
   renderer_.Invalidate();
   Draw();
 }
@@ -191,8 +206,9 @@ void TerminalBackend::ReadInput() {
   if (n <= 0) HangUp();
   decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
   last_byte_ = Clock::now();
-  // Keys typed while the screen cannot be seen would act blindly.
-  if (renderer_.ShowingEnlargeMessage()) decoder_.DiscardCodes();
+  // Keys typed while the screen cannot be seen would act blindly (a picture
+  // covering it is seen at any size).
+  if (renderer_.ShowingEnlargeMessage() && !cover_) decoder_.DiscardCodes();
 }
 
 int TerminalBackend::EscapeTimeLeft() const {

@@ -37,6 +37,8 @@ class TerminalBackend final : public ConsoleBackend {
   // VELMOR_DATE when set to a valid YYYY-MM-DD, else the system date.
   CalendarDate Today() override;
   TimeOfDay Now() override;
+  void Cover(std::function<void()> redraw) override;
+  void Uncover() override;
 
   // Leaves the alternate screen and puts the terminal's modes back. Given
   // the program's last screen, prints its 25 rows into the normal screen so
@@ -74,6 +76,7 @@ class TerminalBackend final : public ConsoleBackend {
   TerminalSize size_;
   std::chrono::steady_clock::time_point last_byte_{};
   std::optional<CalendarDate> fixed_date_;
+  std::function<void()> cover_;  // set while a picture covers the text
 };
 
 // Opens the terminal on standard input and output. Returns null with a

@@ -55,7 +55,8 @@ void ExpectCounts(std::span<const std::int32_t> counts, int column) {
 }
 
 TEST(ColumnsAheadTest, EveryColumnIsCountedOnceAndTakenInOrder) {
-  for (int threads : {2, 3, 8}) {
+  // 0: no thread could be started, and the painter counts every column.
+  for (int threads : {0, 1, 2, 3, 8}) {
     for (int columns : {1, 5, 1000}) {
       Recorder recorder;
       {

@@ -86,6 +86,9 @@ TEST_F(PtyKeyboard, TerminalSequencesBecomeExtendedKeysAndAnswersAreDropped) {
       {"\x1b[99~", {}},
       {"\x1b[200~", {}},
       {"\x1b[M", {}},
+      // The keypad's application mode (which nodra never sets) sends its
+      // digits as SS3 sequences: they are the digits.
+      {"\x1bOx", {'8'}},
       // Ordinary keys are their characters; a lone Escape is Escape.
       {"C7e", {'C', '7', 'e'}},
       {"\x1b", {27}},

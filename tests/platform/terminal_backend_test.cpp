@@ -267,6 +267,52 @@ TEST(TerminalBackend, ResizeRedrawsAndSmallTerminalAsksToEnlarge) {
   EXPECT_EQ(back.RowText(2).substr(0, 20), "  ╔════╗");
 }
 
+TEST(TerminalBackend, ACoveringPictureHoldsTheTextBackAndIsDrawnAgainOnResize) {
+  Pty pty(80, 25);
+  auto backend = Open(pty);
+  backend->Present(BlueScreen());
+  pty.Output();
+
+  int redraws = 0;
+  backend->Cover([&] { ++redraws; });
+  TextScreen later = BlueScreen();
+  later.GotoXY(3, 5);
+  later.Write(Utf8ToCp437("after the plot"));
+  backend->Present(later);  // held back: the picture is on the terminal
+  EXPECT_EQ(pty.Output(), "");
+
+  pty.Resize(100, 30);
+  raise(SIGWINCH);
+  pty.Type("k");
+  EXPECT_EQ(backend->NextKeyCode(), 'k');
+  EXPECT_EQ(redraws, 1);        // the picture is drawn again for the new size
+  EXPECT_EQ(pty.Output(), "");  // and no text over it
+
+  backend->Uncover();
+  VtScreen back(100, 30);
+  back.Apply(pty.Output());
+  // The whole text screen as last presented, centred in the larger terminal.
+  EXPECT_EQ(back.RowText(2 + 2).substr(10, 20), "  ╔════╗");
+  EXPECT_EQ(back.RowText(5 + 2).substr(10, 16), "  after the plot");
+  EXPECT_EQ(redraws, 1);
+}
+
+TEST(TerminalBackend, KeysCountWhileAPictureCoversATerminalTooSmallForText) {
+  Pty pty(60, 20);
+  auto backend = Open(pty);
+  backend->Present(BlueScreen());  // asks to enlarge the terminal
+  pty.Output();
+  pty.Type("a");  // unseen, so dropped
+  usleep(20000);
+  EXPECT_FALSE(backend->KeyWaiting());
+  backend->Cover([] {});  // a picture fits any size: its key counts
+  pty.Type("k");
+  usleep(20000);
+  ASSERT_TRUE(backend->KeyWaiting());
+  EXPECT_EQ(backend->NextKeyCode(), 'k');
+  backend->Uncover();
+}
+
 TEST(TerminalBackend, BellSleepAndDate) {
   setenv("VELMOR_DATE", "2024-02-29", 1);
   Pty pty(80, 25);

@@ -1,6 +1,7 @@
 #pragma once
 // A workbench on a headless console, and what a test needs to drive it:
-// scripted keys in, the 80x25 cells out. A task that waits for a key past the
+// scripted keys in, the 80x25 cells out, and a headless display for the
+// plots (it keeps the last graphics screen shown). A task that waits for a key past the
 // end of the script is stopped there (platform::ScriptEnded) so the test can
 // read the screen it left.
 
@@ -8,6 +9,7 @@
 
 #include <string>
 
+#include "platform/graphics/headless_display.h"
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
@@ -17,7 +19,7 @@ namespace velmor::testing {
 
 class HeadlessWorkbench : public ::testing::Test {
  protected:
-  HeadlessWorkbench() : console(backend), wb(console) {}
+  HeadlessWorkbench() : console(backend), wb(console) { wb.Graphics.ConnectDisplay(&pictures, ""); }
 
   // Runs a task until it returns (true) or waits for a key past the script.
   template <typename Task>
@@ -52,6 +54,7 @@ class HeadlessWorkbench : public ::testing::Test {
 
   platform::HeadlessBackend backend;
   platform::Console console;
+  platform::HeadlessDisplay pictures;
   Workbench wb;
 };
 

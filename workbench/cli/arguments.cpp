@@ -3,7 +3,7 @@
 namespace velmor::cli {
 
 bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
-                    const std::vector<OptionSpec>& specs, Arguments& arguments,
+                    const std::vector<OptionRule>& rules, Arguments& arguments,
                     std::string& problem) {
   arguments = Arguments{};
   bool options = true;
@@ -28,10 +28,10 @@ bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
     const std::size_t equals = word.find('=');
     const std::string name =
         word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs)
-      if (name == s.name) spec = &s;
-    if (spec == nullptr) {
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& s : rules)
+      if (name == s.name) rule = &s;
+    if (rule == nullptr) {
       problem = "unknown option --" + name;
       return false;
     }
@@ -39,7 +39,7 @@ bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
       problem = "--" + name + " is given twice";
       return false;
     }
-    if (!spec->takes_value) {
+    if (!rule->takes_value) {
       if (equals != std::string::npos) {
         problem = "--" + name + " takes no value";
         return false;

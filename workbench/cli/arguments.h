@@ -8,7 +8,7 @@
 
 namespace velmor::cli {
 
-struct OptionSpec {
+struct OptionRule {
   const char* name;  // without the leading "--"
   bool takes_value;
 };
@@ -26,7 +26,7 @@ struct Arguments {
 // Parses words[first..]. False, with problem said, for an unknown option, an
 // option given twice, a missing value or a value given to a flag.
 bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
-                    const std::vector<OptionSpec>& specs, Arguments& arguments,
+                    const std::vector<OptionRule>& rules, Arguments& arguments,
                     std::string& problem);
 
 }  // namespace velmor::cli

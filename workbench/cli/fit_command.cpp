@@ -26,7 +26,7 @@
 namespace velmor::cli {
 namespace {
 
-const std::vector<OptionSpec> kFitOptions = {
+const std::vector<OptionRule> kFitOptions = {
     {"help", false},   {"forms", false},     {"search", true},  {"equation", true}, {"start", true},
     {"spline", true},  {"percent", false},   {"format", true},  {"plot", true},     {"save", true},
     {"columns", true}, {"max-sweeps", true}, {"seconds", true},

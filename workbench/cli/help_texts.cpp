@@ -45,14 +45,18 @@ Methods (one at most):
                         It also stops after a whole cycle in which no
                         constant moved by more than a relative 1e-12 (and
                         none was tried with a larger step); the report
-                        says which ended it.
+                        says which ended it. A fit that never settles
+                        runs, without --max-sweeps or --seconds, up to
+                        the search's own 2,000,000,000 sweeps.
   --spline natural|tensioned[=T]|lines
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
                         through the points
 
 Options:
-  --percent             fit and rank by percent error (else total error)
+  --percent             fit and rank by percent error (else total error,
+                        whatever a data file says; a search definition's
+                        own criterion counts too)
   --format F            text (the default), csv (one row per fit) or json
   --columns X,Y[,W]     the CSV columns to use, by header name or number
   --save OUT.X_Y        write the data and the best fit as a data file the

@@ -94,6 +94,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   result.part = part;
   result.parts = parts;
   result.table = RunSearchSlice(wb, part, parts, threads);
+  NoteLeftOut(wb, file, err);
   result.equations = PlanSearch(wb).EquationsToExamine;
   result.data = DataOfWorkbench(wb);
   if (const auto saved = platform::ReplaceFileContents(args.Value("out"), SearchPartText(result));

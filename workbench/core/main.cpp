@@ -1,18 +1,51 @@
 // velmor: the curve-fitting workbench in the terminal it was started from,
 // or, given a command, its command-line mode for scripts.
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/display_factory.h"
+#include "platform/system/file_services.h"
 #include "platform/system/printer_port.h"
 #include "platform/system/sound_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
+#include "workbench/plot/plot_display.h"
 #include "workbench/state/workbench.h"
+
+namespace {
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Why plots cannot be shown, for the graphics start's message.
+std::string NoDisplayReason(const std::string& setting) {
+  bool understood = true;
+  const auto chosen = platform::ParseDisplayKind(setting, understood);
+  if (chosen && *chosen == platform::DisplayKind::kNone)
+    return "no graphics display (VELMOR_DISPLAY=" + setting + ")";
+  return "no graphics display: this terminal cannot show pictures";
+}
+
+// A relative picture file counts from the directory velmor started in,
+// whatever directory the user changes to later.
+std::string PictureFile() {
+  std::string path = Setting("VELMOR_PICTURE");
+  if (path.empty() || path.front() == '/') return path;
+  const auto here = platform::CurrentDirectoryPath();
+  return here ? *here + path : path;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
@@ -22,6 +55,17 @@ int main(int argc, char** argv) {
     const int status = velmor::cli::PrepareStartFile(words[0], start, std::cerr);
     if (status != 0) return status;
   }
+
+  // The terminal is asked what pictures it shows before it is taken over
+  // for the text screen.
+  platform::DisplayRequest request;
+  request.setting = Setting("VELMOR_DISPLAY");
+  request.setting_name = "VELMOR_DISPLAY";
+  request.fd = STDOUT_FILENO;
+  request.braille = true;      // the plots are line drawings
+  request.own_screen = false;  // the text screen keeps the alternate screen
+  platform::OpenedDisplay display = platform::OpenDisplay(request);
+  if (!display.warning.empty()) std::fprintf(stderr, "velmor: %s\n", display.warning.c_str());
 
   std::string error;
   auto terminal = platform::OpenTerminal(error);
@@ -35,6 +79,8 @@ int main(int argc, char** argv) {
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
+  velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
+                             PictureFile());
   velmor::cli::RunVelmorWithFile(wb, start);
   terminal->Close(&console.Screen());
   return 0;

@@ -53,19 +53,19 @@ std::string Quoted(std::string_view s) {
 }
 
 // The 1-based column a choice names, or 0 with the error said.
-int ResolveColumn(const std::string& spec, const CsvTable& table, CsvError& error) {
-  if (AllDigits(spec)) {
-    const int column = spec.size() > 4 ? 0 : std::stoi(spec);
-    if (column < 1) error.message = "column " + spec + " does not exist";
+int ResolveColumn(const std::string& wanted, const CsvTable& table, CsvError& error) {
+  if (AllDigits(wanted)) {
+    const int column = wanted.size() > 4 ? 0 : std::stoi(wanted);
+    if (column < 1) error.message = "column " + wanted + " does not exist";
     return column;
   }
   if (!table.has_header) {
-    error.message = "no header row to find the column named " + Quoted(spec) + " in";
+    error.message = "no header row to find the column named " + Quoted(wanted) + " in";
     return 0;
   }
   for (std::size_t k = 0; k < table.header.size(); ++k)
-    if (table.header[k] == spec) return static_cast<int>(k + 1);
-  error.message = "no column named " + Quoted(spec) + " in the header row";
+    if (table.header[k] == wanted) return static_cast<int>(k + 1);
+  error.message = "no column named " + Quoted(wanted) + " in the header row";
   return 0;
 }
 

@@ -29,10 +29,10 @@ constexpr int kWidestDecadeLabel = 10;
 constexpr int kShortDecadeLabel = 9;
 
 // A whole pixel offset from a fraction of a span (truncated, as the labels
-// are placed).
+// are placed), kept within the pixel range of the plot.
 int TruncatedOffset(double span, double fraction_of, double range, bool& math_error) {
   const double v = GuardedDivide(span * fraction_of, range, math_error);
-  return std::clamp(static_cast<int>(std::trunc(std::clamp(v, -20000.0, 20000.0))), -20000, 20000);
+  return static_cast<int>(std::trunc(std::clamp(v, -1.0 * kPixelLimit, 1.0 * kPixelLimit)));
 }
 
 // Decade axes with too wide labels get the short scientific form.

@@ -8,15 +8,9 @@
 
 namespace velmor {
 
-namespace {
-
-constexpr double kPixelLimit = 20000.0;
-
-}  // namespace
-
 int ToPixel(double v) {
-  if (!(v > -kPixelLimit)) return -static_cast<int>(kPixelLimit);
-  if (!(v < kPixelLimit)) return static_cast<int>(kPixelLimit);
+  if (!(v > -kPixelLimit)) return -kPixelLimit;
+  if (!(v < kPixelLimit)) return kPixelLimit;
   return static_cast<int>(std::round(v));
 }
 

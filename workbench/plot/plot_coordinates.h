@@ -6,6 +6,9 @@ namespace velmor {
 
 struct Workbench;
 
+// Pixel coordinates far outside the screen are pulled in to this.
+constexpr int kPixelLimit = 20000;
+
 // v rounded to the nearest whole number, within -20000..20000.
 int ToPixel(double v);
 

@@ -1,6 +1,5 @@
 #include "workbench/plot/plot_graph.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "platform/graphics/graphics_device.h"
@@ -12,19 +11,13 @@ namespace velmor {
 
 namespace {
 
-void Notice(Toolkit& ui, std::initializer_list<const char*> lines, int style, bool with_title) {
-  ui.MenuCount = 0;
-  for (const char* line : lines) ui.MenuText[++ui.MenuCount] = line;
-  ui.ShowNotice(style, with_title);
-}
-
 void NoGraphicsNotice(Workbench& wb) {
-  Notice(wb.ui,
-         {" ", " NO GRAPHICS DRIVER FILES FOUND ", " ", "( *.bgi files)", "",
-          "This can be corrected by quitting Velmor", "and restarting it from the subdirectory or",
-          "floppy disc which contains the graphics drivers",
-          "(ie. the file names which end with .BGI)", ""},
-         kFrameSolid, false);
+  wb.ui.FillMenuLines({" ", " NO GRAPHICS DRIVER FILES FOUND ", " ", "( *.bgi files)", "",
+                       "This can be corrected by quitting Velmor",
+                       "and restarting it from the subdirectory or",
+                       "floppy disc which contains the graphics drivers",
+                       "(ie. the file names which end with .BGI)", ""});
+  wb.ui.ShowNotice(kFrameSolid, false);
   wb.PlotRequest = false;
   wb.ui.Beep();
   wb.ui.HitKeyToContinue();
@@ -33,11 +26,9 @@ void NoGraphicsNotice(Workbench& wb) {
 void IllegalValuesNotice(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
-  ui.MenuTitle = "FATAL ERROR";
-  Notice(ui,
-         {" ", "Logarithms of numbers <= 0", "    Are NOT Allowed", " ",
-          "Negative numbers to Non-integer", " powers Are NOT Allowed", " "},
-         kFrameSolid, true);
+  ui.FillMenu("FATAL ERROR", {" ", "Logarithms of numbers <= 0", "    Are NOT Allowed", " ",
+                              "Negative numbers to Non-integer", " powers Are NOT Allowed", " "});
+  ui.ShowNotice(kFrameSolid, true);
   ui.Beep();
   ui.HitKeyToContinue();
   ui.FullScreen();
@@ -63,7 +54,8 @@ void PlotGraph(Workbench& wb) {
   wb.Layout.LogError = false;
   if (!wb.PlotRequest) return;
   auto& ui = wb.ui;
-  Notice(ui, {" ", " Sizing Graphic Display ", " "}, kFrameDouble, false);
+  ui.FillMenuLines({" ", " Sizing Graphic Display ", " "});
+  ui.ShowNotice(kFrameDouble, false);
   if (wb.Layout.GraphicsUntried) InitGraphics(wb);
   if (!wb.Layout.GraphicsAvailable) {
     NoGraphicsNotice(wb);

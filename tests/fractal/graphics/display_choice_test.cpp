@@ -148,5 +148,27 @@ TEST_F(PipeDisplayTest, EndingASixelDisplayResetsRaisedRegisters) {
   EXPECT_EQ(Sent(), "\x1b[?1;2S\x1b\\\x1b[0m\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l");
 }
 
+TEST_F(PipeDisplayTest, ADisplayThatLeavesTheScreenToTheProgramOnlyClearsIt) {
+  // A full-screen text program keeps the alternate screen, its cursor and
+  // line wrap: the display only hides the cursor and clears the screen.
+  TerminalDisplayOptions options;
+  options.kind = DisplayKind::kSymbols;
+  options.braille = true;
+  options.own_screen = false;
+  options.fd = fds_[1];
+  TerminalDisplay display(options);
+  display.Begin();
+  EXPECT_EQ(Sent(), "\x1b[?25l\x1b[0m\x1b[2J");
+  EXPECT_EQ(display.ResumeSequence(), "\x1b[?25l\x1b[0m\x1b[2J");
+  Framebuffer picture(4, 8, {{0, 0, 0}, {255, 255, 255}});
+  picture.Set(0, 0, 1);
+  display.Show(picture);
+  // Enlarged to the terminal: the lit pixel fills whole braille cells.
+  EXPECT_NE(Sent().find("\u28ff"), std::string::npos);
+  EXPECT_EQ(display.RestoreSequence(), "\x1b\\\x1b[0m\x1b[2J");
+  display.End();
+  EXPECT_EQ(Sent(), "\x1b\\\x1b[0m\x1b[2J");
+}
+
 }  // namespace
 }  // namespace platform

@@ -96,6 +96,7 @@ std::vector<View> Views() {
       {"one pixel", 1, 1, {0.25, 0.25, 0, 0}, Mandelbrot(256)},
       {"one pixel, zero region", 1, 1, {0, 0, 0, 0}, Mandelbrot(256)},
       {"no pixels", 0, 0, {-2, 1, -1.5, 1.5}, Mandelbrot(256)},
+      {"columns without rows", 7, 0, {-2, 1, -1.5, 1.5}, Mandelbrot(256)},
   };
 }
 

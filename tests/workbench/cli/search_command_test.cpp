@@ -126,5 +126,20 @@ TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
   EXPECT_EQ(r.err.rfind("velmor: broken.json: not a search part: ", 0), 0u) << r.err;
 }
 
+TEST_F(SearchCommand, SaysWhatTheDataLeaveOut) {
+  // x = 0: the X transforms 1/x and ln(x) cannot be computed, and so the
+  // function ln(x), whose one remaining pair is on x, goes too.
+  WriteFile("zero.csv", "x,y\n0,1\n1,2\n2,3\n3,5\n");
+  const std::string note =
+      "velmor: note: zero.csv: left out, as they fail on these data: functions ln(x); X "
+      "transforms 1/x, ln(x)\n";
+  CommandResult r = Run({"fit", "zero.csv", "--search", "total.ESD", "--format", "csv"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, note);
+  r = Run({"search", "zero.csv", "total.ESD", "--part", "2/2", "--out", "zero.json"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, note);
+}
+
 }  // namespace
 }  // namespace velmor::testing

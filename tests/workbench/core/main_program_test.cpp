@@ -196,6 +196,11 @@ TEST_F(WorkbenchTest, MenusRememberTheirPositions) {
 }
 
 TEST_F(WorkbenchTest, ChecksGuardTheirEntries) {
+  // Without a display: the script below breaks off the Display Plot entry
+  // at its notice, leaving its plot request set; the next pass then meets
+  // the missing-driver notice, which clears it. (With a display the request
+  // would stay set, as a plot with nothing to draw leaves it.)
+  wb.Graphics.ConnectDisplay(nullptr, "");
   StartWorkbench(wb);
   wb.ShowHowToUse = false;
   Type("dp");  // Print Data without data

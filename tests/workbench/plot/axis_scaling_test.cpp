@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "platform/graphics/graphics_device.h"
 #include "workbench/plot/axis_arithmetic.h"
 #include "workbench/plot/axis_scale.h"
+#include "workbench/plot/measure_tick_labels.h"
 #include "workbench/plot/tick_labels.h"
 
 namespace velmor {
@@ -178,6 +180,42 @@ TEST(TickLabelTest, TickLabelText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TickLabelText(c.x, c.width, c.decimals), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST(MeasureTickLabelsTest, WidestAndTallestLabel) {
+  struct Case {
+    double a, b, step;
+    int width, decimals;
+    bool log;
+    int magnification;
+    int height, widest;
+  } cases[] = {
+      {0, 8, 1, 2, 0, false, 1, 8, 16},               // " 0" .. " 8"
+      {8, 0, -1, 2, 0, false, 1, 8, 16},              // either order, either sign
+      {0, 8, 0, 2, 0, false, 1, 8, 16},               // a step of 0 counts as 1
+      {0, 1.75, 0.25, 4, 2, false, 1, 8, 32},         // "0.00" .. "1.75"
+      {-3, 4, 1, 3, 0, false, 1, 8, 24},              // " -3" .. "  4"
+      {5, 25, 5, 1, 0, false, 1, 8, 16},              // "5" .. "25": the field widens
+      {1, 10000, 1, 13, -1, true, 1, 8, 104},         // decades: the two ends
+      {1, 10000, 1, 9, -1, true, 1, 8, 80},           // shortened decade labels
+      {0, 8, 1, 2, 0, false, 2, 16, 32},              // in the current text style
+      {1e20, 1e20 + 1e4, 1, 1, -1, false, 1, 8, 80},  // a step lost in the value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ".." << c.b << " step " << c.step);
+    platform::GraphicsDevice device;
+    device.SetTextStyle(platform::TextDirection::kHorizontal, c.magnification);
+    const LabelExtent extent =
+        MeasureTickLabels(device, c.a, c.b, c.step, c.width, c.decimals, c.log);
+    EXPECT_EQ(extent.height, c.height);
+    EXPECT_EQ(extent.width, c.widest);
   }
 }
 

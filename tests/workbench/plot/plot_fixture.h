@@ -1,0 +1,65 @@
+#pragma once
+// A headless workbench whose graphics screen has a display to be shown on,
+// with helpers to put data and an equation in place and to read pixels of
+// the plot.
+
+#include <string>
+
+#include "platform/graphics/display.h"
+#include "workbench/fitting/fitting_fixture.h"
+
+namespace velmor::testing {
+
+// A display that takes pictures and counts them.
+class CountingDisplay : public platform::Display {
+ public:
+  bool Shows() const override { return true; }
+  void Begin() override {}
+  void Show(const platform::Framebuffer&) override { ++shown; }
+  void Clear() override {}
+  void End() override {}
+  std::string RestoreSequence() const override { return ""; }
+  std::string ResumeSequence() const override { return ""; }
+  bool SizeChanged() const override { return false; }
+  int shown = 0;
+};
+
+class PlotTest : public FittingTest {
+ protected:
+  PlotTest() {
+    wb.Graphics.ConnectDisplay(&display, "");
+    wb.Plot.AnnotateGraph = true;
+  }
+
+  // y = a + b x + c x^2 as candidate row `row`, the active equation.
+  void Quadratic(int row, double a, double b, double c) {
+    Candidate(row, 1, {{1, 1}, {2, 1}, {3, 1}}, {a, b, c});
+    wb.EquationKind = kLinearCombination;
+    wb.NoEquation = false;
+  }
+  // y = c as candidate row `row`.
+  void Constant(int row, double c) {
+    Candidate(row, 1, {{1, 1}}, {c});
+    wb.EquationKind = kLinearCombination;
+    wb.NoEquation = false;
+  }
+  void UserEquation(const std::string& formula) {
+    ASSERT_TRUE(CompileStoredFormula(wb, 'E', formula));
+    wb.UserEquation = formula;
+    wb.EquationKind = kUserDefined;
+    wb.NoEquation = false;
+  }
+
+  bool Lit(int x, int y) const { return wb.Graphics.GetPixel(x, y) != 0; }
+  // Lit pixels in the rectangle (corners included).
+  int LitIn(int left, int top, int right, int bottom) const {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) n += Lit(x, y) ? 1 : 0;
+    return n;
+  }
+
+  CountingDisplay display;
+};
+
+}  // namespace velmor::testing
