@@ -58,7 +58,11 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   // Every cell is formed by one worker alone, so any number of workers
   // gives the same columns. The sums need every term column: the workers
   // meet between the two stages.
-  const int workers = std::clamp(threads, 1, std::max(1, pairs));
+  // A small definition is built faster than workers start.
+  const std::int64_t work =
+      static_cast<std::int64_t>(pairs) * pairs * count_ * (percent_error_ ? ys + 1 : 1);
+  const int workers = static_cast<int>(
+      std::clamp<std::int64_t>(threads, 1, std::clamp<std::int64_t>(work / 50000, 1, pairs)));
   if (workers == 1) {
     BuildColumns(wb, 0, 1);
     BuildSums(0, 1);

@@ -65,9 +65,10 @@ class SearchEngineTest : public FittingTest {
 
 // The whole search by the fast fit on `threads` workers taking `block`
 // trials at a time.
-SearchTable FastSearch(const Workbench& wb, int threads, std::int64_t block) {
+SearchTable FastSearch(const Workbench& wb, int threads, std::int64_t block,
+                       int column_threads = 1) {
   const SearchPlan plan = PlanSearch(wb);
-  const SearchColumns columns(wb, plan, wb.FitCriteria);
+  const SearchColumns columns(wb, plan, wb.FitCriteria, column_threads);
   SearchRun run(columns, wb.FitCriteria, 0, plan.EquationsToExamine, threads, block);
   return run.Result();
 }
@@ -389,6 +390,34 @@ TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
     for (int threads : {1, 3, 8}) {
       ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
       ExpectSameTable(wb, FastSearch(wb, threads, 5));
+    }
+  }
+}
+
+// Enough terms and points that the columns are formed by several workers.
+TEST_F(SearchEngineTest, ColumnsFormedByAnyNumberOfWorkersGiveThePerTrialTable) {
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<std::array<double, 3>> rows;
+  for (int k = 1; k <= 200; ++k) {
+    const double x = 0.2 + 0.02 * k;
+    rows.push_back({x, 1.5 + std::log(x) * 2 + 0.2 * u(rng), 1.0});
+  }
+  Weighted(rows);
+  wb.Search.FunctionActive.fill(true);
+  wb.Search.XtranActive.fill(true);
+  wb.Search.YtranActive.fill(true);
+  wb.Search.MinTerms = 1;
+  wb.Search.MaxTerms = 2;
+  for (bool percent : {false, true}) {
+    SCOPED_TRACE(percent);
+    wb.FitCriteria = percent;
+    const SearchPlan plan = PlanSearch(wb);
+    ASSERT_GT(plan.PairCount, 40);
+    PerTrialSearch(plan);
+    for (int column_threads : {1, 2, 5, 8}) {
+      SCOPED_TRACE("column workers " + std::to_string(column_threads));
+      ExpectSameTable(wb, FastSearch(wb, 4, 64, column_threads));
     }
   }
 }
