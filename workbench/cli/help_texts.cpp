@@ -45,7 +45,9 @@ Methods (one at most):
                         It also stops after a whole cycle in which no
                         constant moved by more than a relative 1e-12 (and
                         none was tried with a larger step); the report
-                        says which ended it.
+                        says which ended it. A fit that never settles
+                        runs, without --max-sweeps or --seconds, up to
+                        the search's own 2,000,000,000 sweeps.
   --spline natural|tensioned[=T]|lines
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
