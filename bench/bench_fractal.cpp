@@ -97,6 +97,32 @@ void CountingCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the painter's thread does for every pixel however many threads count
+// (taking the counts and putting the pixels through the video BIOS), with
+// nothing to count (no steps allowed) and one worker doing that: the part of
+// a painting that threads cannot share.
+void BM_PainterAlone(benchmark::State& state) {
+  nodra::VideoAdapter adapter;
+  nodra::NodraState setup;
+  setup.ScreenWidth = 1024;
+  setup.ScreenHeight = 768;
+  setup.ColorCount = 16;
+  setup.MaxIterations = 0;
+  nodra::SetVideoMode(adapter, 0x37, 0);
+  platform::NullDisplay none;
+  nodra::PictureMonitor monitor(none, "");
+  Refresh refresh(monitor, adapter);
+  nodra::PaintSettings settings;
+  settings.threads = 2;
+  for (auto _ : state) {
+    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh, settings);
+    benchmark::DoNotOptimize(adapter.Screen().Row(384));
+  }
+  state.counters["pixels/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 1024 * 768, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PainterAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PaintShown(benchmark::State& state) {
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   platform::TerminalDisplayOptions options;

@@ -9,10 +9,11 @@ namespace nodra {
 
 namespace {
 
-// Enough columns in hand that a slow column does not leave the other
-// workers waiting, few enough that a suspended painting stops soon.
+// Enough columns in hand that a slow column, or a worker the system does
+// not run for a while, does not leave the others waiting; the window only
+// bounds the memory (a held painting stops the claims at once).
 int WindowFor(int threads, int columns) {
-  return std::max(1, std::min(columns, std::max(32, 8 * threads)));
+  return std::max(1, std::min(columns, std::max(64, 32 * threads)));
 }
 
 }  // namespace
@@ -24,8 +25,7 @@ ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count
       wake_batch_(std::max(1, window_ / 4)),
       count_(std::move(count)),
       slots_(static_cast<std::size_t>(window_) * rows_),
-      ready_(std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(window_))) {
-  for (int slot = 0; slot < window_; ++slot) ready_[slot].store(-1);
+      ready_(std::make_unique<ReadyMark[]>(static_cast<std::size_t>(window_))) {
   // Signals from outside (Ctrl-C, a resize, a stop) go to the painter's
   // thread, where the program looks for them: the workers start with them
   // blocked. Faults stay with the thread that makes them.
@@ -74,7 +74,7 @@ void ColumnsAhead::Work() {
     }
     if (!next_.compare_exchange_weak(column, column + 1)) continue;
     count_(column, Slot(column));
-    std::atomic<int>& ready = ready_[column % window_];
+    std::atomic<int>& ready = ready_[column % window_].column;
     ready.store(column, std::memory_order_release);
     ready.notify_one();
   }
@@ -96,7 +96,7 @@ std::span<const std::int32_t> ColumnsAhead::Take(int column) {
       Progress();
     }
   }
-  std::atomic<int>& ready = ready_[column % window_];
+  std::atomic<int>& ready = ready_[column % window_].column;
   for (int holds = ready.load(std::memory_order_acquire); holds != column;
        holds = ready.load(std::memory_order_acquire)) {
     ready.wait(holds, std::memory_order_acquire);

@@ -59,14 +59,21 @@ class ColumnsAhead : public WorkerHold {
   const int window_;      // columns counted or held at once
   const int wake_batch_;  // slots freed before idle workers are woken
   CountColumn count_;
-  std::vector<std::int32_t> slots_;            // window_ columns of rows_ counts
-  std::unique_ptr<std::atomic<int>[]> ready_;  // per slot: the column it holds, or -1
-  std::atomic<int> next_{0};                   // the next column to claim
-  std::atomic<int> taken_{0};                  // the column the painter holds
+  // Each value that threads write is on a cache line of its own, so that a
+  // write by one does not slow the others' reads of their neighbours.
+  struct alignas(64) ReadyMark {
+    std::atomic<int> column{-1};  // the column the slot holds, or -1
+  };
+  std::vector<std::int32_t> slots_;        // window_ columns of rows_ counts
+  std::unique_ptr<ReadyMark[]> ready_;     // one per slot
+  alignas(64) std::atomic<int> next_{0};   // the next column to claim
+  alignas(64) std::atomic<int> taken_{0};  // the column the painter holds
   std::atomic<bool> held_{false};
   std::atomic<bool> stopping_{false};
-  std::atomic<unsigned> progress_{0};  // changes whenever a claim may have become possible
-  int woken_at_ = 0;  // the column taken when the workers were last woken (painter only)
+  // Changes whenever a claim may have become possible.
+  alignas(64) std::atomic<unsigned> progress_{0};
+  // The column taken when the workers were last woken (painter only).
+  alignas(64) int woken_at_ = 0;
   std::vector<std::thread> workers_;
 };
 

@@ -10,20 +10,36 @@ namespace nodra {
 
 namespace {
 
-// The pixels of each column, through the video BIOS.
+// The pixels of each column, through the video BIOS. The painter's thread
+// does this for every pixel while the workers count, so the colour is taken
+// with a mask where the colour count is a power of two (every mode's is): a
+// count is never negative, so that is the same remainder without a division.
 class AdapterSink : public ColumnSink {
  public:
-  AdapterSink(VideoAdapter& adapter, int colours) : adapter_(adapter), colours_(colours) {}
+  AdapterSink(VideoAdapter& adapter, int colours)
+      : adapter_(adapter),
+        colours_(colours),
+        mask_((colours & (colours - 1)) == 0 ? colours - 1 : -1) {}
   void TakeColumn(int column, std::span<const std::int32_t> counts) override {
-    for (std::size_t row = 0; row < counts.size(); ++row) {
-      PutPixel(adapter_, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-               static_cast<std::int16_t>(counts[row] % colours_));
+    if (mask_ >= 0) {
+      Paint(column, counts, [this](std::int32_t n) { return n & mask_; });
+    } else {
+      Paint(column, counts, [this](std::int32_t n) { return n % colours_; });
     }
   }
 
  private:
+  template <class Colour>
+  void Paint(int column, std::span<const std::int32_t> counts, Colour colour) {
+    for (std::size_t row = 0; row < counts.size(); ++row) {
+      PutPixel(adapter_, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
+               static_cast<std::int16_t>(colour(counts[row])));
+    }
+  }
+
   VideoAdapter& adapter_;
   int colours_;
+  int mask_;  // colours_ - 1 for a power of two, else -1
 };
 
 // The coordinates are running sums from the minimum, not recomputed from

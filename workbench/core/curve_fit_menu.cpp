@@ -21,10 +21,7 @@ void FitToCommonForms(Workbench& wb) {
 
 void ExhaustiveEquationSearch(Workbench& wb) {
   auto& ui = wb.ui;
-  ui.MenuCount = 3;
-  ui.MenuText[1] = " ";
-  ui.MenuText[2] = "Checking Exhaustive Search Parameters";
-  ui.MenuText[3] = " ";
+  ui.FillMenuLines({" ", "Checking Exhaustive Search Parameters", " "});
   ui.ShowListBox(kFrameSingle);
   ExhaustiveSearch(wb, ChooseFile, SearchOptions{platform::ThreadsFromEnvironment()});
   wb.EquationKind = kLinearCombination;

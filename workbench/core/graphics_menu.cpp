@@ -10,12 +10,7 @@ void DisplayPlot(Workbench& wb) {
   wb.PlotRequest = true;
   if (!(wb.NoData && wb.NoEquation)) return;
   auto& ui = wb.ui;
-  ui.MenuTitle = "ERROR";
-  ui.MenuCount = 4;
-  ui.MenuText[1] = " ";
-  ui.MenuText[2] = " There is NO Equation or Data ";
-  ui.MenuText[3] = "To Display";
-  ui.MenuText[4] = " ";
+  ui.FillMenu("ERROR", {" ", " There is NO Equation or Data ", "To Display", " "});
   ui.ShowNotice(kFrameSolid, true);
   ui.Beep();
   ui.HitKeyToContinue();

@@ -1,5 +1,7 @@
 #include "workbench/core/settings_items.h"
 
+#include <vector>
+
 #include "workbench/numeric/number_format.h"
 #include "workbench/screen/parse_real.h"
 
@@ -7,12 +9,10 @@ namespace velmor {
 
 SettingsChoice RunSettingsItems(Toolkit& ui, int style, const char* title,
                                 std::span<const SettingsItem> items, int& position) {
-  ui.MenuTitle = title;
-  ui.MenuCount = static_cast<int>(items.size());
-  for (int k = 1; k <= ui.MenuCount; ++k) {
-    ui.MenuText[k] = items[k - 1].text;
-    ui.MenuValue[k] = items[k - 1].value;
-  }
+  std::vector<std::string> texts;
+  for (const SettingsItem& item : items) texts.push_back(item.text);
+  ui.FillMenu(title, texts);
+  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuValue[k] = items[k - 1].value;
   SettingsChoice chosen;
   ui.RunSettingsMenu(style, chosen.letter, position, chosen.column, chosen.row);
   chosen.position = position;

@@ -1,6 +1,8 @@
 #include "workbench/equation/constants_display.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/numeric/guarded.h"
@@ -63,20 +65,21 @@ void ShowConstants(Workbench& wb, std::int32_t iteration) {
     return;
   }
 
-  ui.MenuTitle = EquationsGroupInput(wb) ? "Constants in Equation"
-                                         : "Constants at Iteration # " + std::to_string(iteration) +
-                                               std::string(13, ' ');
-  ui.MenuCount = 0;
+  // An equation without constants shows an empty box.
   ui.MenuText[1].clear();
   ui.MenuValue[1].clear();
-  int k = 0;
+  std::vector<std::string> names;
+  std::vector<std::string> values;
   for (int c = 0; c < kConstants; ++c) {
     if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
-    ++k;
-    ui.MenuText[k] = "c" + std::to_string(c);
-    ui.MenuValue[k] = ValueText(wb, k, c);
+    names.push_back("c" + std::to_string(c));
+    values.push_back(ValueText(wb, static_cast<int>(names.size()), c));
   }
-  ui.MenuCount = k;
+  ui.FillMenu(EquationsGroupInput(wb)
+                  ? "Constants in Equation"
+                  : "Constants at Iteration # " + std::to_string(iteration) + std::string(13, ' '),
+              names);
+  for (int k = 1; k <= ui.MenuCount; ++k) ui.MenuValue[k] = values[static_cast<std::size_t>(k - 1)];
   ui.MenuHasValues = true;
   s.GotoXY(kCursorColumn, kCursorRow);
   ui.DrawMenuBox(kFrameSingle);

@@ -156,11 +156,9 @@ class DefineEquationScreen {
   }
 
   void ErrorNotice() {
-    ui_.MenuTitle = ">>> ERROR IN FUNCTION DEFINITION <<<";  // sizes the box; not shown
-    ui_.MenuCount = 3;
-    ui_.MenuText[1] = ">>> ERROR IN FUNCTION DEFINITION <<<";
-    ui_.MenuText[2] = " ";
-    ui_.MenuText[3] = "Hit Any Key to Continue";
+    // The title sizes the box; it is not shown.
+    ui_.FillMenu(">>> ERROR IN FUNCTION DEFINITION <<<",
+                 {">>> ERROR IN FUNCTION DEFINITION <<<", " ", "Hit Any Key to Continue"});
     ui_.ShowNotice(kFrameSolid, false);
     ui_.Beep();
     ui_.ReadKeyCode(ui_.LastKey, ui_.ExtendedKey);

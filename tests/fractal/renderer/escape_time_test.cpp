@@ -100,8 +100,16 @@ struct ColourCountCase {
 
 TEST_F(EscapeTimeTest, ZeroNeverEscapesAndTakesTheLimitModuloTheColours) {
   const ColourCountCase cases[] = {
-      {0x04, 320, 200, 4, 10, 2},   {0x04, 320, 200, 4, 256, 0}, {0x12, 640, 480, 16, 37, 5},
-      {0x12, 640, 480, 16, 256, 0}, {0x13, 320, 200, 256, 7, 7}, {0x13, 320, 200, 256, 256, 0},
+      {0x04, 320, 200, 4, 10, 2},
+      {0x04, 320, 200, 4, 256, 0},
+      {0x12, 640, 480, 16, 37, 5},
+      {0x12, 640, 480, 16, 256, 0},
+      {0x13, 320, 200, 256, 7, 7},
+      {0x13, 320, 200, 256, 256, 0},
+      // A colour count that is no power of two (no mode has one): the
+      // remainder all the same.
+      {0x13, 320, 200, 3, 10, 1},
+      {0x13, 320, 200, 100, 256, 56},
   };
   for (const ColourCountCase& c : cases) {
     UseMode(c.mode, c.width, c.height, c.colours);
