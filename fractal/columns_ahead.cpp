@@ -16,6 +16,15 @@ int WindowFor(int threads, int columns) {
   return std::max(1, std::min(columns, std::max(64, 32 * threads)));
 }
 
+constexpr int kLooksBeforeSleeping = 4000;
+
+// A pause between looks, kind to the other thread of the core.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 }  // namespace
 
 ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count)
@@ -97,6 +106,12 @@ std::span<const std::int32_t> ColumnsAhead::Take(int column) {
     }
   }
   std::atomic<int>& ready = ready_[column % window_].column;
+  // A column is a matter of microseconds: look again for a while before
+  // sleeping, since being woken takes longer than that.
+  for (int look = 0; look < kLooksBeforeSleeping && ready.load(std::memory_order_acquire) != column;
+       ++look) {
+    Relax();
+  }
   for (int holds = ready.load(std::memory_order_acquire); holds != column;
        holds = ready.load(std::memory_order_acquire)) {
     ready.wait(holds, std::memory_order_acquire);
