@@ -67,8 +67,10 @@ bool SaveDataFile(Workbench& wb) {
 
   bool abandoned = false;
   bool had_extension = false;
-  const std::string completed =
-      CompleteSaveName(wb.SaveFileName, wb.CurrentDirectory, last_full, had_extension);
+  // The last name already holds the directory it was read from or saved
+  // to; only a typed name lies in the data directory.
+  const std::string completed = CompleteSaveName(
+      wb.SaveFileName, answer.empty() ? "" : wb.CurrentDirectory, last_full, had_extension);
   if (completed.empty()) {
     abandoned = true;
   } else {

@@ -110,6 +110,13 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
   EXPECT_FALSE(std::ifstream("out.X_Y").good());
 }
 
+TEST_F(CommandTest, TheHeadingCountsOnePointInTheSingular) {
+  WriteFile("one.csv", "x,y\n1,2\n");
+  const CommandResult r = Run({"fit", "one.csv"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "File: one.csv (1 point; X \"x\", Y \"y\")");
+}
+
 TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
   const struct {
     std::vector<std::string> words;

@@ -208,6 +208,31 @@ TEST_F(DataFileWriter, ReturnReusesTheLastName) {
   EXPECT_EQ(wb.LastFileName, root + "Run.x_y");
 }
 
+// The last name already carries the directory it was read from; with a
+// relative data directory, putting the directory in front again named a
+// path that does not exist (or another file).
+TEST_F(DataFileWriter, ReturnReusesTheLastNameInARelativeDirectory) {
+  SmallPieceOfWork();
+  std::filesystem::current_path(root);
+  Directory("sub");
+  Directory("sub/sub");  // where the directory put twice in front leads
+  wb.CurrentDirectory = "sub/";
+  wb.LastFileName = "sub/run.X_Y";  // as a read from there leaves it
+  Type("\r");
+  bool abandoned = true;
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(wb.LastFileName, "sub/run.X_Y");
+  EXPECT_EQ(Slurp(root + "sub/run.X_Y"), DataFileText(wb));
+  EXPECT_FALSE(std::filesystem::exists(root + "sub/sub/run.X_Y"));
+
+  // A typed name still lies in the data directory.
+  Type("other\r");
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_TRUE(std::filesystem::exists(root + "sub/other.X_Y"));
+}
+
 TEST_F(DataFileWriter, ExistingFileIsKeptUnlessOverwriteIsChosen) {
   SmallPieceOfWork();
   std::ofstream(root + "old.X_Y") << "old\r\n";
