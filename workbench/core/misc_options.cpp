@@ -21,6 +21,9 @@ void EquationClear(Workbench& wb) {
   if (!ConfirmErase(wb, " All Equations In RAM Memory ", "Do You Wish To Continue")) return;
   wb.NoEquation = true;
   wb.CandidateCount = 0;
+  // A built spline counts as an equation by its own flag: cleared too, or
+  // the Math entries would go on evaluating it.
+  wb.SplineReady = false;
 }
 
 void DataClear(Workbench& wb) {

@@ -55,7 +55,11 @@ void SampleCurves(Workbench& wb) {
 
 // Cuts the Y range back when the curves reach more than twice as far as the
 // data: to half a data range beyond the data (and on a logarithmic axis to
-// twice, or half, the data's end).
+// twice, or half, the data's end). On a logarithmic axis over positive data
+// the half range is not taken below the data when it would end at or below
+// zero: that end has no logarithm and would stretch the axis down to
+// 1E-100, crushing the data into its top decade; the halving below limits
+// that side instead.
 void LimitToData(Workbench& wb) {
   PlotScaling& s = wb.Scaling;
   bool limited = false;
@@ -63,7 +67,9 @@ void LimitToData(Workbench& wb) {
   if (s.CurveYmax - s.CurveYmin > 2.0 * d) {
     limited = true;
     if (s.CurveYmax > s.DataYmax) s.DataYmax += d / 2.0;
-    if (s.CurveYmin < s.DataYmin) s.DataYmin -= d / 2.0;
+    const double lowered = s.DataYmin - d / 2.0;
+    const bool loses_logarithm = wb.Plot.YaxisLog && s.DataYmin > 0.0 && lowered <= 0.0;
+    if (s.CurveYmin < s.DataYmin && !loses_logarithm) s.DataYmin = lowered;
   }
   if (wb.Plot.YaxisLog && SafeLog10(s.CurveYmax) - SafeLog10(s.CurveYmin) >
                               2.0 * (SafeLog10(s.DataYmax) - SafeLog10(s.DataYmin))) {

@@ -133,6 +133,27 @@ TEST_F(WorkbenchTest, ReinitializeAllMemoryBringsBackTheStartState) {
   EXPECT_FALSE(ScreenShows("Active File"));
 }
 
+TEST_F(WorkbenchTest, EquationClearAlsoErasesASpline) {
+  // After "Equation Clear" the status box says "none"; the Math entries must
+  // not go on evaluating the spline built before it.
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.EquationKind = kSpline;
+  wb.SplineReady = true;
+  wb.NoEquation = false;
+  wb.CandidateCount = 3;
+  Type("foe");
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(wb.NoEquation);
+  EXPECT_FALSE(wb.SplineReady);
+  EXPECT_EQ(wb.CandidateCount, 0);
+  EXPECT_TRUE(ScreenShows("  Active Equation  = none"));
+  Type("me");  // Evaluate
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
+}
+
 TEST_F(WorkbenchTest, MiscellaneousOptionsOpensOnExitAndTogglesTheMonitor) {
   StartWorkbench(wb);
   wb.ShowHowToUse = false;

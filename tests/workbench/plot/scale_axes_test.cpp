@@ -67,6 +67,28 @@ TEST_F(ScaleAxesTest, LimitedToTwiceTheDataRange) {
   EXPECT_EQ(s.AxisYmax, 50);
 }
 
+TEST_F(ScaleAxesTest, TheLimitKeepsALogarithmicAxisAboveZero) {
+  // Data 4..24, the curve y = -50 + 8x runs from -42 to 30: half a data range
+  // below the data would be -6, which has no logarithm. On a logarithmic
+  // axis the lower end is halved instead (4 / 2), so the axis runs over the
+  // decades 1..100 rather than from 1E-100.
+  Points({{1, 4}, {10, 24}});
+  Candidate(1, 1, {{1, 1}, {2, 1}}, {-50, 8});
+  wb.NoEquation = false;
+  wb.Plot.YaxisLog = true;
+  Scale();
+  EXPECT_DOUBLE_EQ(s.DataYmin, 2);
+  EXPECT_DOUBLE_EQ(s.DataYmax, 34);
+  EXPECT_DOUBLE_EQ(s.AxisYmin, 0);
+  EXPECT_DOUBLE_EQ(s.AxisYmax, 2);
+  EXPECT_FALSE(wb.Layout.LogError);
+
+  // A linear axis still reaches half a data range below the data.
+  wb.Plot.YaxisLog = false;
+  Scale();
+  EXPECT_DOUBLE_EQ(s.DataYmin, -6);
+}
+
 TEST_F(ScaleAxesTest, ACurveWithinTwiceTheDataRangeIsShownWhole) {
   Points({{0, 0}, {10, 10}});
   Candidate(1, 1, {{2, 1}}, {1.8});
