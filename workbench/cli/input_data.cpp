@@ -86,8 +86,15 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
       error = Located(path, 0, "not a data file (it holds a NUL byte)");
       return false;
     }
-    if (!ReadDataLines(wb, lines, false)) {
+    UnreadNumber unread;
+    if (!ReadDataLines(wb, lines, false, false, &unread)) {
       error = Located(path, 0, "more than " + std::to_string(kMaxPoints) + " data rows");
+      return false;
+    }
+    // The workbench reads such a number as 0; a fit of that row would be
+    // a fit of data the file does not hold.
+    if (unread.line > 0) {
+      error = Located(path, unread.line, "\"" + unread.text + "\" is not a number");
       return false;
     }
     if (wb.PointCount <= 0) {

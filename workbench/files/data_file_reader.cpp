@@ -27,6 +27,8 @@ class LineSource {
     line = lines_[next_++];
     return true;
   }
+  // The 1-based number of the line Next gave last.
+  int LineNumber() const { return static_cast<int>(next_); }
 
  private:
   const std::vector<std::string>& lines_;
@@ -46,17 +48,28 @@ int NumberCount(const ParserState& p) {
 }
 
 // The value of number token k; a text that does not read is reported on
-// the screen and counts as 0.
-double TokenValue(Workbench& wb, int k) {
+// the screen, counts as 0 and is kept in unread when that is still empty.
+double TokenValue(Workbench& wb, int k, std::string& unread) {
   const std::string text = TokenText(wb.Parser, k);
   double value = 0.0;
   bool ok = false;
   ParseReal(text, value, ok);
   if (!ok) {
     WriteCompileMessage(wb.ui.Screen(), kErrorInNumber, text);
+    if (unread.empty()) unread = text;
     value = 0.0;
   }
   return value;
+}
+
+// A row of the line source; the first number that did not read is noted
+// with its line.
+void AddRow(Workbench& wb, const LineSource& source, UnreadNumber& unread) {
+  const std::string text = AddDataRow(wb);
+  if (!text.empty() && unread.line == 0) {
+    unread.line = source.LineNumber();
+    unread.text = text;
+  }
 }
 
 // The number a line of the equation section carries: its last token.
@@ -155,7 +168,7 @@ bool RowFits(const Workbench& wb) {
   return wb.PointCount < kMaxPoints;
 }
 
-bool ReadReplacing(Workbench& wb, LineSource& source) {
+bool ReadReplacing(Workbench& wb, LineSource& source, UnreadNumber& unread) {
   wb.VariableCount = 2;
   wb.PointCount = 0;
   wb.DataChanged = false;
@@ -164,7 +177,7 @@ bool ReadReplacing(Workbench& wb, LineSource& source) {
     wb.VariableName[i] = "No Name";
     Tokenize(wb, line);
     if (NumberCount(wb.Parser) >= 2) {
-      AddDataRow(wb);
+      AddRow(wb, source, unread);
     } else {
       wb.VariableName[i] = line;
     }
@@ -177,13 +190,13 @@ bool ReadReplacing(Workbench& wb, LineSource& source) {
       ParseKeyLine(wb, line, source);
     } else if (NumberCount(wb.Parser) >= 2) {
       if (!RowFits(wb)) return false;
-      AddDataRow(wb);
+      AddRow(wb, source, unread);
     }
   }
   return true;
 }
 
-bool ReadAppending(Workbench& wb, LineSource& source) {
+bool ReadAppending(Workbench& wb, LineSource& source, UnreadNumber& unread) {
   wb.VariableCount = 2;
   std::string line;
   for (std::size_t i = 1; i <= 2 && source.Next(line); ++i) wb.VariableName[i] = line;
@@ -192,7 +205,7 @@ bool ReadAppending(Workbench& wb, LineSource& source) {
     Tokenize(wb, line);
     if (NumberCount(wb.Parser) < 2) continue;
     if (!RowFits(wb)) return false;
-    AddDataRow(wb);
+    AddRow(wb, source, unread);
   }
   return true;
 }
@@ -208,23 +221,26 @@ bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines) {
 }
 
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short) {
+                   bool cut_short, UnreadNumber* unread) {
   LineSource source(lines);
-  const bool whole = append ? ReadAppending(wb, source) : ReadReplacing(wb, source);
+  UnreadNumber first;
+  const bool whole = append ? ReadAppending(wb, source, first) : ReadReplacing(wb, source, first);
+  if (unread != nullptr) *unread = first;
   wb.NoData = false;
   // Lines the scan did not take follow: they hold rows beyond the table.
   return whole && !cut_short;
 }
 
-void AddDataRow(Workbench& wb) {
-  if (wb.PointCount >= kMaxPoints) return;
+std::string AddDataRow(Workbench& wb) {
+  std::string unread;
+  if (wb.PointCount >= kMaxPoints) return unread;
   wb.NoData = false;
   const int row = ++wb.PointCount;
   const ParserState& p = wb.Parser;
   int found = 0;
   for (int k = 1; k <= p.TokenCount && found < 3; ++k) {
     if (p.TokenTable[static_cast<std::size_t>(k)].TokenClass != kTokenNumber) continue;
-    double value = TokenValue(wb, k);
+    double value = TokenValue(wb, k, unread);
     if (k > 1) {
       const Token& before = p.TokenTable[static_cast<std::size_t>(k - 1)];
       if (before.TokenClass == kTokenOperator && p.LineBuffer[before.TokenStart - 1] == '-')
@@ -234,6 +250,7 @@ void AddDataRow(Workbench& wb) {
     wb.DataSet[static_cast<std::size_t>(found)][static_cast<std::size_t>(row)] = value;
   }
   if (found < 3) wb.DataSet[kColumnWeight][static_cast<std::size_t>(row)] = 1.0;
+  return unread;
 }
 
 }  // namespace velmor

@@ -16,18 +16,28 @@ struct Workbench;
 // characters. False when the bytes are not text (they hold a NUL byte).
 bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines);
 
+// The first number of a data row that did not read (it counted as 0), and
+// the 1-based line that held it; line 0 when every number read.
+struct UnreadNumber {
+  int line = 0;
+  std::string text;
+};
+
 // Reads the lines. Replace mode empties the data table first and
 // interprets the key lines; append mode adds the rows only and takes the
 // two name lines as the new names. Returns false when the file held more
 // rows than the table: the rows and keys before the extra row are kept,
 // the rest is not read. cut_short says that the lines are only the start
-// of the file, taken as far as the table holds (DataFileScan).
+// of the file, taken as far as the table holds (DataFileScan). unread, when
+// given, learns the first number of a row that did not read.
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short = false);
+                   bool cut_short = false, UnreadNumber* unread = nullptr);
 
 // Appends the numbers of the tokenized LineBuffer as a new row: the first
 // three are X, Y and weight (weight 1.0 when there are two); a number just
 // after a "-" operator is negative. Nothing happens when the table is full.
-void AddDataRow(Workbench& wb);
+// A number that does not read is written on the screen and counts as 0;
+// the text of the first such number is returned (empty when all read).
+std::string AddDataRow(Workbench& wb);
 
 }  // namespace velmor

@@ -97,7 +97,12 @@ bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
     FileNotice(wb, path, "NOT A DATA FILE");
     return false;
   }
-  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort())) TooLargeNotice(wb, append);
+  UnreadNumber unread;
+  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort(), &unread))
+    TooLargeNotice(wb, append);
+  // The rows' "Error in number" lines stay in view until a key: the next
+  // screen would wipe them, and the rows now hold 0 in their place.
+  if (unread.line > 0) wb.ui.HitKeyToContinue();
   return true;
 }
 

@@ -508,6 +508,45 @@ TEST_F(ReadDataFileCommand, OversizedJunkIsNoDataFile) {
   EXPECT_EQ(wb.PointCount, 3);
 }
 
+// A row's number that does not read counts as 0; its message stays on the
+// screen until a key, since the next screen would wipe it unseen.
+TEST_F(ReadDataFileCommand, ANumberThatDoesNotReadStaysInViewUntilAKey) {
+  std::ofstream(root + "typo.X_Y", std::ios::binary) << "a\r\nb\r\n1 2\r\n2 4..5\r\n3 6\r\n";
+  ASSERT_FALSE(Runs([&] { ReadDataFileAt(wb, root + "typo.X_Y", false); }));
+  EXPECT_TRUE(ScreenShows("Error in number --> 4..5"));
+  EXPECT_TRUE(ScreenShows(">>>>>   HIT KEY TO CONTINUE   <<<<<"));
+  EXPECT_EQ(wb.PointCount, 3);
+  EXPECT_EQ(wb.DataSet[kColumnY][2], 0.0);
+
+  // Every number read: no wait.
+  std::ofstream(root + "fine.X_Y", std::ios::binary) << "a\r\nb\r\n1 2\r\n2 4.5\r\n";
+  ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "fine.X_Y", false)); }));
+}
+
+TEST_F(DataFileReader, TheFirstNumberThatDoesNotReadIsNotedWithItsLine) {
+  const struct {
+    const char* text;
+    bool append;
+    int line;
+    const char* unread;
+  } cases[] = {
+      {"a\nb\n1 2\n3 4\n", false, 0, ""},
+      {"a\nb\n1 2\n2 4..5\n3 1.2.3\n", false, 4, "4..5"},
+      {"1 2X\nb\n1 2\n", false, 1, "2X"},  // a first line that is a row
+      {"a\nb\n1 2\n2 3\n7 1E--2\n", true, 5, "1E--2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(SplitDataFile(c.text, lines));
+    UnreadNumber unread;
+    wb.PointCount = 0;
+    ReadDataLines(wb, lines, c.append, false, &unread);
+    EXPECT_EQ(unread.line, c.line);
+    EXPECT_EQ(unread.text, c.unread);
+  }
+}
+
 TEST_F(ReadDataFileCommand, CrOnlyFileReadsEveryPoint) {
   std::ofstream(root + "mac.X_Y", std::ios::binary) << "a\rb\r1 2\r3 4\r5 6\r";
   ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "mac.X_Y", false)); }));
