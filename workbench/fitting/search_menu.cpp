@@ -117,6 +117,31 @@ void FlipList(Workbench& wb, Box box, std::array<bool, N>& flags, int last) {
   DrawBox(wb, box);
 }
 
+void FillMainMenu(Workbench& wb) {
+  auto& ui = wb.ui;
+  ui.MenuTitle = " CHOOSE WHICH LIST TO MODIFY ";
+  ui.MenuText[1] = "Functions";
+  ui.MenuText[2] = "X Transforms";
+  ui.MenuText[3] = "Y Transforms";
+  ui.MenuText[4] = "Number of Terms in Equation";
+  ui.MenuText[5] = wb.FitCriteria ? "Select Total Error (Now Percent Error)"
+                                  : "Select Percent Error (Now Total Error)";
+  ui.MenuText[6] = "Read Equation Search Definition File";
+  ui.MenuText[7] = "Begin Curve Fit";
+  ui.MenuText[8] = "<esc> Exit";
+  ui.MenuCount = 8;
+}
+
+// The main menu as it stands while one of its lists is edited: a plain box.
+void DrawMainMenu(Workbench& wb) {
+  auto& ui = wb.ui;
+  FillMainMenu(wb);
+  ui.FullScreen();
+  ui.Screen().GotoXY(30, 14);
+  ui.DrawMenuBox(kFrameDouble);
+  ui.FullScreen();
+}
+
 void EditTerms(Workbench& wb) {
   auto& ui = wb.ui;
   SearchDefinition& d = wb.Search;
@@ -141,25 +166,12 @@ void EditTerms(Workbench& wb) {
         d.MinTerms = d.MaxTerms;
     }
     if (d.MaxTerms > kMaxTerms) d.MaxTerms = kMaxTerms;
-    // The input box stood over the lower screen; show it whole again.
+    // The input box stood over the lower screen; show it whole again, the
+    // main menu included.
     DrawScreen(wb);
+    DrawMainMenu(wb);
   }
   DrawBox(wb, kTermsBox);
-}
-
-void FillMainMenu(Workbench& wb) {
-  auto& ui = wb.ui;
-  ui.MenuTitle = " CHOOSE WHICH LIST TO MODIFY ";
-  ui.MenuText[1] = "Functions";
-  ui.MenuText[2] = "X Transforms";
-  ui.MenuText[3] = "Y Transforms";
-  ui.MenuText[4] = "Number of Terms in Equation";
-  ui.MenuText[5] = wb.FitCriteria ? "Select Total Error (Now Percent Error)"
-                                  : "Select Percent Error (Now Total Error)";
-  ui.MenuText[6] = "Read Equation Search Definition File";
-  ui.MenuText[7] = "Begin Curve Fit";
-  ui.MenuText[8] = "<esc> Exit";
-  ui.MenuCount = 8;
 }
 
 void OfferSave(Workbench& wb) {
@@ -199,10 +211,7 @@ void EditSearchDefinition(Workbench& wb, const SearchFileChooser& choose) {
     int position = last;
     ui.RunMenu(kFrameDouble, choice, position);
     if (position > 0) last = position;
-    ui.FullScreen();
-    ui.Screen().GotoXY(30, 14);
-    ui.DrawMenuBox(kFrameDouble);
-    ui.FullScreen();
+    DrawMainMenu(wb);
     switch (position) {
       case 1:
         FlipList(wb, kFunctionsBox, d.FunctionActive, kOfferedFunctions + 1);

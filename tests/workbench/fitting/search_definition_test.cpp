@@ -262,6 +262,17 @@ TEST_F(SearchDefinitionTest, TermLimitsFollowTheEditedRow) {
   }
 }
 
+// The main menu stays drawn as a plain box while the terms are edited, also
+// after the input box, which stood over the lower screen, is gone.
+TEST_F(SearchDefinitionTest, TheMainMenuStaysDrawnWhileTheTermsAreEdited) {
+  Type("N14\r");
+  ASSERT_FALSE(Runs([&] { EditSearchDefinition(wb, Picks("")); }));
+  EXPECT_EQ(wb.Search.MaxTerms, 4);
+  EXPECT_TRUE(ScreenShows(" CHOOSE WHICH LIST TO MODIFY "));
+  EXPECT_TRUE(ScreenShows("Read Equation Search Definition File"));
+  EXPECT_TRUE(ScreenShows("1) Max # terms =  \u2502 4"));
+}
+
 TEST_F(SearchDefinitionTest, EscapeRightAfterReadingAsksNothing) {
   Write("DEF.ESD", "*\n*\n*\n2\n1\n.\n");
   Type("FA<R\x1b");
