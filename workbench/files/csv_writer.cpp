@@ -9,8 +9,12 @@
 namespace velmor {
 
 std::string CsvField(const std::string& text, char separator) {
+  // The reader takes a tab outside quotes in the first line as the
+  // separator, else a semicolon, else a comma: a name holding one that would
+  // win over this separator is quoted too, so the text reads back.
+  const std::string rivals = separator == ',' ? ";\t" : separator == ';' ? "\t" : "";
   const bool needs_quotes =
-      text.find_first_of(std::string("\"\r\n") + separator) != std::string::npos ||
+      text.find_first_of(std::string("\"\r\n") + separator + rivals) != std::string::npos ||
       (!text.empty() && (text.front() == '#' || text.front() == ' ' || text.front() == '\t' ||
                          text.back() == ' ' || text.back() == '\t'));
   if (!needs_quotes) return text;

@@ -12,8 +12,9 @@ namespace velmor {
 struct Workbench;
 
 // A field as the text needs it: in double quotes (inner quotes doubled) when
-// it holds the separator, a quote, a line end, a "#" at its start or blanks
-// at either end.
+// it holds the separator, a separator the reader would prefer to it (a tab
+// before a semicolon before a comma), a quote, a line end, a "#" at its
+// start or blanks at either end.
 std::string CsvField(const std::string& text, char separator);
 
 // The shortest decimal text of x that reads back as x.

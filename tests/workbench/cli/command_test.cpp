@@ -198,6 +198,23 @@ TEST_F(ReadBack, ConvertCsvToDataFileAndBackGivesTheSameCsv) {
   (void)csv;
 }
 
+// A column name holding a separator the reader prefers to the comma (a
+// semicolon, a tab) is quoted, so the CSV written reads back.
+TEST_F(ReadBack, NamesWithOtherSeparatorsSurviveTheWayThroughCsv) {
+  WriteFile("names.X_Y", "dose;mg\r\nrate\tper s\r\n1 2\r\n2 4\r\n");
+  for (const char* csv : {"names.csv", "names.tsv"}) {
+    SCOPED_TRACE(csv);
+    ASSERT_EQ(Run({"convert", "names.X_Y", csv}).status, 0);
+    const CommandResult back = Run({"convert", csv, "back.X_Y"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    Read("back.X_Y");
+    EXPECT_EQ(wb.VariableName[1], "dose;mg");
+    EXPECT_EQ(wb.VariableName[2], "rate\tper s");
+    EXPECT_EQ(wb.PointCount, 2);
+  }
+  EXPECT_EQ(ReadFile("names.csv"), "\"dose;mg\",\"rate\tper s\"\n1,2\n2,4\n");
+}
+
 TEST_F(ReadBack, FitSavesTheDataAndTheBestFitAsADataFile) {
   WriteFile("line.csv", "t,v\n1,3\n2,5\n3,7\n4,9\n");
   const CommandResult r = Run({"fit", "line.csv", "--save", "line.X_Y", "--format", "csv"});
