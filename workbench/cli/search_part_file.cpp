@@ -160,7 +160,11 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
       part.table.Rows[static_cast<std::size_t>(++part.table.Count)] = c;
     }
   } catch (const std::exception& e) {
-    problem = std::string("not a search part: ") + e.what();
+    // The reader's own tag ("[json.exception...] ") says nothing to a user.
+    std::string why = e.what();
+    if (!why.empty() && why.front() == '[')
+      if (const std::size_t end = why.find("] "); end != std::string::npos) why.erase(0, end + 2);
+    problem = "not a search part: " + why;
     return false;
   }
   return true;

@@ -124,6 +124,9 @@ TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
   const CommandResult r = Run({"merge", "broken.json"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.rfind("velmor: broken.json: not a search part: ", 0), 0u) << r.err;
+  // The line says where the text breaks off, without the JSON reader's tag.
+  EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line "), std::string::npos) << r.err;
 }
 
 TEST_F(SearchCommand, SaysWhatTheDataLeaveOut) {
