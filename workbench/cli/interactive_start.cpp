@@ -71,6 +71,11 @@ void RunVelmorWithFile(Workbench& wb, const StartFile& start) {
       wb.DataChanged = true;
     } else {
       wb.LastFileName = start.path;
+      // As Read Data File does: what the read writes stands on a clean
+      // screen, not at the opening screen's cursor.
+      wb.ui.NormalColours();
+      wb.ui.FullScreen();
+      wb.ui.Screen().ClearWindow();
       ReadDataFileAt(wb, start.path, false);
     }
   }

@@ -59,6 +59,16 @@ TEST_F(InteractiveStart, ADataFileIsReadAsReadDataFileReadsIt) {
   EXPECT_EQ(wb.LastFileName, Directory() + "/work.X_Y");
 }
 
+// What the read writes (here a number that does not read) stands on a
+// clean screen, as after Read Data File, not at the opening screen's cursor.
+TEST_F(InteractiveStart, TheReadsMessagesStandOnACleanScreen) {
+  WriteFile("typo.X_Y", "t\r\nv\r\n1 2\r\n2 4..5\r\n");
+  StartWith("typo.X_Y");
+  EXPECT_EQ(console.Screen().RowText(1).rfind("Error in number --> 4..5", 0), 0u)
+      << console.Screen().RowText(1);
+  EXPECT_EQ(wb.PointCount, 2);
+}
+
 TEST_F(InteractiveStart, AFileThatCannotBeReadEndsTheProgramBeforeItStarts) {
   std::ostringstream err;
   EXPECT_EQ(cli::PrepareStartFile("absent.X_Y", start, err), 2);
