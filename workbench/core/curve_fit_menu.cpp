@@ -23,8 +23,9 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FillMenuLines({" ", "Checking Exhaustive Search Parameters", " "});
   ui.ShowListBox(kFrameSingle);
-  ExhaustiveSearch(wb, ChooseFile, SearchOptions{platform::ThreadsFromEnvironment()});
-  wb.EquationKind = kLinearCombination;
+  // A search left before it ran keeps whatever equation was active.
+  if (ExhaustiveSearch(wb, ChooseFile, SearchOptions{platform::ThreadsFromEnvironment()}))
+    wb.EquationKind = kLinearCombination;
 }
 
 // A failed definition keeps the old formula, and with it whatever equation

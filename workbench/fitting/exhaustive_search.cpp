@@ -130,19 +130,17 @@ void FastTerms(Workbench& wb, const SearchColumns& columns, SearchProgress& prog
 
 }  // namespace
 
-void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
+bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
                       const SearchOptions& options) {
   SearchDefinition& d = wb.Search;
-  wb.CandidateCount = 0;
-  wb.Candidates[1].Nterms = 0;
   wb.PlotRequest = false;
   d.SearchConfirmed = true;
 
   EditSearchDefinition(wb, choose);
-  if (!d.SearchConfirmed) return;
+  if (!d.SearchConfirmed) return false;
   if (wb.NoData) {
     CannotFitNotice(wb);
-    return;
+    return false;
   }
   // Term counts from a file are used only within 1 <= min <= max <= 9.
   d.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
@@ -155,13 +153,17 @@ void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   SearchProgress progress;
   progress.CommonForms = false;
   ConfirmSearchDefinition(wb, plan, progress, choose);
-  if (!d.SearchConfirmed) return;
+  if (!d.SearchConfirmed) return false;
 
   YSpanAdvice(wb, progress);
   if (progress.SpanNoticeShown) SearchScreen(wb, progress, true);
   Toolkit& ui = wb.ui;
   progress.EquationsExamined = 0;
   progress.SearchStartTime = ui.Console().Now();
+  // Only a search that runs replaces the table: looking at the definition
+  // and leaving it keeps the equations of the last fit.
+  wb.CandidateCount = 0;
+  wb.Candidates[1].Nterms = 0;
 
   std::optional<SearchColumns> columns;
   if (!options.PerTrial) columns.emplace(wb, plan, wb.FitCriteria, options.Threads);
@@ -184,6 +186,7 @@ void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   wb.MathErrorFlag = false;
   wb.PlotRequest = true;
   wb.NoEquation = wb.CandidateCount == 0;
+  return true;
 }
 
 }  // namespace velmor

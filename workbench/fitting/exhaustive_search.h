@@ -21,7 +21,9 @@ struct SearchOptions {
 // The search definition menu, the checks of the data and the definition,
 // the search with its progress screen (Esc ends the current number of
 // terms), then the best equation becomes the active one and the plot is
-// requested. choose lists the ".ESD" files for the definition menu.
-void ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose, const SearchOptions& options);
+// requested. choose lists the ".ESD" files for the definition menu. True
+// when the search ran; when it was left before (the definition menu, the
+// notices, the confirmation) the candidate table is as it was.
+bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose, const SearchOptions& options);
 
 }  // namespace velmor
