@@ -86,15 +86,18 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
       error = Located(path, 0, "not a data file (it holds a NUL byte)");
       return false;
     }
-    UnreadNumber unread;
-    if (!ReadDataLines(wb, lines, false, false, &unread)) {
+    ReadProblem read_problem;
+    if (!ReadDataLines(wb, lines, false, false, &read_problem)) {
       error = Located(path, 0, "more than " + std::to_string(kMaxPoints) + " data rows");
       return false;
     }
-    // The workbench reads such a number as 0; a fit of that row would be
-    // a fit of data the file does not hold.
-    if (unread.line > 0) {
-      error = Located(path, unread.line, "\"" + unread.text + "\" is not a number");
+    // The workbench reads such a number as 0 and keeps the formula before
+    // one that does not compile; a fit would then be of data or an
+    // equation the file does not hold.
+    if (read_problem.line > 0) {
+      error = Located(path, read_problem.line,
+                      "\"" + read_problem.text +
+                          (read_problem.formula ? "\" does not compile" : "\" is not a number"));
       return false;
     }
     if (wb.PointCount <= 0) {

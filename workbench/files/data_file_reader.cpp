@@ -27,12 +27,20 @@ class LineSource {
     line = lines_[next_++];
     return true;
   }
-  // The 1-based number of the line Next gave last.
-  int LineNumber() const { return static_cast<int>(next_); }
+  // Notes text as the first thing the reader could not take as written,
+  // on the line Next gave last, unless something was noted before.
+  void Note(const std::string& text, bool formula) {
+    if (problem_.line != 0) return;
+    problem_.line = static_cast<int>(next_);
+    problem_.text = text;
+    problem_.formula = formula;
+  }
+  const ReadProblem& Problem() const { return problem_; }
 
  private:
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
+  ReadProblem problem_;
 };
 
 void Tokenize(Workbench& wb, const std::string& line) {
@@ -62,14 +70,10 @@ double TokenValue(Workbench& wb, int k, std::string& unread) {
   return value;
 }
 
-// A row of the line source; the first number that did not read is noted
-// with its line.
-void AddRow(Workbench& wb, const LineSource& source, UnreadNumber& unread) {
+// A row of the line source; the first number that did not read is noted.
+void AddRow(Workbench& wb, LineSource& source) {
   const std::string text = AddDataRow(wb);
-  if (!text.empty() && unread.line == 0) {
-    unread.line = source.LineNumber();
-    unread.text = text;
-  }
+  if (!text.empty()) source.Note(text, false);
 }
 
 // The number a line of the equation section carries: its last token.
@@ -131,7 +135,9 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   if (!source.Next(line)) return;
   const std::size_t equals = line.find('=');
   const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
-  if (CompileStoredFormula(wb, 'E', text)) {
+  if (!CompileStoredFormula(wb, 'E', text)) {
+    source.Note(text, true);
+  } else {
     wb.NoEquation = false;
     wb.EquationKind = kUserDefined;
     for (std::size_t k = 0; k < kConstants; ++k) {
@@ -156,7 +162,10 @@ void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
   }
   ParseReal(value.upper, value.number, value.number_ok);
   if (const DataFileKey* known = FindDataFileKey(key)) {
+    wb.CompileError = false;
     known->read(wb, value);
+    // Only the transposes compile: one that fails keeps the one before.
+    if (wb.CompileError) source.Note(value.as_read, true);
   } else if (key == KeyUpper(kKindEqnKey)) {
     if (value.upper == KeyUpper(kLinearComboKind)) ReadLinearCombination(wb, source);
     if (value.upper == KeyUpper(kUserDefinedKind)) ReadUserEquation(wb, source);
@@ -168,7 +177,7 @@ bool RowFits(const Workbench& wb) {
   return wb.PointCount < kMaxPoints;
 }
 
-bool ReadReplacing(Workbench& wb, LineSource& source, UnreadNumber& unread) {
+bool ReadReplacing(Workbench& wb, LineSource& source) {
   wb.VariableCount = 2;
   wb.PointCount = 0;
   wb.DataChanged = false;
@@ -177,7 +186,7 @@ bool ReadReplacing(Workbench& wb, LineSource& source, UnreadNumber& unread) {
     wb.VariableName[i] = "No Name";
     Tokenize(wb, line);
     if (NumberCount(wb.Parser) >= 2) {
-      AddRow(wb, source, unread);
+      AddRow(wb, source);
     } else {
       wb.VariableName[i] = line;
     }
@@ -190,13 +199,13 @@ bool ReadReplacing(Workbench& wb, LineSource& source, UnreadNumber& unread) {
       ParseKeyLine(wb, line, source);
     } else if (NumberCount(wb.Parser) >= 2) {
       if (!RowFits(wb)) return false;
-      AddRow(wb, source, unread);
+      AddRow(wb, source);
     }
   }
   return true;
 }
 
-bool ReadAppending(Workbench& wb, LineSource& source, UnreadNumber& unread) {
+bool ReadAppending(Workbench& wb, LineSource& source) {
   wb.VariableCount = 2;
   std::string line;
   for (std::size_t i = 1; i <= 2 && source.Next(line); ++i) wb.VariableName[i] = line;
@@ -205,7 +214,7 @@ bool ReadAppending(Workbench& wb, LineSource& source, UnreadNumber& unread) {
     Tokenize(wb, line);
     if (NumberCount(wb.Parser) < 2) continue;
     if (!RowFits(wb)) return false;
-    AddRow(wb, source, unread);
+    AddRow(wb, source);
   }
   return true;
 }
@@ -221,11 +230,10 @@ bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines) {
 }
 
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short, UnreadNumber* unread) {
+                   bool cut_short, ReadProblem* problem) {
   LineSource source(lines);
-  UnreadNumber first;
-  const bool whole = append ? ReadAppending(wb, source, first) : ReadReplacing(wb, source, first);
-  if (unread != nullptr) *unread = first;
+  const bool whole = append ? ReadAppending(wb, source) : ReadReplacing(wb, source);
+  if (problem != nullptr) *problem = source.Problem();
   wb.NoData = false;
   // Lines the scan did not take follow: they hold rows beyond the table.
   return whole && !cut_short;

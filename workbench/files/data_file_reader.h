@@ -16,11 +16,14 @@ struct Workbench;
 // characters. False when the bytes are not text (they hold a NUL byte).
 bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines);
 
-// The first number of a data row that did not read (it counted as 0), and
-// the 1-based line that held it; line 0 when every number read.
-struct UnreadNumber {
+// The first thing of a file the reader could not take as written, and the
+// 1-based line that held it (line 0 when there was none): a number of a
+// data row that did not read (it counted as 0), or a transpose or user
+// equation that did not compile (the one before it stays).
+struct ReadProblem {
   int line = 0;
   std::string text;
+  bool formula = false;  // else a number
 };
 
 // Reads the lines. Replace mode empties the data table first and
@@ -28,10 +31,10 @@ struct UnreadNumber {
 // two name lines as the new names. Returns false when the file held more
 // rows than the table: the rows and keys before the extra row are kept,
 // the rest is not read. cut_short says that the lines are only the start
-// of the file, taken as far as the table holds (DataFileScan). unread, when
-// given, learns the first number of a row that did not read.
+// of the file, taken as far as the table holds (DataFileScan). problem,
+// when given, learns the first thing that could not be taken as written.
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short = false, UnreadNumber* unread = nullptr);
+                   bool cut_short = false, ReadProblem* problem = nullptr);
 
 // Appends the numbers of the tokenized LineBuffer as a new row: the first
 // three are X, Y and weight (weight 1.0 when there are two); a number just

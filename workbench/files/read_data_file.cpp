@@ -97,12 +97,13 @@ bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
     FileNotice(wb, path, "NOT A DATA FILE");
     return false;
   }
-  UnreadNumber unread;
-  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort(), &unread))
+  ReadProblem problem;
+  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort(), &problem))
     TooLargeNotice(wb, append);
-  // The rows' "Error in number" lines stay in view until a key: the next
-  // screen would wipe them, and the rows now hold 0 in their place.
-  if (unread.line > 0) wb.ui.HitKeyToContinue();
+  // The messages of a number that did not read (the row holds 0 in its
+  // place) or of a formula that did not compile stay in view until a key:
+  // the next screen would wipe them unseen.
+  if (problem.line > 0) wb.ui.HitKeyToContinue();
   return true;
 }
 

@@ -32,6 +32,8 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
   WriteFile("upright.csv", "x,y\n0,5\n0,6\n");
   WriteFile("nul.X_Y", std::string("a\nb\n1 2\0\n", 10));
   WriteFile("typo.X_Y", "a\r\nb\r\n1 2\r\n2 4..5\r\n3 6\r\n4 8\r\n");
+  WriteFile("transpose.X_Y",
+            "a\r\nb\r\n1 2\r\n2 4\r\n3 6\r\nEnd Of Data\r\nXdataTranspose=LN(X\r\n");
   const StatusCase cases[] = {
       {{"fit"}, 1, "velmor fit: no data file given (see velmor fit --help)\n"},
       {{"fit", "a.csv", "b.csv"},
@@ -85,6 +87,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
        "velmor: upright.csv: none of the common forms can be fitted to these data\n"},
       {{"fit", "typo.X_Y"}, 2, "velmor: typo.X_Y:4: \"4..5\" is not a number\n"},
       {{"convert", "typo.X_Y", "typo.csv"}, 2, "velmor: typo.X_Y:4: \"4..5\" is not a number\n"},
+      {{"fit", "transpose.X_Y"}, 2, "velmor: transpose.X_Y:7: \"LN(X\" does not compile\n"},
       {{"fit", "one.csv", "--spline", "natural"},
        2,
        "velmor: one.csv: a cubic spline needs at least 4 points of distinct X, there are 1\n"},

@@ -523,28 +523,36 @@ TEST_F(ReadDataFileCommand, ANumberThatDoesNotReadStaysInViewUntilAKey) {
   ASSERT_TRUE(Runs([&] { EXPECT_TRUE(ReadDataFileAt(wb, root + "fine.X_Y", false)); }));
 }
 
-TEST_F(DataFileReader, TheFirstNumberThatDoesNotReadIsNotedWithItsLine) {
+TEST_F(DataFileReader, TheFirstThingThatCannotBeTakenIsNotedWithItsLine) {
   const struct {
     const char* text;
     bool append;
     int line;
-    const char* unread;
+    const char* problem;
+    bool formula;
   } cases[] = {
-      {"a\nb\n1 2\n3 4\n", false, 0, ""},
-      {"a\nb\n1 2\n2 4..5\n3 1.2.3\n", false, 4, "4..5"},
-      {"1 2X\nb\n1 2\n", false, 1, "2X"},  // a first line that is a row
-      {"a\nb\n1 2\n2 3\n7 1E--2\n", true, 5, "1E--2"},
+      {"a\nb\n1 2\n3 4\nEnd Of Data\nXdataTranspose=LN(X)\n", false, 0, "", false},
+      {"a\nb\n1 2\n2 4..5\n3 1.2.3\n", false, 4, "4..5", false},
+      {"1 2X\nb\n1 2\n", false, 1, "2X", false},  // a first line that is a row
+      {"a\nb\n1 2\n2 3\n7 1E--2\n", true, 5, "1E--2", false},
+      {"a\nb\n1 2\nEnd Of Data\nXdataTranspose=ln(x\nYdataTranspose=Q\n", false, 5, "ln(x", true},
+      {"a\nb\n1 2\nKindEqn=UserDefined\nY=C0*(X\n", false, 5, "C0*(X", true},
+      // Appending interprets no key lines.
+      {"a\nb\n1 2\nXdataTranspose=ln(x\n", true, 0, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::vector<std::string> lines;
     ASSERT_TRUE(SplitDataFile(c.text, lines));
-    UnreadNumber unread;
+    ReadProblem problem;
     wb.PointCount = 0;
-    ReadDataLines(wb, lines, c.append, false, &unread);
-    EXPECT_EQ(unread.line, c.line);
-    EXPECT_EQ(unread.text, c.unread);
+    ReadDataLines(wb, lines, c.append, false, &problem);
+    EXPECT_EQ(problem.line, c.line);
+    EXPECT_EQ(problem.text, c.problem);
+    EXPECT_EQ(problem.formula, c.formula);
   }
+  // The transpose that did not compile left the one before it.
+  EXPECT_EQ(wb.XdataTranspose, "LN(X)");
 }
 
 TEST_F(ReadDataFileCommand, CrOnlyFileReadsEveryPoint) {
