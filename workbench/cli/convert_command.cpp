@@ -1,5 +1,8 @@
 #include "workbench/cli/convert_command.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
@@ -41,6 +44,11 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   if (args.positional.size() != 2) return Usage(err, "needs IN and OUT");
   const std::string& in = args.positional[0];
   const std::string& target = args.positional[1];
+  // The text written holds only what the table holds: over its own input
+  // it would take the comments, other columns and settings with it.
+  std::error_code same_error;
+  if (std::filesystem::equivalent(in, target, same_error))
+    return Usage(err, "IN and OUT are the same file");
   CsvColumnChoice columns;
   if (args.Has("columns")) {
     if (IsDataFileName(in)) return Usage(err, "--columns applies to CSV and TSV files");

@@ -60,7 +60,8 @@ Options:
   --format F            text (the default), csv (one row per fit) or json
   --columns X,Y[,W]     the CSV columns to use, by header name or number
   --save OUT.X_Y        write the data and the best fit as a data file the
-                        interactive program reads
+                        interactive program reads (a spline is not kept: a
+                        data file holds none)
   --plot OUT.png        draw the plot of the best fit as the interactive
                         program draws it (640x480)
 

@@ -87,6 +87,12 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
        "velmor: upright.csv: none of the common forms can be fitted to these data\n"},
       {{"fit", "typo.X_Y"}, 2, "velmor: typo.X_Y:4: \"4..5\" is not a number\n"},
       {{"convert", "typo.X_Y", "typo.csv"}, 2, "velmor: typo.X_Y:4: \"4..5\" is not a number\n"},
+      {{"convert", "good.csv", "good.csv"},
+       1,
+       "velmor convert: IN and OUT are the same file (see velmor convert --help)\n"},
+      {{"convert", "good.csv", "./good.csv"},
+       1,
+       "velmor convert: IN and OUT are the same file (see velmor convert --help)\n"},
       {{"fit", "transpose.X_Y"}, 2, "velmor: transpose.X_Y:7: \"LN(X\" does not compile\n"},
       {{"fit", "one.csv", "--spline", "natural"},
        2,
@@ -114,6 +120,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
     }
   }
   EXPECT_FALSE(std::ifstream("out.X_Y").good());
+  EXPECT_EQ(ReadFile("good.csv"), "x,y\n1,2\n2,4\n3,6.5\n");
 }
 
 TEST_F(CommandTest, TheHeadingCountsOnePointInTheSingular) {
