@@ -79,6 +79,7 @@ bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& pr
 }
 
 bool SetStartValues(Workbench& wb, const std::string& text, std::string& problem) {
+  std::array<bool, kConstants> given{};
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find(',', start);
@@ -97,6 +98,12 @@ bool SetStartValues(Workbench& wb, const std::string& text, std::string& problem
       problem = "--start gives " + name + ", which the equation does not use";
       return false;
     }
+    // Two values for one constant: which one was meant cannot be told.
+    if (given[k]) {
+      problem = "--start gives " + name + " twice";
+      return false;
+    }
+    given[k] = true;
     wb.UserConstant[k] = value;
     start = end + 1;
   }
