@@ -86,8 +86,9 @@ case) is a data file; a name ending in .tsv is written with tabs; any other
 name is CSV. A data file is read as Read Data File reads it and written as
 Save Data File writes it; a CSV file gets a header row of the two column
 names (and "weight" when any weight differs from 1) and the raw X data,
-Y data and weights in their shortest exact form. OUT is replaced only once
-it is written whole.
+Y data and weights in their shortest exact form (a data file's transposes,
+independent column, settings and equation stay behind). OUT is replaced
+only once it is written whole, and never when it is IN itself.
 )";
 
 const char* const kSearchHelp =
