@@ -141,6 +141,13 @@ BENCHMARK_CAPTURE(Trials, wide_total_4, kWide, false, 4)
     ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// A search of about a second on one core, where starting the workers no
+// longer counts.
+BENCHMARK_CAPTURE(Trials, wide_total_5, kWide, false, 5)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
