@@ -3,25 +3,12 @@
 // integration; each draws on the graphics screen, waits for a key and
 // returns to the menus.
 
-#include "platform/graphics/display.h"
+#include "support/counting_display.h"
 #include "support/workbench_fixture.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
 namespace {
-
-class ShowingDisplay : public platform::Display {
- public:
-  bool Shows() const override { return true; }
-  void Begin() override {}
-  void Show(const platform::Framebuffer&) override { ++shown; }
-  void Clear() override {}
-  void End() override {}
-  std::string RestoreSequence() const override { return ""; }
-  std::string ResumeSequence() const override { return ""; }
-  bool SizeChanged() const override { return false; }
-  int shown = 0;
-};
 
 class PlotPathsTest : public WorkbenchTest {
  protected:
@@ -55,7 +42,7 @@ class PlotPathsTest : public WorkbenchTest {
            wb.Graphics.GetPixel(l.PlotLeft + l.PlotWidth, l.PlotTop + l.PlotHeight) != 0;
   }
 
-  ShowingDisplay display;
+  CountingDisplay display;
 };
 
 TEST_F(PlotPathsTest, DisplayPlot) {

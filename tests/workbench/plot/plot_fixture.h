@@ -5,24 +5,10 @@
 
 #include <string>
 
-#include "platform/graphics/display.h"
+#include "support/counting_display.h"
 #include "workbench/fitting/fitting_fixture.h"
 
 namespace velmor::testing {
-
-// A display that takes pictures and counts them.
-class CountingDisplay : public platform::Display {
- public:
-  bool Shows() const override { return true; }
-  void Begin() override {}
-  void Show(const platform::Framebuffer&) override { ++shown; }
-  void Clear() override {}
-  void End() override {}
-  std::string RestoreSequence() const override { return ""; }
-  std::string ResumeSequence() const override { return ""; }
-  bool SizeChanged() const override { return false; }
-  int shown = 0;
-};
 
 class PlotTest : public FittingTest {
  protected:
