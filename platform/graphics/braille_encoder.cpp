@@ -3,34 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/graphics/true_colour.h"
+#include "platform/text/cp437.h"
+
 namespace platform {
 
 namespace {
-
-void AppendColour(std::string& out, const char* which, const Rgb& c) {
-  out += "\x1b[";
-  out += which;
-  out += ";2;";
-  out += std::to_string(c.r);
-  out += ';';
-  out += std::to_string(c.g);
-  out += ';';
-  out += std::to_string(c.b);
-  out += 'm';
-}
-
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-}
 
 Rgb HalfWay(const Rgb& a, const Rgb& b) {
   return Rgb{static_cast<std::uint8_t>((a.r + b.r + 1) / 2),
@@ -132,7 +110,7 @@ std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_
   for (int row = 0; row < rows; ++row) {
     out +=
         "\x1b[" + std::to_string(top_row + row + 1) + ';' + std::to_string(left_column + 1) + 'H';
-    AppendColour(out, "48", background);
+    AppendTrueColour(out, "48", background);
     bool have_fg = false;
     Rgb fg;
     for (int column = 0; column < columns; ++column) {
@@ -160,7 +138,7 @@ std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_
       const Rgb shown =
           faint ? HalfWay(picture.ColourOf(colour), background) : picture.ColourOf(colour);
       if (!have_fg || !(fg == shown)) {
-        AppendColour(out, "38", shown);
+        AppendTrueColour(out, "38", shown);
         fg = shown;
         have_fg = true;
       }

@@ -1,22 +1,8 @@
 #include "platform/graphics/symbol_encoder.h"
 
+#include "platform/graphics/true_colour.h"
+
 namespace platform {
-
-namespace {
-
-void AppendColour(std::string& out, const char* which, const Rgb& c) {
-  out += "\x1b[";
-  out += which;
-  out += ";2;";
-  out += std::to_string(c.r);
-  out += ';';
-  out += std::to_string(c.g);
-  out += ';';
-  out += std::to_string(c.b);
-  out += 'm';
-}
-
-}  // namespace
 
 std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row) {
   std::string out;
@@ -30,7 +16,7 @@ std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row
       const Rgb top = image.ColourOf(image.Get(x, y));
       const Rgb bottom = y + 1 < image.Height() ? image.ColourOf(image.Get(x, y + 1)) : top;
       if (!have_bg || !(bg == bottom)) {
-        AppendColour(out, "48", bottom);
+        AppendTrueColour(out, "48", bottom);
         bg = bottom;
         have_bg = true;
       }
@@ -39,7 +25,7 @@ std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row
         continue;
       }
       if (!have_fg || !(fg == top)) {
-        AppendColour(out, "38", top);
+        AppendTrueColour(out, "38", top);
         fg = top;
         have_fg = true;
       }
