@@ -5,6 +5,8 @@
 #include <string>
 
 #include "workbench/numeric/guarded.h"
+#include "workbench/numeric/printed.h"
+#include "workbench/numeric/scientific_text.h"
 #include "workbench/screen/parse_real.h"
 
 namespace velmor {
@@ -13,17 +15,6 @@ namespace {
 
 constexpr int kNumberWidth = 18;
 constexpr int kPrintWidth = 15;
-
-// snprintf into a string of the exact length.
-template <typename... Args>
-std::string Printed(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
 
 void RightAlign(std::string& text, int width) {
   if (static_cast<int>(text.size()) < width)
@@ -47,19 +38,9 @@ std::string FixedText(double x, int decimals, int width) {
 // A sign position, one digit, the point, width - 9 digits, E and a signed
 // four-digit exponent: exactly width characters.
 std::string ScientificText(double x, int width) {
-  std::string text = Printed("%.*E", width - 9, x);
-  const std::size_t e = text.find('E');
-  if (e == std::string::npos || e + 2 > text.size()) {
-    RightAlign(text, width);  // no exponent to reshape (not a finite number)
-    return text;
-  }
-  std::string digits = text.substr(e + 2);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  std::string out = text[0] == '-' ? "" : " ";
-  out += text.substr(0, e + 2);
-  out += digits;
-  RightAlign(out, width);
-  return out;
+  std::string text = ScientificDigits(x, width - 8);
+  RightAlign(text, width);
+  return text;
 }
 
 }  // namespace

@@ -5,36 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "workbench/numeric/printed.h"
+#include "workbench/numeric/scientific_text.h"
 #include "workbench/plot/axis_arithmetic.h"
 
 namespace velmor {
-
-namespace {
-
-// snprintf into a string of the exact length.
-template <typename... Args>
-std::string Printed(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
-
-std::string Scientific(double x, int digits) {
-  std::string text = Printed("%.*E", digits - 1, x);
-  const std::size_t e = text.find('E');
-  if (e == std::string::npos || e + 2 > text.size()) return text;
-  std::string exponent = text.substr(e + 2);
-  if (exponent.size() < 4) exponent.insert(0, 4 - exponent.size(), '0');
-  std::string out = text[0] == '-' ? "" : " ";
-  out += text.substr(0, e + 2);
-  out += exponent;
-  return out;
-}
-
-}  // namespace
 
 LabelFormatResult LabelFormat(double a, double b, double s, int d1, int d2) {
   const int extra = (d1 == 1 && d2 > 4) ? 1 : 0;
@@ -78,7 +53,7 @@ LabelFormatResult LabelFormat(double a, double b, double s, int d1, int d2) {
 std::string TickLabelText(double x, int width, int decimals) {
   if (x == 0.0) x = 0.0;  // a negative zero shows no sign
   std::string text =
-      decimals >= 0 ? Printed("%.*f", decimals, x) : Scientific(x, std::max(2, width - 8));
+      decimals >= 0 ? Printed("%.*f", decimals, x) : ScientificDigits(x, std::max(2, width - 8));
   if (static_cast<int>(text.size()) < width)
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
