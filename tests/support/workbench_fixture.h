@@ -18,6 +18,16 @@ class WorkbenchTest : public HeadlessWorkbench {
   bool Continue() {
     return Runs([&] { MainLoop(wb); });
   }
+  // Five points of y = x^2 (x = 1..5, weight 1) in the data table.
+  void FivePointsOfASquare() {
+    for (int i = 1; i <= 5; ++i) {
+      wb.DataSet[kColumnX][i] = i;
+      wb.DataSet[kColumnY][i] = i * i;
+      wb.DataSet[kColumnWeight][i] = 1;
+    }
+    wb.PointCount = 5;
+    wb.NoData = false;
+  }
 };
 
 }  // namespace velmor::testing

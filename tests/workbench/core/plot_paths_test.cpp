@@ -17,16 +17,6 @@ class PlotPathsTest : public WorkbenchTest {
     wb.ShowHowToUse = false;
     wb.Graphics.ConnectDisplay(&display, "");
   }
-  // Five points of y = x^2.
-  void Parabola() {
-    for (int i = 1; i <= 5; ++i) {
-      wb.DataSet[kColumnX][i] = i;
-      wb.DataSet[kColumnY][i] = i * i;
-      wb.DataSet[kColumnWeight][i] = 1;
-    }
-    wb.PointCount = 5;
-    wb.NoData = false;
-  }
   // Runs the main loop on the keys; true when a plot was shown and its key
   // taken, so the loop came back to the bar menu.
   bool Plots(const std::string& keys) {
@@ -46,14 +36,14 @@ class PlotPathsTest : public WorkbenchTest {
 };
 
 TEST_F(PlotPathsTest, DisplayPlot) {
-  Parabola();
+  FivePointsOfASquare();
   EXPECT_TRUE(Plots("gdx"));
   EXPECT_TRUE(FrameDrawn());
   EXPECT_EQ(wb.Plot.SubTitle, " ");
 }
 
 TEST_F(PlotPathsTest, DisplayGraphInTheAxesAndLabelsMenus) {
-  Parabola();
+  FivePointsOfASquare();
   EXPECT_TRUE(Plots("gadx"));
   EXPECT_TRUE(Plots("gaxdx"));  // from the X range submenu
   EXPECT_TRUE(Plots("gldx"));
@@ -65,7 +55,7 @@ TEST_F(PlotPathsTest, DisplayGraphInTheAxesAndLabelsMenus) {
 }
 
 TEST_F(PlotPathsTest, AfterTheFitToCommonFormsAndInTheResultsReview) {
-  Parabola();
+  FivePointsOfASquare();
   // Math, CurveFit, Fit to Common Equation Forms, total error; the key after
   // "SEARCH ENDED", then the plot's key.
   EXPECT_TRUE(Plots("mcffxx"));
@@ -78,7 +68,7 @@ TEST_F(PlotPathsTest, AfterTheFitToCommonFormsAndInTheResultsReview) {
 }
 
 TEST_F(PlotPathsTest, AfterAnIntegrationWithShadingAndTheNetArea) {
-  Parabola();
+  FivePointsOfASquare();
   ASSERT_TRUE(CompileStoredFormula(wb, 'E', "X^2"));
   wb.UserEquation = "X^2";
   wb.EquationKind = kUserDefined;
@@ -106,7 +96,7 @@ TEST_F(PlotPathsTest, AfterAnIntegrationWithShadingAndTheNetArea) {
 
 TEST_F(PlotPathsTest, NoDisplayShowsTheDriverNoticeEveryTime) {
   wb.Graphics.ConnectDisplay(nullptr, "");
-  Parabola();
+  FivePointsOfASquare();
   Type("gd");
   EXPECT_FALSE(Continue());
   EXPECT_TRUE(ScreenShows(" NO GRAPHICS DRIVER FILES FOUND "));

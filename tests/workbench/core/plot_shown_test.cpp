@@ -9,15 +9,6 @@ namespace {
 
 class PlotShownTest : public WorkbenchTest {
  protected:
-  void FivePointsOfASquare() {
-    for (int i = 1; i <= 5; ++i) {
-      wb.DataSet[kColumnX][i] = i;
-      wb.DataSet[kColumnY][i] = i * i;
-      wb.DataSet[kColumnWeight][i] = 1;
-    }
-    wb.PointCount = 5;
-    wb.NoData = false;
-  }
   int LitPixels() const {
     const platform::Framebuffer& picture = pictures.LastPicture();
     int lit = 0;
