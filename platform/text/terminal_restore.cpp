@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -25,6 +26,8 @@ constexpr int kOtherEndingSignals[] = {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGXFSZ};
 constexpr int kMostSignals = 96;
+// How many ending signals the record has room for beside the other signals.
+constexpr int kMostEndingSignals = kMostSignals - static_cast<int>(std::size(kOtherSignals));
 constexpr std::size_t kLargestString = 256;
 
 struct RestoreRecord {
@@ -212,7 +215,7 @@ bool ArmTerminalRestore(const TerminalModes& modes, std::string& error) {
   for (int s : kRequestSignals) ending[ending_count++] = s;
   for (int s : kOtherEndingSignals) ending[ending_count++] = s;
   for (int s : kCrashSignals) ending[ending_count++] = s;
-  for (int s = SIGRTMIN; s <= SIGRTMAX && ending_count < kMostSignals - 4; ++s)
+  for (int s = SIGRTMIN; s <= SIGRTMAX && ending_count < kMostEndingSignals; ++s)
     ending[ending_count++] = s;
 
   // Every handler runs with all of these blocked, so one cannot interrupt
