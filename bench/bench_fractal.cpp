@@ -35,15 +35,22 @@ class Refresh : public nodra::ColumnWatch {
   const nodra::VideoAdapter& adapter_;
 };
 
-void Paint(benchmark::State& state, platform::Display& display,
-           const nodra::PaintSettings& settings = {}) {
-  nodra::VideoAdapter adapter;
+// The painted picture: 1024x768 in 16 colours, the given limit on the
+// steps, bound 4.
+nodra::NodraState Picture(std::int16_t max_iterations) {
   nodra::NodraState setup;
   setup.ScreenWidth = 1024;
   setup.ScreenHeight = 768;
   setup.ColorCount = 16;
-  setup.MaxIterations = 256;
+  setup.MaxIterations = max_iterations;
   setup.Modulus = 4;
+  return setup;
+}
+
+void Paint(benchmark::State& state, platform::Display& display,
+           const nodra::PaintSettings& settings = {}) {
+  nodra::VideoAdapter adapter;
+  const nodra::NodraState setup = Picture(256);
   nodra::PictureMonitor monitor(display, "");
   std::int64_t iterations = 0;
   for (auto _ : state) {
@@ -103,11 +110,7 @@ BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->Use
 // a painting that threads cannot share.
 void BM_PainterAlone(benchmark::State& state) {
   nodra::VideoAdapter adapter;
-  nodra::NodraState setup;
-  setup.ScreenWidth = 1024;
-  setup.ScreenHeight = 768;
-  setup.ColorCount = 16;
-  setup.MaxIterations = 0;
+  const nodra::NodraState setup = Picture(0);
   nodra::SetVideoMode(adapter, 0x37, 0);
   platform::NullDisplay none;
   nodra::PictureMonitor monitor(none, "");
@@ -155,10 +158,7 @@ BENCHMARK(BM_PaintShown)
 // One frame of each display for the finished picture.
 void BM_Frame(benchmark::State& state) {
   nodra::VideoAdapter adapter;
-  nodra::NodraState setup;
-  setup.ScreenWidth = 1024;
-  setup.ScreenHeight = 768;
-  setup.ColorCount = 16;
+  const nodra::NodraState setup = Picture(256);
   nodra::SetVideoMode(adapter, 0x37, 0);
   platform::NullDisplay none;
   nodra::PictureMonitor monitor(none, "");

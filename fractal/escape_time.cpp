@@ -54,6 +54,22 @@ std::vector<double> RunningSum(double start, double step, int count) {
   return values;
 }
 
+// The limit and the bound of the state; the Mandelbrot set unless changed.
+EscapeRule RuleOf(const NodraState& state) {
+  EscapeRule rule;
+  rule.modulus = state.Modulus;
+  rule.max_iterations = state.MaxIterations;
+  return rule;
+}
+
+// The picture's pixels into the adapter, in the mode's colours.
+PaintResult PaintIntoAdapter(const NodraState& state, const PaintRegion& region,
+                             const EscapeRule& rule, VideoAdapter& adapter, ColumnWatch& watch,
+                             const PaintSettings& settings) {
+  AdapterSink sink(adapter, state.ColorCount > 0 ? state.ColorCount : 1);
+  return PaintCounts(state, region, rule, watch, sink, settings);
+}
+
 }  // namespace
 
 PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, const EscapeRule& rule,
@@ -100,24 +116,17 @@ PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, cons
 PaintResult DrawMandelbrot(const NodraState& state, double Xmin, double Xmax, double Imin,
                            double Imax, VideoAdapter& adapter, ColumnWatch& watch,
                            const PaintSettings& settings) {
-  EscapeRule rule;
-  rule.modulus = state.Modulus;
-  rule.max_iterations = state.MaxIterations;
-  AdapterSink sink(adapter, state.ColorCount > 0 ? state.ColorCount : 1);
-  return PaintCounts(state, {Xmin, Xmax, Imin, Imax}, rule, watch, sink, settings);
+  return PaintIntoAdapter(state, {Xmin, Xmax, Imin, Imax}, RuleOf(state), adapter, watch, settings);
 }
 
 PaintResult DrawJulia(const NodraState& state, double Xmin, double Xmax, double Ymin, double Ymax,
                       double P, double Q, VideoAdapter& adapter, ColumnWatch& watch,
                       const PaintSettings& settings) {
-  EscapeRule rule;
+  EscapeRule rule = RuleOf(state);
   rule.julia = true;
   rule.p = P;
   rule.q = Q;
-  rule.modulus = state.Modulus;
-  rule.max_iterations = state.MaxIterations;
-  AdapterSink sink(adapter, state.ColorCount > 0 ? state.ColorCount : 1);
-  return PaintCounts(state, {Xmin, Xmax, Ymin, Ymax}, rule, watch, sink, settings);
+  return PaintIntoAdapter(state, {Xmin, Xmax, Ymin, Ymax}, rule, adapter, watch, settings);
 }
 
 }  // namespace nodra

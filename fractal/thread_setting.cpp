@@ -2,21 +2,22 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <charconv>
 #include <thread>
 
 namespace nodra {
 
 int AvailableCores() {
+  // The cores this process may use; failing that, every core there is.
+  unsigned count = 0;
   cpu_set_t cores;
   CPU_ZERO(&cores);
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
-    const int count = CPU_COUNT(&cores);
-    if (count > 0) return count < kMostThreads ? count : kMostThreads;
-  }
-  const unsigned hardware = std::thread::hardware_concurrency();
-  if (hardware == 0) return 1;
-  return hardware < static_cast<unsigned>(kMostThreads) ? static_cast<int>(hardware) : kMostThreads;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+    count = static_cast<unsigned>(CPU_COUNT(&cores));
+  if (count == 0) count = std::thread::hardware_concurrency();
+  if (count == 0) return 1;
+  return static_cast<int>(std::min(count, static_cast<unsigned>(kMostThreads)));
 }
 
 int ThreadsFromSetting(std::string_view setting, int default_threads, std::string& warning) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -25,6 +26,8 @@ constexpr int kOtherEndingSignals[] = {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGXFSZ};
 constexpr int kMostSignals = 96;
+// How many ending signals the record has room for beside the other signals.
+constexpr int kMostEndingSignals = kMostSignals - static_cast<int>(std::size(kOtherSignals));
 constexpr std::size_t kLargestString = 256;
 
 struct RestoreRecord {
@@ -90,15 +93,17 @@ void Enter() {
   Wake();  // the backend redraws the whole screen
 }
 
-bool IsRequestSignal(int signal_number) {
-  for (int s : kRequestSignals)
+// Whether signal_number is one of signals.
+template <std::size_t kCount>
+bool OneOf(const int (&signals)[kCount], int signal_number) {
+  for (int s : signals)
     if (s == signal_number) return true;
   return false;
 }
 
 void OnEndingSignal(int signal_number) {
   if (g_restore.armed && g_restore.orderly_end && g_restore.end_requested == 0 &&
-      IsRequestSignal(signal_number)) {
+      OneOf(kRequestSignals, signal_number)) {
     g_restore.end_requested = signal_number;  // the program ends in its own order
     return;
   }
@@ -210,7 +215,7 @@ bool ArmTerminalRestore(const TerminalModes& modes, std::string& error) {
   for (int s : kRequestSignals) ending[ending_count++] = s;
   for (int s : kOtherEndingSignals) ending[ending_count++] = s;
   for (int s : kCrashSignals) ending[ending_count++] = s;
-  for (int s = SIGRTMIN; s <= SIGRTMAX && ending_count < kMostSignals - 4; ++s)
+  for (int s = SIGRTMIN; s <= SIGRTMAX && ending_count < kMostEndingSignals; ++s)
     ending[ending_count++] = s;
 
   // Every handler runs with all of these blocked, so one cannot interrupt
@@ -230,17 +235,12 @@ bool ArmTerminalRestore(const TerminalModes& modes, std::string& error) {
     sigaction(signal_number, &action, &g_restore.previous[k]);
     ++k;
   };
-  const auto is_crash = [](int signal_number) {
-    for (int s : kCrashSignals)
-      if (s == signal_number) return true;
-    return false;
-  };
   g_restore.armed = 1;
   for (int e = 0; e < ending_count; ++e) {
     const int s = ending[e];
     struct sigaction current {};
     sigaction(s, nullptr, &current);
-    if (!is_crash(s) && current.sa_handler == SIG_IGN) continue;
+    if (!OneOf(kCrashSignals, s) && current.sa_handler == SIG_IGN) continue;
     // No restart for the end requests: a blocking read returns, so the
     // program can look at the request.
     install(s, OnEndingSignal, 0);

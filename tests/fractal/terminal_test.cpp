@@ -27,6 +27,22 @@ bool LineEditing(const termios& t) {
   return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
 }
 
+// Asks for a Mandelbrot picture inside the set everywhere, at the highest
+// limit (minutes of painting), and waits until the painting has begun.
+::testing::AssertionResult StartLongPainting(TerminalSession& session) {
+  if (!session.WaitFor(" Enter : ", kWait)) return ::testing::AssertionFailure() << "no menu";
+  session.Type("O");
+  if (!session.WaitFor("E to exit", kWait))
+    return ::testing::AssertionFailure() << "no adapter list";
+  session.Type("0M");
+  if (!session.WaitFor("enter Minimum X : ", kWait))
+    return ::testing::AssertionFailure() << "no question for the area";
+  session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
+  if (!session.WaitFor(kEnterPictures, kWait))
+    return ::testing::AssertionFailure() << "the painting did not begin";
+  return ::testing::AssertionSuccess();
+}
+
 class TerminalTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -82,14 +98,7 @@ TEST_P(TerminalTest, InteractiveRunShowsThePictureAndGivesTheTerminalBack) {
 TEST_P(TerminalTest, CtrlCWhilePaintingSavesThePictureAndPutsTheTerminalBack) {
   TerminalSession session(GetParam(), {"TERM=xterm-256color", "NODRA_DISPLAY=symbols",
                                        "NODRA_PICTURE=" + picture_.string()});
-  ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
-  session.Type("O");
-  ASSERT_TRUE(session.WaitFor("E to exit", kWait));
-  session.Type("0M");
-  ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
-  // Inside the set everywhere, at the highest limit: minutes of painting.
-  session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
-  ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
+  ASSERT_TRUE(StartLongPainting(session));
   session.Drain(1000);  // some columns painted: a picture to save
   session.Type("\x03");
   EXPECT_EQ(session.WaitForExit(kWait * 3), 128 + 2);
@@ -109,13 +118,7 @@ TEST_P(TerminalTest, EndingSignalsWhilePaintingPutTheTerminalBack) {
   for (int signal_number : {SIGUSR1, SIGALRM, SIGVTALRM, SIGXCPU, SIGPIPE}) {
     SCOPED_TRACE(strsignal(signal_number));
     TerminalSession session(GetParam(), {"TERM=xterm-256color", "NODRA_DISPLAY=symbols"});
-    ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
-    session.Type("O");
-    ASSERT_TRUE(session.WaitFor("E to exit", kWait));
-    session.Type("0M");
-    ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
-    session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
-    ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
+    ASSERT_TRUE(StartLongPainting(session));
     session.Drain(200);
     EXPECT_FALSE(LineEditing(session.Settings()));
     kill(session.Pid(), signal_number);
@@ -152,13 +155,7 @@ long CpuMilliseconds(pid_t pid) {
 TEST_P(TerminalTest, SuspendedPaintingCountsNothing) {
   TerminalSession session(GetParam(),
                           {"TERM=xterm-256color", "NODRA_DISPLAY=symbols", "NODRA_THREADS=4"});
-  ASSERT_TRUE(session.WaitFor(" Enter : ", kWait));
-  session.Type("O");
-  ASSERT_TRUE(session.WaitFor("E to exit", kWait));
-  session.Type("0M");
-  ASSERT_TRUE(session.WaitFor("enter Minimum X : ", kWait));
-  session.Type("-0.1\r0.1\r-0.1\r0.1\r32767\r4\r");
-  ASSERT_TRUE(session.WaitFor(kEnterPictures, kWait));
+  ASSERT_TRUE(StartLongPainting(session));
   session.Drain(300);
   session.Type("S");
   // The columns begun before S are finished, then nothing more is counted:
