@@ -25,19 +25,6 @@ namespace {
 
 class SearchEngineTest : public FittingTest {
  protected:
-  // Only these functions, X transforms and Y transforms are active.
-  void Define(std::initializer_list<int> functions, std::initializer_list<int> xtrans,
-              std::initializer_list<int> ytrans, int min_terms, int max_terms) {
-    SearchDefinition& d = wb.Search;
-    d.FunctionActive = {};
-    d.XtranActive = {};
-    d.YtranActive = {};
-    for (int f : functions) d.FunctionActive[static_cast<std::size_t>(f)] = true;
-    for (int x : xtrans) d.XtranActive[static_cast<std::size_t>(x)] = true;
-    for (int y : ytrans) d.YtranActive[static_cast<std::size_t>(y)] = true;
-    d.MinTerms = min_terms;
-    d.MaxTerms = max_terms;
-  }
   // The term pairs of the plan as codes, in order.
   static std::vector<Term> Pairs(const SearchPlan& plan) {
     std::vector<Term> pairs;
