@@ -30,7 +30,6 @@ void DrawPlan(Workbench& wb, const SearchPlan& plan) {
   auto& s = ui.Screen();
   ui.NormalColours();
   ui.FullScreen();
-  s.ClearWindow();
   ui.DrawBox(kFrameDouble, false);
   s.GotoXY(1, 1);
   ui.CentreText(wb.FitCriteria ? " Minimize Percent Equation Error "
