@@ -18,6 +18,7 @@ bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int6
                            int pass) {
   SearchCandidate c;
   c.Row = CandidateOfTrial(t);
+  c.Row.PercentError = pass == 1;
   c.Index = index;
   c.Pass = pass;
   const CandidateRow& row = c.Row;

@@ -381,6 +381,27 @@ TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
   }
 }
 
+// Each row says which criterion fitted it, as the per-trial fit records it:
+// under percent error both the total-error and the percent-error fits of a
+// trial are ranked.
+TEST_F(SearchEngineTest, FastFitRowsCarryTheirFitsCriterion) {
+  PointsOf({1, 1.5, 2, 3, 4, 5, 6.5, 8}, [](double x) { return 2 + 3 / x + 0.01 * x * x; });
+  for (bool percent : {false, true}) {
+    SCOPED_TRACE(percent);
+    wb.FitCriteria = percent;
+    PerTrialSearch(PlanSearch(wb));
+    const SearchTable table = FastSearch(wb, 3, 7);
+    ASSERT_EQ(table.Count, wb.CandidateCount);
+    bool both = false;
+    for (int r = 1; r <= table.Count; ++r) {
+      EXPECT_EQ(table.Rows[r].Row.PercentError, wb.Candidates[r].PercentError) << r;
+      EXPECT_EQ(table.Rows[r].Row.PercentError, table.Rows[r].Pass == 1) << r;
+      both = both || table.Rows[r].Row.PercentError != table.Rows[1].Row.PercentError;
+    }
+    EXPECT_EQ(both, percent);
+  }
+}
+
 // Enough terms and points that the columns are formed by several workers.
 TEST_F(SearchEngineTest, ColumnsFormedByAnyNumberOfWorkersGiveThePerTrialTable) {
   std::mt19937 rng(77);
