@@ -49,9 +49,6 @@ void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err
 
 void StoreSearchResult(Workbench& wb, const SearchTable& table) {
   StoreSearchTable(wb, table);
-  for (int r = 1; r <= table.Count; ++r)
-    wb.Candidates[static_cast<std::size_t>(r)].PercentError =
-        table.Rows[static_cast<std::size_t>(r)].Pass == 1;
   wb.EquationKind = kLinearCombination;
   ResetDisplayPointers(wb);
   wb.NoEquation = wb.CandidateCount == 0;

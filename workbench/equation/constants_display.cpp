@@ -7,6 +7,7 @@
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -21,14 +22,10 @@ constexpr int kNumberColumn = 31, kTitleRow = 11;
 constexpr int kValueColumn = 14, kFirstItemRow = 12, kLastInnerColumn = 45;
 constexpr double kLargestRatio = 1e9;
 
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 std::string ValueText(const Workbench& wb, int k, int constant) {
   const double value = wb.UserConstant[static_cast<std::size_t>(constant)];
-  std::string text = WithoutLeadingBlanks(NumberText(value));
+  std::string text = NumberText(value);
+  StripLeadingSpaces(text);
   if (!EquationsGroupInput(wb)) text += " +/- " + RelativeStepText(wb.Pattern.FitStep[k], value);
   return text;
 }
@@ -42,7 +39,9 @@ std::string RelativeStepText(double step, double constant) {
   double r = std::fabs(GuardedDivide(100000.0 * step, constant, display_only));
   if (r > kLargestRatio) r = kLargestRatio;
   r = std::round(r) / 100.0;
-  return WithoutLeadingBlanks(NumberText(r)).substr(0, 6) + "%";
+  std::string text = NumberText(r);
+  StripLeadingSpaces(text);
+  return text.substr(0, 6) + "%";
 }
 
 void ShowConstants(Workbench& wb, std::int32_t iteration) {

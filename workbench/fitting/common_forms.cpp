@@ -47,7 +47,6 @@ bool ChooseCriterion(Workbench& wb) {
   auto& s = ui.Screen();
   ui.NormalColours();
   ui.FullScreen();
-  s.ClearWindow();
   ui.DrawBox(kFrameDouble, false);
   for (int k = 1; k <= kCommonForms; ++k) {
     s.GotoXY(6, k);

@@ -30,7 +30,6 @@ void DrawPlan(Workbench& wb, const SearchPlan& plan) {
   auto& s = ui.Screen();
   ui.NormalColours();
   ui.FullScreen();
-  s.ClearWindow();
   ui.DrawBox(kFrameDouble, false);
   s.GotoXY(1, 1);
   ui.CentreText(wb.FitCriteria ? " Minimize Percent Equation Error "
@@ -48,10 +47,8 @@ void DrawPlan(Workbench& wb, const SearchPlan& plan) {
   for (int f = 1; f <= plan.FunctionCount; ++f)
     ui.MenuText[++ui.MenuCount] = std::string(FunctionName(plan.ActiveFunctionList[f]));
   if (ui.MenuCount > 0) ListBox(ui, 3, 2);
-  ui.MenuTitle = "Number of Terms";
-  ui.MenuText[1] = "Maximum = " + std::to_string(wb.Search.MaxTerms);
-  ui.MenuText[2] = "Minimum = " + std::to_string(wb.Search.MinTerms);
-  ui.MenuCount = 2;
+  ui.FillMenu("Number of Terms", {"Maximum = " + std::to_string(wb.Search.MaxTerms),
+                                  "Minimum = " + std::to_string(wb.Search.MinTerms)});
   ListBox(ui, 2, 18);
   ui.MenuTitle = "Active X Transforms";
   ui.MenuCount = 0;
@@ -68,11 +65,9 @@ void DrawPlan(Workbench& wb, const SearchPlan& plan) {
 void IllegalDefinition(Workbench& wb) {
   Toolkit& ui = wb.ui;
   ui.Warble();
-  ui.MenuTitle = "Illegal Search Definition";
-  ui.MenuText[1] = "Examine Data For Applicability To";
-  ui.MenuText[2] = "   Functions and Transforms";
-  ui.MenuText[3] = "     (hit key to continue)";
-  ui.MenuCount = 3;
+  ui.FillMenu("Illegal Search Definition",
+              {"Examine Data For Applicability To", "   Functions and Transforms",
+               "     (hit key to continue)"});
   ListBox(ui, 30, 17);
   ui.Pause();
   int key = 0;
@@ -84,10 +79,8 @@ void IllegalDefinition(Workbench& wb) {
 bool ReduceTerms(Workbench& wb) {
   Toolkit& ui = wb.ui;
   ui.Warble();
-  ui.MenuTitle = "Max Terms Greater Than Active Terms";
-  ui.MenuText[1] = "Reduce Number of Terms";
-  ui.MenuText[2] = "<esc> Exit This Operation";
-  ui.MenuCount = 2;
+  ui.FillMenu("Max Terms Greater Than Active Terms",
+              {"Reduce Number of Terms", "<esc> Exit This Operation"});
   ui.MenuHasValues = false;
   ui.FullScreen();
   ui.Screen().GotoXY(30, 17);
@@ -100,12 +93,11 @@ bool ReduceTerms(Workbench& wb) {
 
 int AskCorrect(Workbench& wb) {
   Toolkit& ui = wb.ui;
-  ui.MenuTitle = "Are Above Functions And Transforms Correct?";
-  ui.MenuText[kYes] =
-      wb.FitCriteria ? "Yes (curve fit using PERCENT ERROR)" : "Yes (curve fit using TOTAL ERROR)";
-  ui.MenuText[kNo] = "No  (modify functions/transforms/error)";
-  ui.MenuText[kExit] = "<esc> Exit";
-  ui.MenuCount = kExit;
+  // In the order of Answer.
+  ui.FillMenu(
+      "Are Above Functions And Transforms Correct?",
+      {wb.FitCriteria ? "Yes (curve fit using PERCENT ERROR)" : "Yes (curve fit using TOTAL ERROR)",
+       "No  (modify functions/transforms/error)", "<esc> Exit"});
   ui.MenuHasValues = false;
   ui.FullScreen();
   ui.Screen().GotoXY(30, 17);
@@ -119,13 +111,9 @@ int AskCorrect(Workbench& wb) {
 void ExtremeCaution(Workbench& wb) {
   Toolkit& ui = wb.ui;
   ui.ReverseColours();
-  ui.MenuTitle = "EXTREME CAUTION";
-  ui.MenuText[1] = "The results of this curvefit";
-  ui.MenuText[2] = "may not be a unique solution";
-  ui.MenuText[3] = " ";
-  ui.MenuText[4] = "There are more constants in the";
-  ui.MenuText[5] = "equation than points to be fitted";
-  ui.MenuCount = 5;
+  ui.FillMenu("EXTREME CAUTION",
+              {"The results of this curvefit", "may not be a unique solution", " ",
+               "There are more constants in the", "equation than points to be fitted"});
   ListBox(ui, 20, 10);
   ui.NormalColours();
   ui.Warble();

@@ -31,13 +31,8 @@ void CannotFitNotice(Workbench& wb) {
   ui.NormalColours();
   ui.FullScreen();
   ui.Screen().ClearWindow();
-  ui.MenuTitle = "CAN NOT PERFORM CURVE FIT";
-  ui.MenuText[1] = "";
-  ui.MenuText[2] = "Data Must Be Entered Before ";
-  ui.MenuText[3] = "";
-  ui.MenuText[4] = "Curve Fitting Can Be Performed";
-  ui.MenuText[5] = "";
-  ui.MenuCount = 5;
+  ui.FillMenu("CAN NOT PERFORM CURVE FIT",
+              {"", "Data Must Be Entered Before ", "", "Curve Fitting Can Be Performed", ""});
   ui.ShowNotice(kFrameDouble, true);
   ui.FullScreen();
   ui.Warble();
@@ -60,10 +55,8 @@ void SearchEndedNotice(Workbench& wb, int n) {
   Toolkit& ui = wb.ui;
   ui.FullScreen();
   ui.ReverseColours();
-  ui.MenuTitle = "SEARCH ENDED";
-  ui.MenuText[1] = "for equations with";
-  ui.MenuText[2] = std::to_string(n) + (n == 1 ? " term." : " terms.");
-  ui.MenuCount = 2;
+  ui.FillMenu("SEARCH ENDED",
+              {"for equations with", std::to_string(n) + (n == 1 ? " term." : " terms.")});
   ui.MenuHasValues = false;
   ui.Screen().GotoXY(50, 13);
   ui.DrawMenuBox(kFrameSingle);

@@ -1,9 +1,19 @@
 #pragma once
 // Ranking a fitted trial into the candidate table.
 
+#include "workbench/state/candidate_table.h"
+
 namespace velmor {
 
 struct Workbench;
+
+// The fitted trial as a candidate row: its terms, coefficients and quality
+// figures. PercentError is left false for the caller to set.
+CandidateRow CandidateOfTrial(const TrialEquation& trial);
+
+// a is a better fit than b: a higher PctCorr under percent error, a lower
+// StdDev under total error.
+bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error);
 
 // Places the trial after every row at least as good (by TrialPctCorr under
 // percent error, by TrialStdDev under total error, as FitCriteria says) and

@@ -35,7 +35,6 @@ void ShowSearchDataErrors(Workbench& wb, const SearchPlan& plan) {
   auto& s = ui.Screen();
   ui.NormalColours();
   ui.FullScreen();
-  s.ClearWindow();
   ui.DrawBox(kFrameDouble, false);
   s.GotoXY(1, 2);
   ui.CentreText("Math Errors Occur With Present X,Y Data");

@@ -98,7 +98,6 @@ void DrawScreen(Workbench& wb) {
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.NormalColours();
-  ui.Screen().ClearWindow();
   ui.DrawBox(kFrameSingle, false);
   ui.Screen().GotoXY(1, 1);
   ui.CentreText(" ACTIVE TERMS AND TRANSFORMS (* shows selected items) ");

@@ -6,7 +6,6 @@
 #include "workbench/fitting/search_cursor.h"
 
 namespace velmor {
-namespace {}  // namespace
 
 int DefaultSearchThreads() {
   return std::max(1u, std::thread::hardware_concurrency());

@@ -3,43 +3,29 @@
 #include <algorithm>
 #include <vector>
 
+#include "workbench/fitting/rank_candidate.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
-namespace {
-
-bool Better(const CandidateRow& a, const CandidateRow& b, bool percent_error) {
-  return percent_error ? a.PctCorr > b.PctCorr : a.StdDev < b.StdDev;
-}
-
-}  // namespace
 
 bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error) {
-  if (Better(a.Row, b.Row, percent_error)) return true;
-  if (Better(b.Row, a.Row, percent_error)) return false;
+  if (FitsBetter(a.Row, b.Row, percent_error)) return true;
+  if (FitsBetter(b.Row, a.Row, percent_error)) return false;
   return a.Index != b.Index ? a.Index < b.Index : a.Pass < b.Pass;
 }
 
 bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int64_t index,
                            int pass) {
   SearchCandidate c;
-  CandidateRow& row = c.Row;
-  row.Nterms = std::clamp(t.TrialNterms, 1, kMaxTerms);
-  row.PctCorr = t.TrialPctCorr;
-  row.CorrCoeff = t.TrialCorrCoeff;
-  row.StdDev = t.TrialStdDev;
-  row.Ytran = t.TrialYtran;
-  for (int i = 1; i <= row.Nterms; ++i) {
-    row.Function[i] = t.TrialFunction[i];
-    row.Xtran[i] = t.TrialXtran[i];
-    row.Coef[i] = t.TrialCoef[i];
-  }
+  c.Row = CandidateOfTrial(t);
+  c.Row.PercentError = pass == 1;
   c.Index = index;
   c.Pass = pass;
+  const CandidateRow& row = c.Row;
 
   int place = table.Count + 1;
   for (int b = table.Count; b >= 1; --b)
-    if (Better(row, table.Rows[b].Row, table.PercentError)) place = b;
+    if (FitsBetter(row, table.Rows[b].Row, table.PercentError)) place = b;
   if (place > kCandidateRows) return false;
   table.Count = std::min(table.Count + 1, kCandidateRows);
   for (int r = table.Count; r > place; --r) table.Rows[r] = table.Rows[r - 1];

@@ -7,6 +7,7 @@
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -21,11 +22,6 @@ constexpr int kCorrelationNumberWidth = 24;
 constexpr int kIterationColumn = 50, kIterationRow = 16;
 constexpr int kIterationNumberColumn = 53, kIterationNumberRow = 20;
 constexpr int kIterationNumberWidth = 10;
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 void WriteField(Toolkit& ui, int column, int row, std::string text, int width) {
   text.resize(static_cast<std::size_t>(width), ' ');
@@ -77,7 +73,8 @@ void UserFitScreen::DrawConstants(std::int32_t iteration) {
   ShowConstants(wb_, iteration);
   ActiveEquationStatistics(wb_, wb_.EquationPointer[1]);
   const double figure = wb_.FitCriteria ? wb_.Trial.TrialPctCorr : wb_.Trial.TrialCorrCoeff;
-  const std::string number = WithoutLeadingBlanks(NumberText(figure));
+  std::string number = NumberText(figure);
+  StripLeadingSpaces(number);
   if (iteration > 1) {
     WriteField(wb_.ui, kCorrelationNumberColumn, kCorrelationNumberRow, number,
                kCorrelationNumberWidth);

@@ -22,18 +22,6 @@ class ExhaustiveSearchTest : public FittingTest {
  protected:
   ExhaustiveSearchTest() { backend.SetToday({2005, 7, 4}); }
 
-  void Define(std::initializer_list<int> functions, std::initializer_list<int> xtrans,
-              std::initializer_list<int> ytrans, int min_terms, int max_terms) {
-    SearchDefinition& d = wb.Search;
-    d.FunctionActive = {};
-    d.XtranActive = {};
-    d.YtranActive = {};
-    for (int f : functions) d.FunctionActive[static_cast<std::size_t>(f)] = true;
-    for (int x : xtrans) d.XtranActive[static_cast<std::size_t>(x)] = true;
-    for (int y : ytrans) d.YtranActive[static_cast<std::size_t>(y)] = true;
-    d.MinTerms = min_terms;
-    d.MaxTerms = max_terms;
-  }
   bool Search(bool per_trial = false, int threads = 3) {
     const SearchFileChooser none = [](Workbench&, const std::string&, const std::string&,
                                       std::string& result) { result.clear(); };

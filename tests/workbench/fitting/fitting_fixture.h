@@ -1,7 +1,7 @@
 #pragma once
 // A workbench on the headless screen with the default transposes compiled
 // and helpers to fill the data table, build the working data set and put
-// linear combinations into the candidate table.
+// linear combinations into the candidate table or the search definition.
 
 #include <initializer_list>
 #include <string>
@@ -72,6 +72,21 @@ class FittingTest : public HeadlessWorkbench {
     i = 0;
     for (double c : coefs) r.Coef[++i] = c;
     if (wb.CandidateCount < row) wb.CandidateCount = row;
+  }
+
+  // The search definition: only these functions, X transforms and Y
+  // transforms are active, with these limits on the number of terms.
+  void Define(std::initializer_list<int> functions, std::initializer_list<int> xtrans,
+              std::initializer_list<int> ytrans, int min_terms, int max_terms) {
+    SearchDefinition& d = wb.Search;
+    d.FunctionActive = {};
+    d.XtranActive = {};
+    d.YtranActive = {};
+    for (int f : functions) d.FunctionActive[static_cast<std::size_t>(f)] = true;
+    for (int x : xtrans) d.XtranActive[static_cast<std::size_t>(x)] = true;
+    for (int y : ytrans) d.YtranActive[static_cast<std::size_t>(y)] = true;
+    d.MinTerms = min_terms;
+    d.MaxTerms = max_terms;
   }
 
   // The trial equation := ytran(y) = sum of the terms.

@@ -25,19 +25,6 @@ namespace {
 
 class SearchEngineTest : public FittingTest {
  protected:
-  // Only these functions, X transforms and Y transforms are active.
-  void Define(std::initializer_list<int> functions, std::initializer_list<int> xtrans,
-              std::initializer_list<int> ytrans, int min_terms, int max_terms) {
-    SearchDefinition& d = wb.Search;
-    d.FunctionActive = {};
-    d.XtranActive = {};
-    d.YtranActive = {};
-    for (int f : functions) d.FunctionActive[static_cast<std::size_t>(f)] = true;
-    for (int x : xtrans) d.XtranActive[static_cast<std::size_t>(x)] = true;
-    for (int y : ytrans) d.YtranActive[static_cast<std::size_t>(y)] = true;
-    d.MinTerms = min_terms;
-    d.MaxTerms = max_terms;
-  }
   // The term pairs of the plan as codes, in order.
   static std::vector<Term> Pairs(const SearchPlan& plan) {
     std::vector<Term> pairs;
@@ -391,6 +378,27 @@ TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
       ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
       ExpectSameTable(wb, FastSearch(wb, threads, 5));
     }
+  }
+}
+
+// Each row says which criterion fitted it, as the per-trial fit records it:
+// under percent error both the total-error and the percent-error fits of a
+// trial are ranked.
+TEST_F(SearchEngineTest, FastFitRowsCarryTheirFitsCriterion) {
+  PointsOf({1, 1.5, 2, 3, 4, 5, 6.5, 8}, [](double x) { return 2 + 3 / x + 0.01 * x * x; });
+  for (bool percent : {false, true}) {
+    SCOPED_TRACE(percent);
+    wb.FitCriteria = percent;
+    PerTrialSearch(PlanSearch(wb));
+    const SearchTable table = FastSearch(wb, 3, 7);
+    ASSERT_EQ(table.Count, wb.CandidateCount);
+    bool both = false;
+    for (int r = 1; r <= table.Count; ++r) {
+      EXPECT_EQ(table.Rows[r].Row.PercentError, wb.Candidates[r].PercentError) << r;
+      EXPECT_EQ(table.Rows[r].Row.PercentError, table.Rows[r].Pass == 1) << r;
+      both = both || table.Rows[r].Row.PercentError != table.Rows[1].Row.PercentError;
+    }
+    EXPECT_EQ(both, percent);
   }
 }
 
