@@ -1,7 +1,5 @@
 #include "platform/system/dos_codes.h"
 
-#include <cerrno>
-
 namespace platform {
 
 const char* DosErrorText(int code) {
@@ -18,21 +16,6 @@ const char* DosErrorText(int code) {
       return "NO MORE FILES";
     default:
       return "FILE NOT FOUND";
-  }
-}
-
-int DosErrorOfErrno(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return dos_error::kAccessDenied;
-    case ENOTDIR:
-    case ELOOP:
-      return dos_error::kPathNotFound;
-    case EISDIR:
-      return 11;
-    default:
-      return dos_error::kFileNotFound;
   }
 }
 
