@@ -5,6 +5,7 @@
 #include <string>
 
 #include "workbench/numeric/guarded.h"
+#include "workbench/numeric/printed.h"
 #include "workbench/screen/parse_real.h"
 
 namespace velmor {
@@ -13,17 +14,6 @@ namespace {
 
 constexpr int kNumberWidth = 18;
 constexpr int kPrintWidth = 15;
-
-// snprintf into a string of the exact length.
-template <typename... Args>
-std::string Printed(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
 
 void RightAlign(std::string& text, int width) {
   if (static_cast<int>(text.size()) < width)

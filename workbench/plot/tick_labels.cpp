@@ -5,22 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "workbench/numeric/printed.h"
 #include "workbench/plot/axis_arithmetic.h"
 
 namespace velmor {
 
 namespace {
-
-// snprintf into a string of the exact length.
-template <typename... Args>
-std::string Printed(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
 
 std::string Scientific(double x, int digits) {
   std::string text = Printed("%.*E", digits - 1, x);

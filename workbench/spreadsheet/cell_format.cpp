@@ -5,19 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "workbench/numeric/printed.h"
+
 namespace velmor {
 
 namespace {
-
-template <typename... Args>
-std::string Printed(const char* format, Args... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  if (size <= 0) return {};
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
 
 // Right-aligned in width; a text that still does not fit is cut.
 std::string Fitted(std::string text, int width) {
