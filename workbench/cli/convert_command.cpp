@@ -46,12 +46,7 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   if (std::filesystem::equivalent(in, target, same_error))
     return UsageFailure(err, "convert", "IN and OUT are the same file");
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(in))
-      return UsageFailure(err, "convert", "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem))
-      return UsageFailure(err, "convert", problem);
-  }
+  if (!ColumnsOption(args, in, columns, problem)) return UsageFailure(err, "convert", problem);
 
   BatchWorkbench batch;
   Workbench& wb = *batch;

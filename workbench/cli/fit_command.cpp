@@ -99,12 +99,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
         "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
             args.Value("spline") + "\"");
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(file))
-      return UsageFailure(err, "fit", "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem))
-      return UsageFailure(err, "fit", problem);
-  }
+  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return UsageFailure(err, "fit",
                         "--save needs a name ending in .X_Y, which the workbench reads");

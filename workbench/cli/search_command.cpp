@@ -67,12 +67,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   const std::string& file = args.positional[0];
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(file))
-      return UsageFailure(err, "search", "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem))
-      return UsageFailure(err, "search", problem);
-  }
+  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "search", problem);
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
