@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "workbench/cli/arguments.h"
-#include "workbench/cli/input_data.h"
+#include "workbench/files/data_file_name.h"
 
 namespace velmor::cli {
 
@@ -31,7 +31,7 @@ bool ParseColumnChoice(const std::string& text, CsvColumnChoice& choice, std::st
 bool ColumnsOption(const Arguments& args, const std::string& file, CsvColumnChoice& choice,
                    std::string& problem) {
   if (!args.Has("columns")) return true;
-  if (IsDataFileName(file)) {
+  if (HasDataExtension(file)) {
     problem = "--columns applies to CSV and TSV files";
     return false;
   }

@@ -13,6 +13,7 @@
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/files/csv_writer.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/state/workbench.h"
 
@@ -52,7 +53,7 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   Workbench& wb = *batch;
   if (!ReadInputFile(wb, in, columns, problem)) return InputFailure(err, problem);
   const std::string text =
-      IsDataFileName(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
+      HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
   if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {
     return InputFailure(err, target + ": cannot write: " + platform::SystemReasonText(saved.error));
   }

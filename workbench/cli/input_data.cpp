@@ -21,10 +21,6 @@ std::string Located(const std::string& path, int line, const std::string& what) 
 
 }  // namespace
 
-bool IsDataFileName(const std::string& path) {
-  return HasDataExtension(path);
-}
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
   platform::InputFile in;
   if (const int error = in.Open(path); error != 0) {
@@ -80,7 +76,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     error = Located(path, 0, problem);
     return false;
   }
-  if (IsDataFileName(path)) {
+  if (HasDataExtension(path)) {
     std::vector<std::string> lines;
     if (!SplitDataFile(bytes, lines)) {
       error = Located(path, 0, "not a data file (it holds a NUL byte)");

@@ -13,9 +13,6 @@ struct Workbench;
 
 namespace cli {
 
-// True for a name the data-file reader takes: ".X_Y" in any case.
-bool IsDataFileName(const std::string& path);
-
 // The whole file, or false with a message ("cannot open: No such file or
 // directory").
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem);

@@ -6,6 +6,7 @@
 #include "workbench/cli/input_data.h"
 #include "workbench/core/banner.h"
 #include "workbench/core/program.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/read_data_file.h"
 #include "workbench/state/workbench.h"
@@ -36,7 +37,7 @@ int PrepareStartFile(const std::string& name, StartFile& start, std::ostream& er
   }
   start.given = true;
   start.path = FullPath(name);
-  if (IsDataFileName(name)) {
+  if (HasDataExtension(name)) {
     std::vector<std::string> lines;
     if (!SplitDataFile(bytes, lines)) {
       err << "velmor: " << name << ": not a data file (it holds a NUL byte)\n";
