@@ -19,6 +19,16 @@ std::string Located(const std::string& path, int line, const std::string& what) 
   return line > 0 ? path + ":" + std::to_string(line) + ": " + what : path + ": " + what;
 }
 
+// False, with the line of the first point too many and the problem, for
+// more points than the data table holds.
+bool FitsTheDataTable(const CsvTable& table, int& line, std::string& problem) {
+  if (table.points.size() <= static_cast<std::size_t>(kMaxPoints)) return true;
+  line = table.points[kMaxPoints].line;
+  problem = "more than " + std::to_string(kMaxPoints) + " points (the data table holds " +
+            std::to_string(kMaxPoints) + ")";
+  return false;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
@@ -46,12 +56,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
 }
 
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {
-  if (table.points.size() > static_cast<std::size_t>(kMaxPoints)) {
-    line = table.points[kMaxPoints].line;
-    problem = "more than " + std::to_string(kMaxPoints) + " points (the data table holds " +
-              std::to_string(kMaxPoints) + ")";
-    return false;
-  }
+  if (!FitsTheDataTable(table, line, problem)) return false;
   wb.PointCount = 0;
   for (const CsvPoint& point : table.points) {
     const auto row = static_cast<std::size_t>(++wb.PointCount);
@@ -66,6 +71,22 @@ bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& 
   wb.VariableName[2] = name(table.y_name, "y data");
   wb.VariableCount = 2;
   wb.NoData = wb.PointCount == 0;
+  return true;
+}
+
+bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
+                  CsvTable& table, std::string& error) {
+  CsvError csv_error;
+  if (!ReadCsv(bytes, columns, table, csv_error)) {
+    error = Located(path, csv_error.line, csv_error.message);
+    return false;
+  }
+  int line = 0;
+  std::string problem;
+  if (!FitsTheDataTable(table, line, problem)) {
+    error = Located(path, line, problem);
+    return false;
+  }
   return true;
 }
 
@@ -104,11 +125,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     return true;
   }
   CsvTable table;
-  CsvError csv_error;
-  if (!ReadCsv(bytes, columns, table, csv_error)) {
-    error = Located(path, csv_error.line, csv_error.message);
-    return false;
-  }
+  if (!ReadCsvInput(path, bytes, columns, table, error)) return false;
   int line = 0;
   if (!LoadCsvTable(wb, table, line, problem)) {
     error = Located(path, line, problem);

@@ -23,6 +23,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
 // the problem, for more points than the table holds.
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem);
 
+// The CSV or TSV table in bytes, the contents of path. False, with error
+// set to one line "PATH:LINE: what" (or "PATH: what"), when it is not valid
+// or holds more points than the data table.
+bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
+                  CsvTable& table, std::string& error);
+
 // Reads path into the workbench (replacing its data). False, with error
 // set to one line "PATH:LINE: what" (or "PATH: what"), when the file cannot
 // be read or is not valid. The column choice applies to CSV files only.
