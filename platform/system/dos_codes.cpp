@@ -4,15 +4,15 @@ namespace platform {
 
 const char* DosErrorText(int code) {
   switch (code) {
-    case 3:
+    case dos_error::kPathNotFound:
       return "PATH NOT FOUND";
-    case 5:
+    case dos_error::kAccessDenied:
       return "ACCESS DENIED";
     case 10:
       return "INVALID ENVIRONMENT";
     case 11:
       return "INVALID FORMAT";
-    case 18:
+    case dos_error::kNoMoreFiles:
       return "NO MORE FILES";
     default:
       return "FILE NOT FOUND";
