@@ -28,7 +28,5 @@ constexpr int kAllEntries = 0x3F;
 
 // The text a file notice shows for a search or open error code.
 const char* DosErrorText(int code);
-// Why an open() failed (its errno), as the code the directory search uses.
-int DosErrorOfErrno(int error);
 
 }  // namespace platform

@@ -7,8 +7,7 @@
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/fit_trial.h"
 #include "workbench/numeric/guarded.h"
-#include "workbench/spline/duplicate_points.h"
-#include "workbench/spline/spline_fit.h"
+#include "workbench/spline/spline_build.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -43,12 +42,7 @@ double YSpanDecades(Workbench& wb) {
 }
 
 bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem) {
-  wb.SplineReady = false;
-  wb.TensionedSpline = false;
-  PrepareWorkData(wb);
-  SortWorkData(wb);
-  MergeEqualX(wb);
-  wb.SplineKnotCount = wb.WorkCount;
+  PrepareSplineData(wb);
   const int least = kind == 'P' ? 2 : 4;
   if (wb.WorkCount < least) {
     problem = "a " + std::string(kind == 'P' ? "point-to-point line" : "cubic spline") +
@@ -57,19 +51,7 @@ bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem) {
     wb.NoEquation = true;
     return false;
   }
-  switch (kind) {
-    case 'C':
-      CubicSplineFit(wb);
-      break;
-    case 'P':
-      PointToPointFit(wb);
-      break;
-    default:
-      TensionedSplineFit(wb);
-      break;
-  }
-  for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotX[i] = wb.WorkX[i];
-  wb.NoEquation = !wb.SplineReady;
+  FitPreparedSpline(wb, kind);
   return wb.SplineReady;
 }
 

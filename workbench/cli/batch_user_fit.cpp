@@ -15,9 +15,6 @@
 namespace velmor::cli {
 namespace {
 
-// The smallest step of the pattern search: a step at it explores nothing.
-constexpr double kStepFloor = 1e-50;
-
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   return text;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "workbench/cli/arguments.h"
+#include "workbench/files/data_file_name.h"
+
 namespace velmor::cli {
 
 bool ParseColumnChoice(const std::string& text, CsvColumnChoice& choice, std::string& problem) {
@@ -23,6 +26,16 @@ bool ParseColumnChoice(const std::string& text, CsvColumnChoice& choice, std::st
   choice.y = parts[1];
   choice.weight = parts.size() > 2 ? parts[2] : "";
   return true;
+}
+
+bool ColumnsOption(const Arguments& args, const std::string& file, CsvColumnChoice& choice,
+                   std::string& problem) {
+  if (!args.Has("columns")) return true;
+  if (HasDataExtension(file)) {
+    problem = "--columns applies to CSV and TSV files";
+    return false;
+  }
+  return ParseColumnChoice(args.Value("columns"), choice, problem);
 }
 
 }  // namespace velmor::cli

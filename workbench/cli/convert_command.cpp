@@ -8,20 +8,17 @@
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
+#include "workbench/cli/command_failure.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/files/csv_writer.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
 namespace {
-
-int Usage(std::ostream& err, const std::string& problem) {
-  err << "velmor convert: " << problem << " (see velmor convert --help)\n";
-  return kUsageError;
-}
 
 bool EndsWithTsv(const std::string& name) {
   if (name.size() < 4) return false;
@@ -36,37 +33,29 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   Arguments args;
   std::string problem;
   if (!ParseArguments(words, 1, {{"help", false}, {"columns", true}}, args, problem))
-    return Usage(err, problem);
+    return UsageFailure(err, "convert", problem);
   if (args.Has("help")) {
     out << kConvertHelp;
     return kSuccess;
   }
-  if (args.positional.size() != 2) return Usage(err, "needs IN and OUT");
+  if (args.positional.size() != 2) return UsageFailure(err, "convert", "needs IN and OUT");
   const std::string& in = args.positional[0];
   const std::string& target = args.positional[1];
   // The text written holds only what the table holds: over its own input
   // it would take the comments, other columns and settings with it.
   std::error_code same_error;
   if (std::filesystem::equivalent(in, target, same_error))
-    return Usage(err, "IN and OUT are the same file");
+    return UsageFailure(err, "convert", "IN and OUT are the same file");
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(in)) return Usage(err, "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem)) return Usage(err, problem);
-  }
+  if (!ColumnsOption(args, in, columns, problem)) return UsageFailure(err, "convert", problem);
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
-  if (!ReadInputFile(wb, in, columns, problem)) {
-    err << "velmor: " << problem << "\n";
-    return kInputError;
-  }
+  if (!ReadInputFile(wb, in, columns, problem)) return InputFailure(err, problem);
   const std::string text =
-      IsDataFileName(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
+      HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
   if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {
-    err << "velmor: " << target << ": cannot write: " << platform::SystemReasonText(saved.error)
-        << "\n";
-    return kInputError;
+    return InputFailure(err, target + ": cannot write: " + platform::SystemReasonText(saved.error));
   }
   return kSuccess;
 }

@@ -12,6 +12,7 @@
 #include "workbench/cli/batch_user_fit.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
+#include "workbench/cli/command_failure.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
@@ -31,16 +32,6 @@ const std::vector<OptionRule> kFitOptions = {
     {"spline", true},  {"percent", false},   {"format", true},  {"plot", true},     {"save", true},
     {"columns", true}, {"max-sweeps", true}, {"seconds", true},
 };
-
-int Usage(std::ostream& err, const std::string& problem) {
-  err << "velmor fit: " << problem << " (see velmor fit --help)\n";
-  return kUsageError;
-}
-
-int InputFailure(std::ostream& err, const std::string& problem) {
-  err << "velmor: " << problem << "\n";
-  return kInputError;
-}
 
 // The spline kind and tension of --spline's value, or false.
 bool ParseSpline(const std::string& value, char& kind, double& tension, bool& tension_given) {
@@ -72,55 +63,60 @@ std::string TensionText(double tension) {
 int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   Arguments args;
   std::string problem;
-  if (!ParseArguments(words, 1, kFitOptions, args, problem)) return Usage(err, problem);
+  if (!ParseArguments(words, 1, kFitOptions, args, problem))
+    return UsageFailure(err, "fit", problem);
   if (args.Has("help")) {
     out << kFitHelp;
     return kSuccess;
   }
   if (args.positional.size() != 1)
-    return Usage(err, args.positional.empty() ? "no data file given"
-                                              : "one data file at a time, not " +
-                                                    std::to_string(args.positional.size()));
+    return UsageFailure(err, "fit",
+                        args.positional.empty() ? "no data file given"
+                                                : "one data file at a time, not " +
+                                                      std::to_string(args.positional.size()));
   const std::string& file = args.positional[0];
 
   int methods = 0;
   for (const char* method : {"forms", "search", "equation", "spline"})
     if (args.Has(method)) ++methods;
   if (methods > 1)
-    return Usage(err, "--forms, --search, --equation and --spline exclude each other");
+    return UsageFailure(err, "fit",
+                        "--forms, --search, --equation and --spline exclude each other");
   for (const char* option : {"start", "max-sweeps", "seconds"})
     if (args.Has(option) && !args.Has("equation"))
-      return Usage(err, std::string("--") + option + " belongs to --equation");
+      return UsageFailure(err, "fit", std::string("--") + option + " belongs to --equation");
 
   ReportFormat format = ReportFormat::kText;
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
-    return Usage(err, "--format is text, csv or json, not \"" + args.Value("format") + "\"");
+    return UsageFailure(err, "fit",
+                        "--format is text, csv or json, not \"" + args.Value("format") + "\"");
   char spline_kind = 0;
   double tension = 0.0;
   bool tension_given = false;
   if (args.Has("spline") && !ParseSpline(args.Value("spline"), spline_kind, tension, tension_given))
-    return Usage(err,
-                 "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
-                     args.Value("spline") + "\"");
+    return UsageFailure(
+        err, "fit",
+        "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
+            args.Value("spline") + "\"");
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(file)) return Usage(err, "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem)) return Usage(err, problem);
-  }
+  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
-    return Usage(err, "--save needs a name ending in .X_Y, which the workbench reads");
+    return UsageFailure(err, "fit",
+                        "--save needs a name ending in .X_Y, which the workbench reads");
   UserFitLimits limits;
   if (args.Has("max-sweeps")) {
     double sweeps = 0.0;
     if (!ParseCsvNumber(args.Value("max-sweeps"), sweeps) || sweeps < 1 ||
         sweeps != std::floor(sweeps) || sweeps > 2e9)
-      return Usage(
-          err, "--max-sweeps is a whole number from 1, not \"" + args.Value("max-sweeps") + "\"");
+      return UsageFailure(
+          err, "fit",
+          "--max-sweeps is a whole number from 1, not \"" + args.Value("max-sweeps") + "\"");
     limits.max_sweeps = static_cast<std::int64_t>(sweeps);
   }
   if (args.Has("seconds") &&
       (!ParseCsvNumber(args.Value("seconds"), limits.seconds) || !(limits.seconds > 0.0)))
-    return Usage(err, "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
+    return UsageFailure(err, "fit",
+                        "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
@@ -128,9 +124,10 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   wb.FitCriteria = args.Has("percent");
 
   if (args.Has("equation")) {
-    if (!CompileUserEquation(wb, args.Value("equation"), problem)) return Usage(err, problem);
+    if (!CompileUserEquation(wb, args.Value("equation"), problem))
+      return UsageFailure(err, "fit", problem);
     if (args.Has("start") && !SetStartValues(wb, args.Value("start"), problem))
-      return Usage(err, problem);
+      return UsageFailure(err, "fit", problem);
   }
 
   if (args.Has("search") &&

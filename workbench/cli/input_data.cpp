@@ -19,11 +19,17 @@ std::string Located(const std::string& path, int line, const std::string& what) 
   return line > 0 ? path + ":" + std::to_string(line) + ": " + what : path + ": " + what;
 }
 
-}  // namespace
-
-bool IsDataFileName(const std::string& path) {
-  return HasDataExtension(path);
+// False, with the line of the first point too many and the problem, for
+// more points than the data table holds.
+bool FitsTheDataTable(const CsvTable& table, int& line, std::string& problem) {
+  if (table.points.size() <= static_cast<std::size_t>(kMaxPoints)) return true;
+  line = table.points[kMaxPoints].line;
+  problem = "more than " + std::to_string(kMaxPoints) + " points (the data table holds " +
+            std::to_string(kMaxPoints) + ")";
+  return false;
 }
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
   platform::InputFile in;
@@ -50,12 +56,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
 }
 
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {
-  if (table.points.size() > static_cast<std::size_t>(kMaxPoints)) {
-    line = table.points[kMaxPoints].line;
-    problem = "more than " + std::to_string(kMaxPoints) + " points (the data table holds " +
-              std::to_string(kMaxPoints) + ")";
-    return false;
-  }
+  if (!FitsTheDataTable(table, line, problem)) return false;
   wb.PointCount = 0;
   for (const CsvPoint& point : table.points) {
     const auto row = static_cast<std::size_t>(++wb.PointCount);
@@ -73,6 +74,22 @@ bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& 
   return true;
 }
 
+bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
+                  CsvTable& table, std::string& error) {
+  CsvError csv_error;
+  if (!ReadCsv(bytes, columns, table, csv_error)) {
+    error = Located(path, csv_error.line, csv_error.message);
+    return false;
+  }
+  int line = 0;
+  std::string problem;
+  if (!FitsTheDataTable(table, line, problem)) {
+    error = Located(path, line, problem);
+    return false;
+  }
+  return true;
+}
+
 bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
                    std::string& error) {
   std::string bytes, problem;
@@ -80,7 +97,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     error = Located(path, 0, problem);
     return false;
   }
-  if (IsDataFileName(path)) {
+  if (HasDataExtension(path)) {
     std::vector<std::string> lines;
     if (!SplitDataFile(bytes, lines)) {
       error = Located(path, 0, "not a data file (it holds a NUL byte)");
@@ -108,11 +125,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     return true;
   }
   CsvTable table;
-  CsvError csv_error;
-  if (!ReadCsv(bytes, columns, table, csv_error)) {
-    error = Located(path, csv_error.line, csv_error.message);
-    return false;
-  }
+  if (!ReadCsvInput(path, bytes, columns, table, error)) return false;
   int line = 0;
   if (!LoadCsvTable(wb, table, line, problem)) {
     error = Located(path, line, problem);

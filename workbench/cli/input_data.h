@@ -13,9 +13,6 @@ struct Workbench;
 
 namespace cli {
 
-// True for a name the data-file reader takes: ".X_Y" in any case.
-bool IsDataFileName(const std::string& path);
-
 // The whole file, or false with a message ("cannot open: No such file or
 // directory").
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem);
@@ -25,6 +22,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
 // the column names. False, with the line of the first point too many and
 // the problem, for more points than the table holds.
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem);
+
+// The CSV or TSV table in bytes, the contents of path. False, with error
+// set to one line "PATH:LINE: what" (or "PATH: what"), when it is not valid
+// or holds more points than the data table.
+bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
+                  CsvTable& table, std::string& error);
 
 // Reads path into the workbench (replacing its data). False, with error
 // set to one line "PATH:LINE: what" (or "PATH: what"), when the file cannot

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "workbench/cli/command_failure.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/core/banner.h"
 #include "workbench/core/program.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/read_data_file.h"
 #include "workbench/state/workbench.h"
@@ -30,32 +32,18 @@ std::string WithoutExtension(const std::string& path) {
 int PrepareStartFile(const std::string& name, StartFile& start, std::ostream& err) {
   start = StartFile{};
   std::string bytes, problem;
-  if (!ReadWholeFile(name, bytes, problem)) {
-    err << "velmor: " << name << ": " << problem << "\n";
-    return kInputError;
-  }
+  if (!ReadWholeFile(name, bytes, problem)) return InputFailure(err, name + ": " + problem);
   start.given = true;
   start.path = FullPath(name);
-  if (IsDataFileName(name)) {
+  if (HasDataExtension(name)) {
     std::vector<std::string> lines;
-    if (!SplitDataFile(bytes, lines)) {
-      err << "velmor: " << name << ": not a data file (it holds a NUL byte)\n";
-      return kInputError;
-    }
+    if (!SplitDataFile(bytes, lines))
+      return InputFailure(err, name + ": not a data file (it holds a NUL byte)");
     return kSuccess;
   }
   start.csv = true;
-  CsvError error;
-  if (!ReadCsv(bytes, CsvColumnChoice{}, start.table, error)) {
-    err << "velmor: " << name << (error.line > 0 ? ":" + std::to_string(error.line) : "") << ": "
-        << error.message << "\n";
-    return kInputError;
-  }
-  if (start.table.points.size() > static_cast<std::size_t>(kMaxPoints)) {
-    err << "velmor: " << name << ":" << start.table.points[kMaxPoints].line << ": more than "
-        << kMaxPoints << " points (the data table holds " << kMaxPoints << ")\n";
-    return kInputError;
-  }
+  if (!ReadCsvInput(name, bytes, CsvColumnChoice{}, start.table, problem))
+    return InputFailure(err, problem);
   return kSuccess;
 }
 

@@ -8,6 +8,7 @@
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
+#include "workbench/cli/command_failure.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
@@ -19,16 +20,6 @@
 
 namespace velmor::cli {
 namespace {
-
-int Usage(std::ostream& err, const std::string& command, const std::string& problem) {
-  err << "velmor " << command << ": " << problem << " (see velmor " << command << " --help)\n";
-  return kUsageError;
-}
-
-int InputFailure(std::ostream& err, const std::string& problem) {
-  err << "velmor: " << problem << "\n";
-  return kInputError;
-}
 
 bool ParseCount(const std::string& text, int& value) {
   if (text.empty() || text.size() > 6) return false;
@@ -58,29 +49,25 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"columns", true},
                        {"threads", true}},
                       args, problem))
-    return Usage(err, "search", problem);
+    return UsageFailure(err, "search", problem);
   if (args.Has("help")) {
     out << kSearchHelp;
     return kSuccess;
   }
-  if (args.positional.size() != 2) return Usage(err, "search", "needs FILE and DEF.ESD");
+  if (args.positional.size() != 2) return UsageFailure(err, "search", "needs FILE and DEF.ESD");
   int part = 0, parts = 0;
-  if (!args.Has("part")) return Usage(err, "search", "--part K/N is needed");
+  if (!args.Has("part")) return UsageFailure(err, "search", "--part K/N is needed");
   if (!ParsePart(args.Value("part"), part, parts))
-    return Usage(err, "search",
-                 "--part is K/N with 1 <= K <= N, not \"" + args.Value("part") + "\"");
-  if (!args.Has("out")) return Usage(err, "search", "--out PART.json is needed");
+    return UsageFailure(err, "search",
+                        "--part is K/N with 1 <= K <= N, not \"" + args.Value("part") + "\"");
+  if (!args.Has("out")) return UsageFailure(err, "search", "--out PART.json is needed");
   int threads = 0;
   if (args.Has("threads") && (!ParseCount(args.Value("threads"), threads) || threads < 1))
-    return Usage(err, "search", "--threads is a whole number from 1");
+    return UsageFailure(err, "search", "--threads is a whole number from 1");
   const std::string& file = args.positional[0];
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;
-  if (args.Has("columns")) {
-    if (IsDataFileName(file)) return Usage(err, "search", "--columns applies to CSV and TSV files");
-    if (!ParseColumnChoice(args.Value("columns"), columns, problem))
-      return Usage(err, "search", problem);
-  }
+  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "search", problem);
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
@@ -108,16 +95,16 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
   Arguments args;
   std::string problem;
   if (!ParseArguments(words, 1, {{"help", false}, {"format", true}}, args, problem))
-    return Usage(err, "merge", problem);
+    return UsageFailure(err, "merge", problem);
   if (args.Has("help")) {
     out << kMergeHelp;
     return kSuccess;
   }
   ReportFormat format = ReportFormat::kText;
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
-    return Usage(err, "merge",
-                 "--format is text, csv or json, not \"" + args.Value("format") + "\"");
-  if (args.positional.empty()) return Usage(err, "merge", "no search parts given");
+    return UsageFailure(err, "merge",
+                        "--format is text, csv or json, not \"" + args.Value("format") + "\"");
+  if (args.positional.empty()) return UsageFailure(err, "merge", "no search parts given");
 
   std::vector<SearchPart> parts;
   std::set<int> seen;

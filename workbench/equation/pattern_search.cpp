@@ -8,14 +8,6 @@
 
 namespace velmor {
 
-namespace {
-
-// The smallest step: a constant whose base and reference are both 0 still
-// moves a little.
-constexpr double kStepFloor = 1e-50;
-
-}  // namespace
-
 bool StartPatternSearch(Workbench& wb) {
   PatternSearch& p = wb.Pattern;
   wb.ConstantUsed = wb.ConstantUsedSaved;

@@ -46,6 +46,10 @@ class PatternSearchDisplay {
 // After this many sweeps the search ends at its next check.
 constexpr std::int32_t kMaxFitIterations = 2000000000;
 
+// The smallest step: a constant whose base and reference are both 0 still
+// moves a little, and a step at it explores nothing.
+constexpr double kStepFloor = 1e-50;
+
 // The start of a fit, before anything is shown: ConstantUsed := the flags
 // kept with the compiled equation, every FitStep := 1.0, ConstantCount
 // counted. With no constant used it returns false and nothing else changes.

@@ -17,10 +17,6 @@ constexpr double kAddLimit = 1e300;
 // Powers with a whole exponent below this are formed by repeated products.
 constexpr double kWholeExponentLimit = 1000.0;
 
-bool Direct(double v) {
-  return DirectOperand(v);
-}
-
 // Sign of a * b for the replacement values; a zero operand counts as positive.
 double ProductSign(double a, double b) {
   return (a < 0.0) != (b < 0.0) ? -1.0 : 1.0;
@@ -56,7 +52,7 @@ double Log10(double x, bool& math_error) {
 }
 
 double GuardedDivide(double a, double b, bool& math_error) {
-  if (Direct(a) && Direct(b)) return a / b;
+  if (DirectOperand(a) && DirectOperand(b)) return a / b;
   if (b == 0.0) {
     math_error = true;
     return kHuge * ProductSign(a, b);
@@ -77,7 +73,7 @@ double GuardedDivideOk(double a, double b, bool& ok, bool& math_error) {
 }
 
 double GuardedMultiply(double a, double b, bool& math_error) {
-  if (Direct(a) && Direct(b)) return a * b;
+  if (DirectOperand(a) && DirectOperand(b)) return a * b;
   if (a == 0.0 || b == 0.0) return 0.0;
   const double e = Log10(std::fabs(a), math_error) + Log10(std::fabs(b), math_error);
   if (e > -kOrderLimit && e < kOrderLimit) return a * b;

@@ -32,6 +32,7 @@ double GuardedLog10(double x, bool& math_error);
 double Log10(double x, bool& math_error);
 double GuardedExp(double x, bool& math_error);
 double GuardedSin(double x);
+double GuardedCos(double x);
 
 // GuardedMultiply and GuardedDivide with their common case inline, for inner
 // loops: the same results and flags.
@@ -41,6 +42,5 @@ inline double FastGuardedMultiply(double a, double b, bool& math_error) {
 inline double FastGuardedDivide(double a, double b, bool& math_error) {
   return DirectOperand(a) && DirectOperand(b) ? a / b : GuardedDivide(a, b, math_error);
 }
-double GuardedCos(double x);
 
 }  // namespace velmor

@@ -7,22 +7,16 @@
 
 namespace velmor {
 
-void BuildSpline(Workbench& wb, int kind) {
+void PrepareSplineData(Workbench& wb) {
   wb.SplineReady = false;
   wb.TensionedSpline = false;
   PrepareWorkData(wb);
   SortWorkData(wb);
   MergeEqualX(wb);
   wb.SplineKnotCount = wb.WorkCount;
+}
 
-  auto& ui = wb.ui;
-  ui.FullScreen();
-  ui.Screen().GotoXY(35, 20);
-  ui.FillMenuLines({" Working "});
-  ui.ReverseColours();
-  ui.ShowListBox(kFrameDouble);
-  ui.NormalColours();
-
+void FitPreparedSpline(Workbench& wb, int kind) {
   switch (kind) {
     case 'C':
       CubicSplineFit(wb);
@@ -38,6 +32,20 @@ void BuildSpline(Workbench& wb, int kind) {
   }
   for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotX[i] = wb.WorkX[i];
   wb.NoEquation = !wb.SplineReady;
+}
+
+void BuildSpline(Workbench& wb, int kind) {
+  PrepareSplineData(wb);
+
+  auto& ui = wb.ui;
+  ui.FullScreen();
+  ui.Screen().GotoXY(35, 20);
+  ui.FillMenuLines({" Working "});
+  ui.ReverseColours();
+  ui.ShowListBox(kFrameDouble);
+  ui.NormalColours();
+
+  FitPreparedSpline(wb, kind);
 }
 
 }  // namespace velmor

@@ -6,6 +6,16 @@ namespace velmor {
 
 struct Workbench;
 
+// Discards the current spline and readies the working data for a new one:
+// prepared through the transposes, sorted by X, equal X values merged, and
+// the knot count set to the points that remain.
+void PrepareSplineData(Workbench& wb);
+
+// Fits kind 'C' (cubic), 'T' (tensioned) or 'P' (point-to-point) to data
+// readied by PrepareSplineData and records its knots. Afterwards NoEquation
+// is the opposite of SplineReady, so a failed fit leaves no active equation.
+void FitPreparedSpline(Workbench& wb, int kind);
+
 // Discards the current spline and builds kind 'C' (cubic), 'T' (tensioned)
 // or 'P' (point-to-point) from the data through the transposes, with the
 // " Working " box shown meanwhile. Afterwards NoEquation is the opposite of

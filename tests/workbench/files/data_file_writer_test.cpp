@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -21,6 +24,13 @@ std::string Slurp(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+// How many entries a directory holds, to show a failed save left no
+// temporary file behind.
+std::ptrdiff_t EntriesIn(const std::string& directory) {
+  return std::distance(std::filesystem::directory_iterator(directory),
+                       std::filesystem::directory_iterator());
 }
 
 struct NumberCase {
@@ -266,9 +276,7 @@ TEST_F(DataFileWriter, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
   EXPECT_TRUE(ScreenShows(" permission denied "));  // the system's reason, a line of its own
   EXPECT_EQ(Slurp(root + "locked/keep.X_Y"), "precious\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "locked"),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(EntriesIn(root + "locked"), 1);
 }
 
 TEST_F(DataFileWriter, WriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
@@ -293,9 +301,7 @@ TEST_F(DataFileWriter, WriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
   EXPECT_TRUE(ScreenShows(" file size limit reached "));
   EXPECT_EQ(Slurp(root + "keep.X_Y"), "precious\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(EntriesIn(root), 1);
 }
 
 TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
@@ -313,9 +319,7 @@ TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
   EXPECT_TRUE(ScreenShows("(Data NOT Saved)"));
   EXPECT_TRUE(ScreenShows(" not a regular file "));
   EXPECT_TRUE(std::filesystem::exists(root + "taken.X_Y/inside"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(EntriesIn(root), 1);
 }
 
 TEST_F(DataFileWriter, SaveThroughALinkWritesItsTarget) {
@@ -381,9 +385,7 @@ TEST_F(DataFileWriter, ATemporaryFileLeftByAKilledSaveGoesAtTheNextSave) {
   Key('O');
   ASSERT_TRUE(Runs([&] { WriteDataFile(wb); }));
   EXPECT_EQ(Slurp(root + "keep.X_Y"), DataFileText(wb));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(EntriesIn(root), 1);
 }
 
 }  // namespace
