@@ -1,6 +1,7 @@
 #include <array>
 
 #include "workbench/core/group_menu.h"
+#include "workbench/equation/stored_formula.h"
 #include "workbench/files/save_data_file.h"
 
 namespace velmor {
@@ -15,6 +16,10 @@ void ReinitializeAllMemory(Workbench& wb) {
     return;
   InitialiseWorkbench(wb);
   wb.CandidateCount = 0;
+  // The default texts are compiled again as at the start: the programs of
+  // the transposes typed before would otherwise go on transforming the data
+  // under the texts "x" and "y".
+  CompileDefaultTransposes(wb);
 }
 
 void EquationClear(Workbench& wb) {

@@ -133,6 +133,28 @@ TEST_F(WorkbenchTest, ReinitializeAllMemoryBringsBackTheStartState) {
   EXPECT_FALSE(ScreenShows("Active File"));
 }
 
+TEST_F(WorkbenchTest, ReinitializeAllMemoryTransposesNewDataByTheDefaultsItShows) {
+  // An X transpose typed before "Reinitialize All Memory" must not go on
+  // transforming the data typed after it, while every screen shows "x = X".
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  Type("dxn");  // Data > X Data Transpose, a new formula
+  Type("LN(X)");
+  Key(13);
+  Type("fory");  // Files > Options > Reinitialize All Memory, confirmed
+  Type("dd");    // Data > Data Spread Sheet
+  Type("4");
+  Key(13);
+  Type("2");
+  Key(13);
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.PointCount, 1);
+  EXPECT_EQ(Cells(5, 6, 18), "         4.00");
+  EXPECT_EQ(Cells(5, 51, 63), "         4.00");  // not ln 4 = 1.39
+  EXPECT_EQ(Cells(23, 58, 78), " x = X               ");
+  EXPECT_EQ(Cells(24, 58, 78), " y = Y               ");
+}
+
 TEST_F(WorkbenchTest, EquationClearAlsoErasesASpline) {
   // After "Equation Clear" the status box says "none"; the Math entries must
   // not go on evaluating the spline built before it.
