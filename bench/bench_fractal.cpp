@@ -4,17 +4,21 @@
 // with each display showing the picture as it is painted (into /dev/null, on
 // a terminal of 1280x768 pixels in 80x24 cells). BM_Counting compares the
 // ways of counting with the display off: one point at a time, the vector
-// kernels on one thread, and the fastest kernel on every core.
+// kernels on one thread, and the fastest kernel on more threads (the
+// painter's and workers kept from painting to painting, as nodra has them).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "fractal/escape_time.h"
 #include "fractal/float_model.h"
 #include "fractal/picture_monitor.h"
 #include "fractal/thread_setting.h"
 #include "fractal/video_bios.h"
+#include "fractal/worker_crew.h"
 #include "platform/graphics/null_display.h"
 #include "platform/graphics/terminal_display.h"
 
@@ -86,6 +90,11 @@ void BM_Counting(benchmark::State& state) {
       settings.kernel != nodra::EscapeKernel::kFastest) {
     state.SkipWithError("kernel not in this build or on this processor");
     return;
+  }
+  std::unique_ptr<nodra::WorkerCrew> crew;
+  if (settings.threads > 1) {
+    crew = std::make_unique<nodra::WorkerCrew>(settings.threads - 1);
+    settings.crew = crew.get();
   }
   platform::NullDisplay display;
   Paint(state, display, settings);
