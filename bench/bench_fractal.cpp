@@ -113,10 +113,10 @@ void CountingCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the painter's thread does for every pixel however many threads count
-// (taking the counts and putting the pixels through the video BIOS), with
-// nothing to count (no steps allowed) and one worker doing that: the part of
-// a painting that threads cannot share.
+// A painting with nothing to count (no steps allowed), on one thread: what
+// every pixel costs besides its steps (its coordinates, the kernel's set-up,
+// its colour and its way into the adapter), the floor under any painting of
+// this size.
 void BM_PainterAlone(benchmark::State& state) {
   nodra::VideoAdapter adapter;
   const nodra::NodraState setup = Picture(0);
@@ -124,10 +124,8 @@ void BM_PainterAlone(benchmark::State& state) {
   platform::NullDisplay none;
   nodra::PictureMonitor monitor(none, "");
   Refresh refresh(monitor, adapter);
-  nodra::PaintSettings settings;
-  settings.threads = 2;
   for (auto _ : state) {
-    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh, settings);
+    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
     benchmark::DoNotOptimize(adapter.Screen().Row(384));
   }
   state.counters["pixels/s"] = benchmark::Counter(

@@ -41,9 +41,12 @@ class VideoAdapter {
   void WriteColumn(std::uint16_t column, std::span<const std::uint8_t> colours) {
     if (mode_.text || column >= mode_.width || colours.empty()) return;
     const std::size_t rows = std::min<std::size_t>(colours.size(), mode_.height);
+    // Locals, so that the byte stores cannot be feared to change them.
     const std::uint8_t mask = colour_mask_;
-    for (std::size_t row = 0; row < rows; ++row) {
-      screen_.Row(static_cast<int>(row))[column] = static_cast<std::uint8_t>(colours[row] & mask);
+    const std::size_t stride = screen_.Stride();
+    std::uint8_t* pixel = screen_.Row(0) + column;
+    for (std::size_t row = 0; row < rows; ++row, pixel += stride) {
+      *pixel = static_cast<std::uint8_t>(colours[row] & mask);
     }
     painted_ = true;
   }

@@ -49,6 +49,8 @@ class Framebuffer {
     return pixels_.data() + static_cast<std::size_t>(y) * stride_;
   }
   std::uint8_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+  // From a pixel to the one below it, for loops that walk down a column.
+  std::size_t Stride() const { return stride_; }
 
   void Fill(std::uint8_t index);
 
