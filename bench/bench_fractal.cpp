@@ -4,17 +4,21 @@
 // with each display showing the picture as it is painted (into /dev/null, on
 // a terminal of 1280x768 pixels in 80x24 cells). BM_Counting compares the
 // ways of counting with the display off: one point at a time, the vector
-// kernels on one thread, and the fastest kernel on every core.
+// kernels on one thread, and the fastest kernel on more threads (the
+// painter's and workers kept from painting to painting, as nodra has them).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "fractal/escape_time.h"
 #include "fractal/float_model.h"
 #include "fractal/picture_monitor.h"
 #include "fractal/thread_setting.h"
 #include "fractal/video_bios.h"
+#include "fractal/worker_crew.h"
 #include "platform/graphics/null_display.h"
 #include "platform/graphics/terminal_display.h"
 
@@ -87,6 +91,11 @@ void BM_Counting(benchmark::State& state) {
     state.SkipWithError("kernel not in this build or on this processor");
     return;
   }
+  std::unique_ptr<nodra::WorkerCrew> crew;
+  if (settings.threads > 1) {
+    crew = std::make_unique<nodra::WorkerCrew>(settings.threads - 1);
+    settings.crew = crew.get();
+  }
   platform::NullDisplay display;
   Paint(state, display, settings);
 }
@@ -104,10 +113,10 @@ void CountingCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the painter's thread does for every pixel however many threads count
-// (taking the counts and putting the pixels through the video BIOS), with
-// nothing to count (no steps allowed) and one worker doing that: the part of
-// a painting that threads cannot share.
+// A painting with nothing to count (no steps allowed), on one thread: what
+// every pixel costs besides its steps (its coordinates, the kernel's set-up,
+// its colour and its way into the adapter), the floor under any painting of
+// this size.
 void BM_PainterAlone(benchmark::State& state) {
   nodra::VideoAdapter adapter;
   const nodra::NodraState setup = Picture(0);
@@ -115,10 +124,8 @@ void BM_PainterAlone(benchmark::State& state) {
   platform::NullDisplay none;
   nodra::PictureMonitor monitor(none, "");
   Refresh refresh(monitor, adapter);
-  nodra::PaintSettings settings;
-  settings.threads = 2;
   for (auto _ : state) {
-    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh, settings);
+    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh);
     benchmark::DoNotOptimize(adapter.Screen().Row(384));
   }
   state.counters["pixels/s"] = benchmark::Counter(

@@ -1,9 +1,6 @@
 #include "fractal/columns_ahead.h"
 
-#include <signal.h>
-
 #include <algorithm>
-#include <system_error>
 
 namespace nodra {
 
@@ -16,6 +13,8 @@ int WindowFor(int threads, int columns) {
   return std::max(1, std::min(columns, std::max(64, 32 * threads)));
 }
 
+// A column is a matter of microseconds and being woken takes longer than
+// that: a thread looks again this many times before it sleeps.
 constexpr int kLooksBeforeSleeping = 4000;
 
 // A pause between looks, kind to the other thread of the core.
@@ -27,73 +26,87 @@ inline void Relax() {
 
 }  // namespace
 
-ColumnsAhead::ColumnsAhead(int threads, int columns, int rows, CountColumn count)
+ColumnsAhead::ColumnsAhead(WorkerCrew& crew, int columns, int rows, CountColumn count)
+    : ColumnsAhead(nullptr, &crew, columns, rows, std::move(count)) {}
+
+ColumnsAhead::ColumnsAhead(int workers, int columns, int rows, CountColumn count)
+    : ColumnsAhead(std::make_unique<WorkerCrew>(workers), nullptr, columns, rows,
+                   std::move(count)) {}
+
+ColumnsAhead::ColumnsAhead(std::unique_ptr<WorkerCrew> own, WorkerCrew* lent, int columns, int rows,
+                           CountColumn count)
     : columns_(columns),
       rows_(static_cast<std::size_t>(std::max(rows, 0))),
-      window_(WindowFor(threads, columns)),
+      window_(WindowFor((lent != nullptr ? lent->Size() : own->Size()) + 1, columns)),
       wake_batch_(std::max(1, window_ / 4)),
       count_(std::move(count)),
-      slots_(static_cast<std::size_t>(window_) * rows_),
-      ready_(std::make_unique<ReadyMark[]>(static_cast<std::size_t>(window_))) {
-  // Signals from outside (Ctrl-C, a resize, a stop) go to the painter's
-  // thread, where the program looks for them: the workers start with them
-  // blocked. Faults stay with the thread that makes them.
-  sigset_t outside;
-  sigfillset(&outside);
-  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT})
-    sigdelset(&outside, fault);
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, &outside, &before);
-  workers_.reserve(static_cast<std::size_t>(threads));
-  try {
-    for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones started do the work, and with
-    // none the painter counts each column itself (see Take).
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+      slots_(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(window_) *
+                                                            rows_)),
+      ready_(std::make_unique<ReadyMark[]>(static_cast<std::size_t>(window_))),
+      own_crew_(std::move(own)),
+      crew_(lent != nullptr ? lent : own_crew_.get()) {
+  crew_->Begin([this] { Work(); });
 }
 
 ColumnsAhead::~ColumnsAhead() {
   stopping_.store(true);
   Progress();
-  for (std::thread& worker : workers_) worker.join();
+  crew_->Finish();
 }
 
 void ColumnsAhead::Progress() {
-  progress_.fetch_add(1, std::memory_order_release);
-  progress_.notify_all();
+  {
+    // Under the lock, so that a worker between its last look and its sleep
+    // cannot miss the change.
+    const std::lock_guard<std::mutex> lock(sleep_mutex_);
+    progress_.fetch_add(1);
+  }
+  progress_made_.notify_all();
+}
+
+void ColumnsAhead::AwaitProgress(unsigned seen) {
+  for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+    if (progress_.load(std::memory_order_acquire) != seen) return;
+    Relax();
+  }
+  std::unique_lock<std::mutex> lock(sleep_mutex_);
+  progress_made_.wait(lock, [&] { return progress_.load() != seen; });
+}
+
+bool ColumnsAhead::CountNext() {
+  int column = next_.load();
+  for (;;) {
+    if (column >= columns_ || stopping_.load()) return false;
+    const int taken = taken_.load(std::memory_order_acquire);
+    // Column taken + window_ would share the slot the painter still reads;
+    // while held, only the column the painter waits for may be begun.
+    const bool may_claim = column < taken + window_ && (!held_.load() || column <= taken);
+    if (!may_claim) return false;
+    if (next_.compare_exchange_weak(column, column + 1)) break;
+  }
+  count_(column, Slot(column));
+  ready_[column % window_].column.store(column);
+  // The painter sets its mark before it last looks at the ready mark, and
+  // this looks at the painter's mark after setting the ready mark: one of
+  // the two sees the other's.
+  if (painter_asleep_.load()) {
+    { const std::lock_guard<std::mutex> lock(sleep_mutex_); }
+    column_ready_.notify_one();
+  }
+  return true;
 }
 
 void ColumnsAhead::Work() {
   for (;;) {
     // Read before the conditions: a change made after this read shows in
     // progress_, so the wait below cannot miss it.
-    const unsigned seen = progress_.load(std::memory_order_acquire);
-    if (stopping_.load()) return;
-    int column = next_.load();
-    if (column >= columns_) return;  // every column is claimed
-    const int taken = taken_.load(std::memory_order_acquire);
-    // Column taken + window_ would share the slot the painter still reads;
-    // while held, only the column the painter waits for may be begun.
-    const bool may_claim = column < taken + window_ && (!held_.load() || column <= taken);
-    if (!may_claim) {
-      progress_.wait(seen, std::memory_order_acquire);
-      continue;
-    }
-    if (!next_.compare_exchange_weak(column, column + 1)) continue;
-    count_(column, Slot(column));
-    std::atomic<int>& ready = ready_[column % window_].column;
-    ready.store(column, std::memory_order_release);
-    ready.notify_one();
+    const unsigned seen = progress_.load();
+    if (stopping_.load() || next_.load() >= columns_) return;
+    if (!CountNext()) AwaitProgress(seen);
   }
 }
 
 std::span<const std::int32_t> ColumnsAhead::Take(int column) {
-  if (workers_.empty()) {
-    count_(column, Slot(column));
-    return {Slot(column), rows_};
-  }
   // The slots of the columns before are free again. Idle workers are woken
   // only once a batch of slots is free (waking them for every column costs
   // more than the columns), or at once when the column wanted is not even
@@ -105,16 +118,20 @@ std::span<const std::int32_t> ColumnsAhead::Take(int column) {
       Progress();
     }
   }
-  std::atomic<int>& ready = ready_[column % window_].column;
-  // A column is a matter of microseconds: look again for a while before
-  // sleeping, since being woken takes longer than that.
-  for (int look = 0; look < kLooksBeforeSleeping && ready.load(std::memory_order_acquire) != column;
-       ++look) {
-    Relax();
-  }
-  for (int holds = ready.load(std::memory_order_acquire); holds != column;
-       holds = ready.load(std::memory_order_acquire)) {
-    ready.wait(holds, std::memory_order_acquire);
+  const std::atomic<int>& ready = ready_[column % window_].column;
+  int look = 0;
+  while (ready.load(std::memory_order_acquire) != column) {
+    // Rather than wait, count a column nobody has begun (the one wanted,
+    // when that is the case).
+    if (CountNext()) continue;
+    if (++look < kLooksBeforeSleeping) {
+      Relax();
+      continue;
+    }
+    std::unique_lock<std::mutex> lock(sleep_mutex_);
+    painter_asleep_.store(true);
+    column_ready_.wait(lock, [&] { return ready.load() == column; });
+    painter_asleep_.store(false);
   }
   return {Slot(column), rows_};
 }

@@ -3,19 +3,25 @@
 // which takes them strictly in order, left to right. The workers stay at
 // most a window of columns ahead of the column the painter holds, and stop
 // claiming columns while they are held (the painting is suspended); ending
-// the painting stops them at the next column they would begin.
+// the painting stops them at the next column they would begin. A painter
+// whose next column is not ready yet counts a column nobody has begun, so
+// it is one of the counting threads itself.
 //
 // The columns are small (a column of a full view takes microseconds), so
-// the hand-over is made with atomics: a claim counter, a ready mark per
-// slot of the window, and a progress count the idle workers sleep on.
+// the hand-over is made with atomics: a claim counter and a ready mark per
+// slot of the window. A thread with nothing to do looks again for a while
+// before it sleeps on a condition variable.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
+
+#include "fractal/worker_crew.h"
 
 namespace nodra {
 
@@ -32,8 +38,11 @@ class ColumnsAhead : public WorkerHold {
   // Fills the counts of one column (rows of them).
   using CountColumn = std::function<void(int column, std::int32_t* counts)>;
 
-  // Starts threads workers over columns 0 to columns - 1.
-  ColumnsAhead(int threads, int columns, int rows, CountColumn count);
+  // Counts columns 0 to columns - 1 on the threads of crew, which is busy
+  // until this is gone, and on the painter's.
+  ColumnsAhead(WorkerCrew& crew, int columns, int rows, CountColumn count);
+  // The same on workers threads started for this painting alone.
+  ColumnsAhead(int workers, int columns, int rows, CountColumn count);
   // Stops the workers; columns not begun are never counted.
   ~ColumnsAhead() override;
   ColumnsAhead(const ColumnsAhead&) = delete;
@@ -47,11 +56,19 @@ class ColumnsAhead : public WorkerHold {
   int Window() const { return window_; }
 
  private:
+  // Counts on lent, or on own when lent is null.
+  ColumnsAhead(std::unique_ptr<WorkerCrew> own, WorkerCrew* lent, int columns, int rows,
+               CountColumn count);
   void Work();
+  // Claims the next column if the window and a hold allow it, counts it and
+  // marks it ready; false if there was none to claim.
+  bool CountNext();
   // Wakes the idle workers to look again.
   void Progress();
+  // Sleeps until Progress is called after seen was read from progress_.
+  void AwaitProgress(unsigned seen);
   std::int32_t* Slot(int column) {
-    return slots_.data() + static_cast<std::size_t>(column % window_) * rows_;
+    return slots_.get() + static_cast<std::size_t>(column % window_) * rows_;
   }
 
   const int columns_;
@@ -64,7 +81,10 @@ class ColumnsAhead : public WorkerHold {
   struct alignas(64) ReadyMark {
     std::atomic<int> column{-1};  // the column the slot holds, or -1
   };
-  std::vector<std::int32_t> slots_;        // window_ columns of rows_ counts
+  // window_ columns of rows_ counts, left as they come: every count is
+  // written before it is read, and clearing a window of a large picture
+  // would take as long as counting a few columns.
+  std::unique_ptr<std::int32_t[]> slots_;
   std::unique_ptr<ReadyMark[]> ready_;     // one per slot
   alignas(64) std::atomic<int> next_{0};   // the next column to claim
   alignas(64) std::atomic<int> taken_{0};  // the column the painter holds
@@ -72,9 +92,15 @@ class ColumnsAhead : public WorkerHold {
   std::atomic<bool> stopping_{false};
   // Changes whenever a claim may have become possible.
   alignas(64) std::atomic<unsigned> progress_{0};
+  // The painter sleeps until its column is ready (see Take).
+  alignas(64) std::atomic<bool> painter_asleep_{false};
   // The column taken when the workers were last woken (painter only).
-  alignas(64) int woken_at_ = 0;
-  std::vector<std::thread> workers_;
+  int woken_at_ = 0;
+  std::mutex sleep_mutex_;
+  std::condition_variable progress_made_;  // for the workers
+  std::condition_variable column_ready_;   // for the painter
+  std::unique_ptr<WorkerCrew> own_crew_;   // threads of this painting alone
+  WorkerCrew* crew_;                       // the threads counting: own or lent
 };
 
 }  // namespace nodra

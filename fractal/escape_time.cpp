@@ -10,10 +10,11 @@ namespace nodra {
 
 namespace {
 
-// The pixels of each column, through the video BIOS. The painter's thread
-// does this for every pixel while the workers count, so the colour is taken
-// with a mask where the colour count is a power of two (every mode's is): a
-// count is never negative, so that is the same remainder without a division.
+// The pixels of each column, through the video BIOS a column at a time.
+// The painter's thread does this for every pixel while the workers count,
+// so the colour is taken with a mask where the colour count is a power of
+// two (every mode's is): a count is never negative, so that is the same
+// remainder without a division. A colour goes to the BIOS as its low byte.
 class AdapterSink : public ColumnSink {
  public:
   AdapterSink(VideoAdapter& adapter, int colours)
@@ -21,25 +22,30 @@ class AdapterSink : public ColumnSink {
         colours_(colours),
         mask_((colours & (colours - 1)) == 0 ? colours - 1 : -1) {}
   void TakeColumn(int column, std::span<const std::int32_t> counts) override {
+    column_.resize(counts.size());
+    // Locals, so that the compiler need not fear the byte stores changing
+    // them, and turns the loops into vector code.
+    const std::int32_t* const in = counts.data();
+    std::uint8_t* const out = column_.data();
+    const std::size_t rows = counts.size();
     if (mask_ >= 0) {
-      Paint(column, counts, [this](std::int32_t n) { return n & mask_; });
+      const std::int32_t mask = mask_;
+      for (std::size_t row = 0; row < rows; ++row)
+        out[row] = static_cast<std::uint8_t>(in[row] & mask);
     } else {
-      Paint(column, counts, [this](std::int32_t n) { return n % colours_; });
+      const std::int32_t colours = colours_;
+      for (std::size_t row = 0; row < rows; ++row) {
+        out[row] = static_cast<std::uint8_t>(in[row] % colours);
+      }
     }
+    PutColumn(adapter_, static_cast<std::int16_t>(column), column_);
   }
 
  private:
-  template <class Colour>
-  void Paint(int column, std::span<const std::int32_t> counts, Colour colour) {
-    for (std::size_t row = 0; row < counts.size(); ++row) {
-      PutPixel(adapter_, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-               static_cast<std::int16_t>(colour(counts[row])));
-    }
-  }
-
   VideoAdapter& adapter_;
   int colours_;
-  int mask_;  // colours_ - 1 for a power of two, else -1
+  int mask_;                          // colours_ - 1 for a power of two, else -1
+  std::vector<std::uint8_t> column_;  // the colours of the column at hand
 };
 
 // The coordinates are running sums from the minimum, not recomputed from
@@ -83,14 +89,27 @@ PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, cons
   const std::vector<double> ys = RunningSum(region.y_min, dy, height);
   const int rows = static_cast<int>(ys.size());
   const ColumnCounter counter = CounterFor(settings.kernel);
+  // The steps of each column are added up where it is counted, on a worker
+  // when there are workers: the painter's thread has one sum to add. Each
+  // sum has a cache line of its own, so that the painter reading one does
+  // not slow a worker writing the next.
+  struct alignas(64) ColumnSteps {
+    std::int64_t sum = 0;
+  };
+  std::vector<ColumnSteps> steps(static_cast<std::size_t>(width > 0 ? width : 0));
   const auto count = [&](int column, std::int32_t* counts) {
     counter(rule, xs[static_cast<std::size_t>(column)], ys.data(), rows, counts);
+    std::int64_t sum = 0;
+    for (int row = 0; row < rows; ++row) sum += counts[row];
+    steps[static_cast<std::size_t>(column)].sum = sum;
   };
 
   std::unique_ptr<ColumnsAhead> workers;
   std::vector<std::int32_t> own(static_cast<std::size_t>(rows));
   if (settings.threads > 1 && width > 1) {
-    workers = std::make_unique<ColumnsAhead>(settings.threads, width, rows, count);
+    workers = settings.crew != nullptr
+                  ? std::make_unique<ColumnsAhead>(*settings.crew, width, rows, count)
+                  : std::make_unique<ColumnsAhead>(settings.threads - 1, width, rows, count);
     watch.UseWorkers(workers.get());
   }
   for (int column = 0; column < width; ++column) {
@@ -105,7 +124,7 @@ PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, cons
       count(column, own.data());
       counts = own;
     }
-    for (const std::int32_t n : counts) result.iterations += n;
+    result.iterations += steps[static_cast<std::size_t>(column)].sum;
     sink.TakeColumn(column, counts);
   }
   watch.UseWorkers(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
-// Painting a Mandelbrot or Julia set into the adapter's graphics mode, one
-// pixel at a time through the video BIOS, column by column from the left and
-// each column from the top. A pixel's colour is the number of steps of
+// Painting a Mandelbrot or Julia set into the adapter's graphics mode
+// through the video BIOS, column by column from the left and each column
+// from the top (a column in one call, with the effect of function 0Ch for
+// each of its pixels in turn). A pixel's colour is the number of steps of
 // z -> z*z + c its point needs to escape, modulo the mode's colour count.
 // The counts may be worked out on worker threads, columns ahead; the pixels
 // still reach the adapter strictly in that order.
@@ -13,6 +14,7 @@
 #include "fractal/escape_kernel.h"
 #include "fractal/nodra_state.h"
 #include "fractal/video_adapter.h"
+#include "fractal/worker_crew.h"
 
 namespace nodra {
 
@@ -46,8 +48,13 @@ class ColumnSink {
 };
 
 struct PaintSettings {
-  int threads = 1;  // threads that count; more than 1 count on workers, ahead
+  // Threads that count: the painter's and, when more than 1, workers that
+  // count columns ahead of it.
+  int threads = 1;
   EscapeKernel kernel = EscapeKernel::kFastest;
+  // Workers kept from one painting to the next (threads - 1 of them); when
+  // unset a painting with threads more than 1 starts workers of its own.
+  WorkerCrew* crew = nullptr;
 };
 
 struct PaintResult {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fractal/float_model.h"
@@ -14,6 +15,7 @@
 #include "fractal/picture_monitor.h"
 #include "fractal/thread_setting.h"
 #include "fractal/video_adapter.h"
+#include "fractal/worker_crew.h"
 #include "platform/graphics/display_factory.h"
 #include "platform/text/terminal_restore.h"
 
@@ -56,6 +58,13 @@ int main() {
       nodra::ThreadsFromSetting(Setting("NODRA_THREADS"), nodra::AvailableCores(), threads_warning);
   if (!threads_warning.empty())
     std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
+  // The workers are started once, before the dialogue, and serve every
+  // painting beside the painter's own thread.
+  std::unique_ptr<nodra::WorkerCrew> crew;
+  if (paint.threads > 1) {
+    crew = std::make_unique<nodra::WorkerCrew>(paint.threads - 1);
+    paint.crew = crew.get();
+  }
 
   nodra::VideoAdapter adapter;
   nodra::PictureMonitor monitor(*display.display, Setting("NODRA_PICTURE"));

@@ -6,7 +6,9 @@
 // A graphics mode gives a framebuffer of the mode's size with its default
 // palette; nothing is shown here (see PictureMonitor).
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "fractal/video_modes.h"
 #include "platform/graphics/framebuffer.h"
@@ -32,6 +34,21 @@ class VideoAdapter {
     } else {
       OtherFunction(registers);
     }
+  }
+
+  // Function 0Ch for rows 0 to colours.size() - 1 of column, from the top:
+  // colours[row] at each row, ignored where function 0Ch ignores it.
+  void WriteColumn(std::uint16_t column, std::span<const std::uint8_t> colours) {
+    if (mode_.text || column >= mode_.width || colours.empty()) return;
+    const std::size_t rows = std::min<std::size_t>(colours.size(), mode_.height);
+    // Locals, so that the byte stores cannot be feared to change them.
+    const std::uint8_t mask = colour_mask_;
+    const std::size_t stride = screen_.Stride();
+    std::uint8_t* pixel = screen_.Row(0) + column;
+    for (std::size_t row = 0; row < rows; ++row, pixel += stride) {
+      *pixel = static_cast<std::uint8_t>(colours[row] & mask);
+    }
+    painted_ = true;
   }
 
   std::uint8_t ModeNumber() const { return mode_number_; }

@@ -3,6 +3,7 @@
 // program loads before interrupt 10h.
 
 #include <cstdint>
+#include <span>
 
 #include "fractal/video_adapter.h"
 
@@ -33,6 +34,14 @@ inline void PutPixel(VideoAdapter& adapter, std::int16_t column, std::int16_t ro
   registers.cx = static_cast<std::uint16_t>(column);
   registers.dx = static_cast<std::uint16_t>(row);
   adapter.Interrupt10(registers);
+}
+
+// The painter's form of function 0Ch for a whole column: colours[row] at
+// rows 0 to colours.size() - 1, top to bottom, each pixel as PutPixel would
+// put it.
+inline void PutColumn(VideoAdapter& adapter, std::int16_t column,
+                      std::span<const std::uint8_t> colours) {
+  adapter.WriteColumn(static_cast<std::uint16_t>(column), colours);
 }
 
 }  // namespace nodra

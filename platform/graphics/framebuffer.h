@@ -2,6 +2,13 @@
 // An indexed-colour picture: a grid of palette indices plus the palette of
 // RGB entries they refer to. Plain data; the display backends and the PNG
 // writer read it, graphics adapters and plot screens write it.
+//
+// Rows are reached through Row(y) only: they lie a stride apart that may be
+// longer than the width. Pictures are often painted a column at a time, and
+// with rows a power of two bytes apart (1024 pixels wide, say) every pixel
+// of a column falls into the same few sets of the processor's cache, which
+// makes each store a miss; an odd number of cache lines between rows spreads
+// a column over the whole cache.
 
 #include <cstdint>
 #include <vector>
@@ -34,21 +41,23 @@ class Framebuffer {
 
   // Writes outside the picture are ignored; reads outside it give 0.
   void Set(int x, int y, std::uint8_t index) {
-    if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = index;
+    if (Contains(x, y)) Row(y)[x] = index;
   }
-  std::uint8_t Get(int x, int y) const {
-    return Contains(x, y) ? pixels_[static_cast<std::size_t>(y) * width_ + x] : 0;
-  }
+  std::uint8_t Get(int x, int y) const { return Contains(x, y) ? Row(y)[x] : 0; }
+  // The Width() pixels of row y, left to right.
   const std::uint8_t* Row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    return pixels_.data() + static_cast<std::size_t>(y) * stride_;
   }
-  std::uint8_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint8_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+  // From a pixel to the one below it, for loops that walk down a column.
+  std::size_t Stride() const { return stride_; }
 
   void Fill(std::uint8_t index);
 
  private:
   int width_ = 0;
   int height_ = 0;
+  std::size_t stride_ = 0;  // from one row to the next
   std::vector<Rgb> palette_;
   std::vector<std::uint8_t> pixels_;
 };

@@ -108,5 +108,53 @@ TEST(ColumnsAheadTest, EndingEarlyStopsTheWorkersWithoutCountingTheRest) {
   EXPECT_LE(recorder.Started().size(), static_cast<std::size_t>(window + 1));
 }
 
+TEST(ColumnsAheadTest, AKeptCrewServesPaintingAfterPainting) {
+  WorkerCrew crew(3);
+  for (int painting = 0; painting < 300; ++painting) {
+    SCOPED_TRACE(painting);
+    Recorder recorder;
+    const int columns = 1 + painting % 97;
+    // Every third painting ends early, after a column or two, or at once.
+    const int taken = painting % 3 == 0 ? painting % 4 % columns : columns;
+    {
+      ColumnsAhead ahead(crew, columns, kRows, recorder.Function());
+      for (int column = 0; column < taken; ++column) ExpectCounts(ahead.Take(column), column);
+    }
+    std::vector<int> started = recorder.Started();
+    const std::set<int> once(started.begin(), started.end());
+    EXPECT_EQ(once.size(), started.size());
+    if (taken == columns) {
+      EXPECT_EQ(started.size(), static_cast<std::size_t>(columns));
+    }
+  }
+}
+
+TEST(ColumnsAheadTest, ThePainterCountsWhenItsWorkersAreBusy) {
+  // One worker held up in its first column: the painter counts the columns
+  // after it itself rather than wait, and gets the slow one when it comes.
+  std::atomic<bool> let_go{false};
+  std::mutex mutex;
+  std::set<std::thread::id> counted_on;
+  const std::thread::id painter = std::this_thread::get_id();
+  ColumnsAhead ahead(1, 200, kRows, [&](int column, std::int32_t* counts) {
+    const bool on_worker = std::this_thread::get_id() != painter;
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      counted_on.insert(std::this_thread::get_id());
+    }
+    if (on_worker) {
+      while (!let_go.load()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    for (int row = 0; row < kRows; ++row) counts[row] = column + row;
+  });
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    let_go.store(true);
+  });
+  for (int column = 0; column < 200; ++column) ExpectCounts(ahead.Take(column), column);
+  release.join();
+  EXPECT_EQ(counted_on.count(painter), 1u);
+}
+
 }  // namespace
 }  // namespace nodra

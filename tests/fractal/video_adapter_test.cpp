@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fractal/video_bios.h"
 
 namespace nodra {
@@ -99,6 +101,45 @@ TEST(VideoAdapterTest, WritePixelIsClippedToTheMode) {
     for (int x = 0; x < 320; ++x) lit += adapter.Screen().Get(x, y) != 0;
   }
   EXPECT_EQ(lit, 2);
+}
+
+// A column written at once is the column written pixel by pixel from the
+// top with function 0Ch: the same clipping, the same colour planes.
+TEST(VideoAdapterTest, WritingAColumnIsWritingEachOfItsPixels) {
+  struct Case {
+    const char* name;
+    std::uint16_t mode;   // AL of function 00h
+    std::int16_t column;  // CX: negative columns are FFFFh and beyond
+    int rows;             // colours given, from the top
+  };
+  for (const Case& c :
+       {Case{"CGA, inside", 0x04, 10, 150}, Case{"CGA, the whole column", 0x04, 319, 200},
+        Case{"CGA, longer than the screen", 0x04, 0, 260},
+        Case{"CGA, right of the screen", 0x04, 320, 200}, Case{"CGA, CX = FFFFh", 0x04, -1, 200},
+        Case{"EGA, one row", 0x10, 639, 1}, Case{"EGA, no rows", 0x10, 5, 0},
+        Case{"VGA 256", 0x13, 100, 200}, Case{"text mode", 0x03, 0, 25}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(c.rows));
+    for (std::size_t row = 0; row < colours.size(); ++row)
+      colours[row] = static_cast<std::uint8_t>(row * 37 + 5);
+    VideoAdapter by_pixel;
+    VideoAdapter by_column;
+    SetVideoMode(by_pixel, c.mode, 0);
+    SetVideoMode(by_column, c.mode, 0);
+    for (std::size_t row = 0; row < colours.size(); ++row) {
+      PutPixel(by_pixel, c.column, static_cast<std::int16_t>(row), colours[row]);
+    }
+    PutColumn(by_column, c.column, colours);
+    EXPECT_EQ(by_column.Painted(), by_pixel.Painted());
+    const platform::Framebuffer& want = by_pixel.Screen();
+    const platform::Framebuffer& got = by_column.Screen();
+    ASSERT_EQ(got.Width(), want.Width());
+    ASSERT_EQ(got.Height(), want.Height());
+    for (int y = 0; y < want.Height(); ++y) {
+      for (int x = 0; x < want.Width(); ++x)
+        ASSERT_EQ(got.Get(x, y), want.Get(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(VideoAdapterTest, SettingAModeClearsTheScreenAndTheTextModeGivesUpGraphics) {

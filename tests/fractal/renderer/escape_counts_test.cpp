@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,10 @@ const char* KernelName(EscapeKernel kernel) {
 }
 
 TEST(EscapeCountsTest, EveryKernelAndThreadCountGivesTheScalarCounts) {
+  // crews[t]: t workers, lent to every painting of threads t + 1.
+  std::vector<std::unique_ptr<WorkerCrew>> crews;
+  for (int workers = 0; workers < 8; ++workers)
+    crews.push_back(std::make_unique<WorkerCrew>(workers));
   for (const View& view : Views()) {
     PaintResult reference_result;
     const Collect reference =
@@ -133,17 +138,21 @@ TEST(EscapeCountsTest, EveryKernelAndThreadCountGivesTheScalarCounts) {
     for (EscapeKernel kernel : {EscapeKernel::kScalar, EscapeKernel::kSse2, EscapeKernel::kAvx2,
                                 EscapeKernel::kFastest}) {
       for (int threads = 1; threads <= 8; ++threads) {
-        SCOPED_TRACE(std::string(view.name) + ", " + KernelName(kernel) + " (" +
-                     KernelName(AvailableKernel(kernel)) + "), " + std::to_string(threads) +
-                     " threads");
-        PaintResult result;
-        const Collect counted = Paint(view, PaintSettings{threads, kernel}, result);
-        EXPECT_TRUE(result.complete);
-        EXPECT_TRUE(counted.in_order);
-        EXPECT_EQ(result.iterations, reference_result.iterations);
-        ASSERT_EQ(counted.columns.size(), reference.columns.size());
-        for (std::size_t column = 0; column < counted.columns.size(); ++column) {
-          ASSERT_EQ(counted.columns[column], reference.columns[column]) << "column " << column;
+        // Workers started for the painting, and workers kept from one
+        // painting to the next, as nodra has them.
+        for (WorkerCrew* crew : {static_cast<WorkerCrew*>(nullptr), crews[threads - 1].get()}) {
+          SCOPED_TRACE(std::string(view.name) + ", " + KernelName(kernel) + " (" +
+                       KernelName(AvailableKernel(kernel)) + "), " + std::to_string(threads) +
+                       " threads" + (crew != nullptr ? ", kept" : ""));
+          PaintResult result;
+          const Collect counted = Paint(view, PaintSettings{threads, kernel, crew}, result);
+          EXPECT_TRUE(result.complete);
+          EXPECT_TRUE(counted.in_order);
+          EXPECT_EQ(result.iterations, reference_result.iterations);
+          ASSERT_EQ(counted.columns.size(), reference.columns.size());
+          for (std::size_t column = 0; column < counted.columns.size(); ++column) {
+            ASSERT_EQ(counted.columns[column], reference.columns[column]) << "column " << column;
+          }
         }
       }
     }

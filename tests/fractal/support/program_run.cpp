@@ -130,12 +130,21 @@ TerminalSession::TerminalSession(const std::string& path,
   std::vector<char*> envp = Pointers(env);
   std::string program = path;
   char* argv[] = {program.data(), nullptr};
-  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  // The terminal's settings as the program finds them: those of a new
+  // terminal, given to it before the program starts (read afterwards, they
+  // could already be the program's own).
+  int probe_master = -1;
+  int probe_slave = -1;
+  if (openpty(&probe_master, &probe_slave, nullptr, nullptr, &size) == 0) {
+    tcgetattr(probe_slave, &start_settings_);
+    close(probe_slave);
+    close(probe_master);
+  }
+  child_ = forkpty(&master_, nullptr, &start_settings_, &size);
   if (child_ == 0) {
     execve(path.c_str(), argv, envp.data());
     _exit(127);
   }
-  tcgetattr(master_, &start_settings_);
 }
 
 TerminalSession::~TerminalSession() {
