@@ -39,7 +39,9 @@ class FileText {
 };
 
 void WriteRows(const Workbench& wb, FileText& f) {
-  const int count = std::clamp(wb.PointCount, 0, kMaxPoints);
+  // After "Data Clear" the rows are still in the table, but they are no
+  // longer data: a file saved then holds none of them.
+  const int count = wb.NoData ? 0 : std::clamp(wb.PointCount, 0, kMaxPoints);
   for (int i = 1; i <= count; ++i) {
     std::string row = FormatDataNumber(wb.DataSet[kColumnX][i]) + " " +
                       FormatDataNumber(wb.DataSet[kColumnY][i]) + " ";

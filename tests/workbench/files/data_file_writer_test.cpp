@@ -185,6 +185,23 @@ TEST_F(DataFileWriter, DataOnlyExportHoldsNamesAndRows) {
             "      2.00000000000000  4.0000000000000E+0007       0.50000000000000 \r\n");
 }
 
+TEST_F(DataFileWriter, DataClearedFromMemoryAreNotWritten) {
+  // "Data Clear" leaves the rows in the table with NoData set; a save of the
+  // equation that remains must not bring the erased points back.
+  SmallPieceOfWork();
+  wb.NoData = true;
+  wb.NoEquation = false;
+  wb.EquationKind = kUserDefined;
+  wb.UserEquation = "C0*X";
+  wb.ConstantUsedSaved[0] = true;
+  const std::string text = DataFileText(wb);
+  EXPECT_EQ(text.rfind("time\r\nheat\r\nEnd Of Data\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("Y=C0*X\r\n"), std::string::npos);
+
+  wb.DataOnlyExport = true;
+  EXPECT_EQ(DataFileText(wb), "time\r\nheat\r\n");
+}
+
 TEST_F(DataFileWriter, SaveDialogCompletesTheTypedName) {
   SmallPieceOfWork();
   Type("ab\r");
