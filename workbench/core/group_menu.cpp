@@ -8,7 +8,12 @@
 namespace velmor {
 
 bool EquationMissing(const Workbench& wb) {
-  return wb.EquationKind == kSpline ? !wb.SplineReady : wb.NoEquation;
+  if (wb.EquationKind == kSpline) return !wb.SplineReady;
+  if (wb.NoEquation) return true;
+  // The pointer editor takes any row up to 60; a row the last fit left
+  // empty has no terms to evaluate.
+  const int row = wb.EquationPointer[1];
+  return wb.EquationKind == kLinearCombination && (row < 1 || row > wb.CandidateCount);
 }
 
 int RunGroupMenu(Workbench& wb, const GroupMenu& menu, int& choice, int& position) {

@@ -35,7 +35,8 @@ struct GroupMenu {
 int RunGroupMenu(Workbench& wb, const GroupMenu& menu, int& choice, int& position);
 
 // True when the active equation is missing: a spline kind without a computed
-// spline, or another kind with NoEquation set.
+// spline, another kind with NoEquation set, or a linear combination whose
+// active row is not in the table of fits.
 bool EquationMissing(const Workbench& wb);
 
 // The group menus of the bar and the menus below them.

@@ -274,6 +274,43 @@ TEST_F(WorkbenchTest, ChecksGuardTheirEntries) {
   EXPECT_FALSE(wb.PlotRequest);
 }
 
+TEST_F(WorkbenchTest, AnEmptyRowChosenAsTheActiveEquationIsNoEquationToWorkOn) {
+  // The pointer editor takes any row from 1 to 60. A row the last fit left
+  // empty is no equation: the analyses and the fill say so, instead of
+  // drawing over the main screen and working out an empty sum (an integral
+  // of 0, a Y of 0 at every X).
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  FivePointsOfASquare();
+  wb.NoEquation = false;
+  wb.EquationKind = kLinearCombination;
+  wb.CandidateCount = 2;
+  for (int r = 1; r <= 2; ++r) {
+    wb.Candidates[r].Ytran = 1;
+    wb.Candidates[r].Nterms = 1;
+    wb.Candidates[r].Function[1] = 3;
+    wb.Candidates[r].Xtran[1] = 1;
+    wb.Candidates[r].Coef[1] = 1.0;
+  }
+  Type("ecc1");  // Equations > Choose Linearized Equation > Choose Equations
+  Type("7");
+  Key(13);
+  Key(27);
+  Key(27);
+  EXPECT_FALSE(Continue());
+  ASSERT_EQ(wb.EquationPointer[1], 7);
+  for (const char* entry : {"me", "mi", "md", "mr", "mm", "df"}) {
+    SCOPED_TRACE(entry);
+    Key(' ');
+    Type(entry);
+    EXPECT_FALSE(Continue());
+    EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
+    EXPECT_FALSE(ScreenShows("Integral"));
+  }
+  EXPECT_FALSE(wb.IntegrationDone);
+  EXPECT_EQ(wb.PointCount, 5);  // nothing filled
+}
+
 TEST_F(WorkbenchTest, IllegalMathOperationIsReportedAfterTheTask) {
   StartWorkbench(wb);
   wb.ShowHowToUse = false;
