@@ -5,6 +5,7 @@
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/equation/stored_formula.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/plot/plot_graph.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
@@ -49,11 +50,9 @@ std::string FitStatusLine(const std::string& label, const std::string& utf8_valu
 
 void StatusBox(Workbench& wb) {
   auto& ui = wb.ui;
-  // Names on disk keep their own case, so the extension is found in any.
-  std::string upper = wb.LastFileName;
-  for (char& ch : upper) ch = static_cast<char>(UpCase(static_cast<unsigned char>(ch)));
-  const std::size_t cut = upper.find(".X_Y");
-  if (cut != std::string::npos) wb.LastFileName.erase(cut);
+  // Only the file's own extension goes, in any case: a directory on the
+  // way may hold ".X_Y" in its name too.
+  wb.LastFileName = WithoutDataExtension(wb.LastFileName);
   const char* kind = "none";
   if (!wb.NoEquation) {
     switch (wb.EquationKind) {

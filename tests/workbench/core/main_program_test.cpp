@@ -1,5 +1,11 @@
 // velmor's start, main loop, menu tree and Quit, driven by keys.
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "support/workbench_fixture.h"
 
 namespace velmor::testing {
@@ -350,6 +356,34 @@ TEST_F(WorkbenchTest, StatusBoxShowsNamesOnDiskAsScreenGlyphs) {
   EXPECT_TRUE(ScreenShows("  Active Directory = /home/josé/café/"));
   EXPECT_TRUE(ScreenShows("  Active File      = MESS "));
   EXPECT_EQ(wb.LastFileName, "MESS");
+}
+
+TEST_F(WorkbenchTest, ADirectoryNamedLikeADataFileKeepsTheActiveFile) {
+  // Only the file's own extension is cut: a ".X_Y" in a directory's name
+  // must not turn the active file into a sibling of that directory, which
+  // Return in Save Data File would then offer to overwrite.
+  char name[] = "/tmp/velmor-status-XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const std::string root = std::string(name) + "/";
+  const std::string runs = root + "v1.X_Y.d/";
+  std::filesystem::create_directory(runs);
+  std::ofstream(root + "v1.X_Y") << "other\nwork\n1 2\n3 4\n";
+  std::ofstream(runs + "exp.X_Y") << "exp\nrun\n5 6\n7 8\n";
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.CurrentDirectory = runs;
+  Type("fra");  // Read Data File, the chooser's first file
+  Key(27);
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(wb.PointCount, 2);
+  EXPECT_TRUE(ScreenShows("  Active File      = " + runs + "exp "));
+  EXPECT_EQ(wb.LastFileName, runs + "exp");
+  Type("fs");  // Save Data File, Return for the same name
+  Key(13);
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("Overwrite exp.X_Y"));
+  EXPECT_FALSE(ScreenShows("Overwrite v1.X_Y"));
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(WorkbenchTest, LongDirectoriesKeepTheirTailInTheStatusBox) {
