@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
+#include <string>
 
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
@@ -32,6 +34,14 @@ const std::vector<OptionRule> kFitOptions = {
     {"spline", true},  {"percent", false},   {"format", true},  {"plot", true},     {"save", true},
     {"columns", true}, {"max-sweeps", true}, {"seconds", true},
 };
+
+// The interactive program shows "Illegal Math Operation" after such a fit;
+// a script is told on standard error.
+void NoteIllegalMath(const std::string& file, std::ostream& err) {
+  err << "velmor: note: " << file
+      << ": the equation meets an illegal math operation at some points; the workbench's "
+         "replacement values are used there\n";
+}
 
 // The spline kind and tension of --spline's value, or false.
 bool ParseSpline(const std::string& value, char& kind, double& tension, bool& tension_given) {
@@ -149,7 +159,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
           << ": more constants than points; the fit may not be a unique solution\n";
     report = ReportHeader(wb, file, "user equation (pattern search)");
     report.stopped_by = StopText(outcome);
-    AddActiveEquation(wb, report);
+    if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else if (spline_kind != 0) {
     if (tension_given) wb.SplineTension = tension;
     if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
@@ -159,7 +169,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
                           : spline_kind == 'T'
                               ? "tensioned spline, tension " + TensionText(wb.SplineTension)
                               : "point-to-point lines");
-    AddActiveEquation(wb, report);
+    if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else {
     if (!FitFormsWithoutScreen(wb))
       return InputFailure(err, file + ": none of the common forms can be fitted to these data");

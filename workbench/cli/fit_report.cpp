@@ -93,10 +93,11 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
   }
 }
 
-void AddActiveEquation(Workbench& wb, FitReport& report) {
+bool AddActiveEquation(Workbench& wb, FitReport& report) {
   // Every data point, also those a spline merged.
   PrepareWorkData(wb);
   SortWorkData(wb);
+  wb.MathErrorFlag = false;
   ReportedFit fit;
   fit.rank = 1;
   fit.criterion = CriterionName(wb.FitCriteria);
@@ -117,6 +118,7 @@ void AddActiveEquation(Workbench& wb, FitReport& report) {
     }
     weight.push_back(v);
   }
+  const bool math_error = wb.MathErrorFlag;
   wb.MathErrorFlag = false;
   int parameters = 0;
   if (user) {
@@ -145,6 +147,7 @@ void AddActiveEquation(Workbench& wb, FitReport& report) {
   wb.MathErrorFlag = false;
   WorkbenchFigures(wb, fit);
   report.fits.push_back(fit);
+  return math_error;
 }
 
 }  // namespace velmor::cli

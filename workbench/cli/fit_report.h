@@ -64,8 +64,10 @@ FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::
 // set must be the one the rows were fitted to.
 void AddCandidateRows(Workbench& wb, FitReport& report);
 
-// The active user equation or spline as the report's one fit.
-void AddActiveEquation(Workbench& wb, FitReport& report);
+// The active user equation or spline as the report's one fit. True when
+// evaluating it at the data met an illegal math operation (the interactive
+// program's "Illegal Math Operation" after the task).
+bool AddActiveEquation(Workbench& wb, FitReport& report);
 
 }  // namespace cli
 }  // namespace velmor

@@ -381,5 +381,33 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
   }
 }
 
+TEST_F(CommandTest, AnEquationThatMeetsIllegalMathOperationsSaysSo) {
+  // The interactive program follows such a fit with "Illegal Math
+  // Operation"; a script is told on standard error, and the fit is still
+  // reported, its figures worked out with the guarded replacement values.
+  WriteFile("line.csv", "x,y\n1,3\n2,5\n3,7\n4,9\n");
+  const struct {
+    const char* equation;
+    bool note;
+  } cases[] = {
+      {"Y = C0*LN(X-10)", true},  // ln of a negative number at every point
+      {"Y = C0/(X-2)", true},     // a division by zero at x = 2
+      {"Y = C0*X+", true},        // an operator without its operand
+      {"Y = C0*X+C1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equation);
+    const CommandResult r =
+        Run({"fit", "line.csv", "--equation", c.equation, "--max-sweeps", "50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("#1  "), std::string::npos);
+    EXPECT_EQ(r.err, c.note ? "velmor: note: line.csv: the equation meets an illegal math "
+                              "operation at some points; the workbench's replacement values "
+                              "are used there\n"
+                            : "");
+  }
+  const CommandResult r = Run({"fit", "line.csv", "--spline", "natural"});
+  EXPECT_EQ(r.err, "");
+}
 }  // namespace
 }  // namespace velmor::testing
