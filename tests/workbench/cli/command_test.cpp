@@ -262,6 +262,31 @@ TEST_F(CommandTest, FitReadsADataFileWithItsTransposesAndWeights) {
       << r.out;
 }
 
+TEST_F(CommandTest, TransposesThatCannotBeComputedOnSomeRowsSaySo) {
+  // Such a row still becomes a working point, with the guarded replacement
+  // value (-100 for the logarithm of 0), and is fitted like the others; the
+  // interactive program shows it in the spreadsheet, a script is told.
+  const struct {
+    const char* rows;
+    const char* transposes;
+    bool note;
+  } cases[] = {
+      {"0 1\n1 2\n2 3\n3 4.1\n", "XdataTranspose=LN(X)\n", true},
+      {"1 1\n2 0\n3 3\n4 4.1\n", "YdataTranspose=X/Y\n", true},
+      {"1 1\n2 2\n3 3\n4 4.1\n", "XdataTranspose=LN(X)\nYdataTranspose=X/Y\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transposes);
+    WriteFile("t.X_Y", std::string("a\nb\n") + c.rows + "End Of Data\n" + c.transposes);
+    const CommandResult r = Run({"fit", "t.X_Y", "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.note ? "velmor: note: t.X_Y: the transposes meet an illegal math "
+                              "operation at some rows; the workbench's replacement values are "
+                              "used there\n"
+                            : "");
+  }
+}
+
 TEST_F(CommandTest, SplinesReportThePointsTheyPassThrough) {
   // A cubic through five points: the natural spline reproduces it.
   WriteFile("cubic.csv", "x,y\n0,1\n1,2\n2,9\n3,28\n4,65\n");
