@@ -20,8 +20,8 @@ fields, double quotes around fields that need them, an optional header row
 (the first row, when any of its fields is not a number), blank lines and
 lines starting with # skipped; the first two numeric columns
 are X and Y and a third numeric column, when there is one, the weight of
-each point. A field that does not read as a number is an error naming its
-line. At most 200 points.
+each point. A field that does not read as a number, or a weight below 0, is
+an error naming its line. At most 200 points.
 
 Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
 line on standard error names the file and line).

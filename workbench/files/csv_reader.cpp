@@ -269,6 +269,14 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
     if (table.weight_column > 0 &&
         !FieldNumber(fields, table.weight_column, table, line, point.weight, error))
       return false;
+    // As in the spreadsheet, which takes no weight below 0: a fit with one
+    // would have a negative error sum.
+    if (point.weight < 0.0) {
+      error.message = ColumnLabel(table, table.weight_column) + ": " +
+                      Quoted(fields[static_cast<std::size_t>(table.weight_column - 1)]) +
+                      " is below 0, which no weight may be";
+      return false;
+    }
     table.points.push_back(point);
   }
   if (table.points.empty()) {

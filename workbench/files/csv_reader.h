@@ -4,8 +4,8 @@
 // double quotes when they hold a separator or a quote, an optional header
 // row of column names, blank lines and "#" comment lines skipped. Two
 // columns give X and Y, an optional third the weight of each point. A field
-// that should hold a number and does not is an error naming its line, never
-// a silent 0.
+// that should hold a number and does not, or a weight below 0, is an error
+// naming its line, never a silent 0.
 
 #include <string>
 #include <string_view>

@@ -168,6 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Hexadecimal", "1,2\n0x10,3\n", {}, 2, "column 1: \"0x10\" is not a number"},
         BadCase{
             "BadWeight", "x,y,w\n1,2,3\n1,2,-\n", {}, 3, "column 3 (\"w\"): \"-\" is not a number"},
+        // The spreadsheet takes no weight below 0 either; a fit with one
+        // has a negative error sum and a correlation above 1.
+        BadCase{"NegativeWeight",
+                "x,y,w\n1,2,1\n2,4,-0.5\n",
+                {},
+                3,
+                "column 3 (\"w\"): \"-0.5\" is below 0, which no weight may be"},
         BadCase{"UnknownColumnName",
                 "a,b\n1,2\n",
                 {"a", "c", ""},
