@@ -53,8 +53,10 @@ void StatusBox(Workbench& wb) {
   // Only the file's own extension goes, in any case: a directory on the
   // way may hold ".X_Y" in its name too.
   wb.LastFileName = WithoutDataExtension(wb.LastFileName);
+  // The same test as the Math entries make: a spline kind whose spline was
+  // given up, or a chosen row the fit left empty, is no active equation.
   const char* kind = "none";
-  if (!wb.NoEquation) {
+  if (!EquationMissing(wb)) {
     switch (wb.EquationKind) {
       case kLinearCombination:
         kind = "Linear Combination of Standard Forms";

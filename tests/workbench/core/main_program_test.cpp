@@ -182,6 +182,28 @@ TEST_F(WorkbenchTest, EquationClearAlsoErasesASpline) {
   EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
 }
 
+TEST_F(WorkbenchTest, ASplineGivenUpInTheTensionMenuLeavesNoActiveEquationShown) {
+  // Choosing a spline kind drops the spline built before; when the new one
+  // is not built (a tension that does not read), the status box must not go
+  // on naming the spline that the Math entries refuse as missing.
+  StartWorkbench(wb);
+  wb.ShowHowToUse = false;
+  wb.EquationKind = kSpline;
+  wb.SplineReady = true;
+  wb.NoEquation = false;
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("  Active Equation  = Spline Form"));
+  Type("mcstc");  // Curve Fitting Options > Spline Curve > Tensioned > Change Tension
+  Type("abc");
+  Key(13);
+  EXPECT_FALSE(Continue());
+  EXPECT_FALSE(wb.SplineReady);
+  EXPECT_TRUE(ScreenShows("  Active Equation  = none"));
+  Type("me");
+  EXPECT_FALSE(Continue());
+  EXPECT_TRUE(ScreenShows("NO EQUATION DEFINED"));
+}
+
 TEST_F(WorkbenchTest, MiscellaneousOptionsOpensOnExitAndTogglesTheMonitor) {
   StartWorkbench(wb);
   wb.ShowHowToUse = false;
