@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace nodra {
@@ -64,6 +70,74 @@ TEST(WorkerCrewTest, SignalsFromOutsideAreBlockedInTheWorkersButFaultsAreNot) {
   sigset_t mine;
   pthread_sigmask(SIG_BLOCK, nullptr, &mine);
   EXPECT_EQ(sigismember(&mine, SIGINT), 0);
+}
+
+// The threads (tasks) whose real user is user, as the system's limit on a
+// user's threads counts them.
+rlim_t TasksOf(uid_t user) {
+  rlim_t tasks = 0;
+  std::error_code error;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    // The processes by their numbers, not the links to this one (self).
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code task_error;
+    for (const auto& task :
+         std::filesystem::directory_iterator(process.path() / "task", task_error)) {
+      std::ifstream status(task.path() / "status");
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Uid:", 0) != 0) continue;
+        if (std::stoul(line.substr(4)) == user) ++tasks;
+        break;
+      }
+    }
+  }
+  return tasks;
+}
+
+// What the child below reports on its way out.
+enum ChildEnd { kServed = 0, kNoUserToBe = 2, kWrongSize, kJobsNotRun, kSignalsLeftBlocked };
+
+// In a child process: become a user allowed two threads beside the one it
+// has, ask for a crew of eight, and see that the two started serve it.
+[[noreturn]] void ServeOnAPartCrew() {
+  // A Finish waiting for a thread never started ends the child here.
+  alarm(10);
+  const uid_t nobody = 65534;
+  if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(kNoUserToBe);
+  const rlim_t allowed = TasksOf(nobody) + 2;
+  const rlimit limit{allowed, allowed};
+  if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(kNoUserToBe);
+  {
+    WorkerCrew crew(8);
+    if (crew.Size() != 2) _exit(kWrongSize);
+    for (int job = 0; job < 100; ++job) {
+      std::atomic<int> runs{0};
+      crew.Begin([&] { ++runs; });
+      crew.Finish();
+      if (runs.load() != 2) _exit(kJobsNotRun);
+    }
+  }
+  sigset_t mine;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
+  _exit(sigismember(&mine, SIGINT) != 0 ? kSignalsLeftBlocked : kServed);
+}
+
+TEST(WorkerCrewTest, ACrewThatGetsOnlySomeOfItsThreadsServesOnThose) {
+  // The system refuses threads midway: the crew is the ones it got, every
+  // job runs on each of them, Finish does not wait for the ones missing.
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become a user with a thread limit";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ServeOnAPartCrew();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == kNoUserToBe) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_NE(WEXITSTATUS(status), kWrongSize) << "not the two threads the limit allows";
+  EXPECT_NE(WEXITSTATUS(status), kJobsNotRun);
+  EXPECT_NE(WEXITSTATUS(status), kSignalsLeftBlocked);
+  EXPECT_EQ(WEXITSTATUS(status), kServed);
 }
 
 }  // namespace
