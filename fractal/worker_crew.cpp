@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <new>
 #include <system_error>
 
 namespace nodra {
@@ -13,11 +14,16 @@ WorkerCrew::WorkerCrew(int threads) {
     sigdelset(&outside, fault);
   sigset_t before;
   pthread_sigmask(SIG_BLOCK, &outside, &before);
-  threads_.reserve(static_cast<std::size_t>(threads > 0 ? threads : 0));
+  // Whatever stops the starts, the threads started do the work: one left
+  // joinable in a vector unwound would end the program, and the mask must
+  // come back to this thread.
   try {
+    threads_.reserve(static_cast<std::size_t>(threads > 0 ? threads : 0));
     for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { Serve(); });
   } catch (const std::system_error&) {
-    // No more threads to be had: the ones started do the work.
+    // The system has no more threads to give.
+  } catch (const std::bad_alloc&) {
+    // No memory for the list, or for the start of another thread.
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

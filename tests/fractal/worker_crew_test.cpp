@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace nodra {
@@ -64,6 +71,147 @@ TEST(WorkerCrewTest, SignalsFromOutsideAreBlockedInTheWorkersButFaultsAreNot) {
   sigset_t mine;
   pthread_sigmask(SIG_BLOCK, nullptr, &mine);
   EXPECT_EQ(sigismember(&mine, SIGINT), 0);
+}
+
+// The threads (tasks) whose real user is user, as the system's limit on a
+// user's threads counts them.
+rlim_t TasksOf(uid_t user) {
+  rlim_t tasks = 0;
+  std::error_code error;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    // The processes by their numbers, not the links to this one (self).
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code task_error;
+    for (const auto& task :
+         std::filesystem::directory_iterator(process.path() / "task", task_error)) {
+      std::ifstream status(task.path() / "status");
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Uid:", 0) != 0) continue;
+        if (std::stoul(line.substr(4)) == user) ++tasks;
+        break;
+      }
+    }
+  }
+  return tasks;
+}
+
+// What the children below report on their way out.
+enum ChildEnd {
+  kServed = 0,
+  kNoLimitHere = 2,
+  kWrongSize,
+  kJobsNotRun,
+  kSignalsLeftBlocked,
+  kExceptionEscaped
+};
+
+// Runs body in a child process of its own (it ends with _exit): its exit
+// status, or ended is false when a signal ended it.
+int ExitOfChild(void (*body)(), bool& ended) {
+  const pid_t child = fork();
+  if (child == 0) body();
+  int status = 0;
+  ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+  return ended ? WEXITSTATUS(status) : (child > 0 ? WTERMSIG(status) : -1);
+}
+
+// The painter's thread has its signals back.
+[[noreturn]] void ExitWithTheMask() {
+  sigset_t mine;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
+  _exit(sigismember(&mine, SIGINT) != 0 ? kSignalsLeftBlocked : kServed);
+}
+
+// In a child process: become a user allowed two threads beside the one it
+// has, ask for a crew of eight, and see that the two started serve it.
+[[noreturn]] void ServeOnAPartCrew() {
+  // A Finish waiting for a thread never started ends the child here.
+  alarm(10);
+  const uid_t nobody = 65534;
+  if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(kNoLimitHere);
+  const rlim_t allowed = TasksOf(nobody) + 2;
+  const rlimit limit{allowed, allowed};
+  if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(kNoLimitHere);
+  {
+    WorkerCrew crew(8);
+    if (crew.Size() != 2) _exit(kWrongSize);
+    for (int job = 0; job < 100; ++job) {
+      std::atomic<int> runs{0};
+      crew.Begin([&] { ++runs; });
+      crew.Finish();
+      if (runs.load() != 2) _exit(kJobsNotRun);
+    }
+  }
+  ExitWithTheMask();
+}
+
+TEST(WorkerCrewTest, ACrewThatGetsOnlySomeOfItsThreadsServesOnThose) {
+  // The system refuses threads midway: the crew is the ones it got, every
+  // job runs on each of them, Finish does not wait for the ones missing.
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become a user with a thread limit";
+  bool ended = false;
+  const int status = ExitOfChild(ServeOnAPartCrew, ended);
+  ASSERT_TRUE(ended) << "ended by signal " << status;
+  if (status == kNoLimitHere) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_NE(status, kWrongSize) << "not the two threads the limit allows";
+  EXPECT_NE(status, kJobsNotRun);
+  EXPECT_NE(status, kSignalsLeftBlocked);
+  EXPECT_EQ(status, kServed);
+}
+
+// In a child process: take every byte the heap can give (the address space
+// limited to what is mapped now), then ask for a crew.
+[[noreturn]] void StartACrewWithoutMemory() {
+  alarm(10);
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)), RLIM_INFINITY};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(kNoLimitHere);
+  // Every size, again until none is given, so that no free block of any
+  // size is left behind. The blocks are kept in a chain (a block dropped at
+  // once may never be asked for) and never given back: the child ends with
+  // _exit.
+  void* volatile chain = nullptr;
+  const auto take_all = [&](std::size_t size) {
+    bool given = false;
+    while (void* block = std::malloc(size)) {
+      *static_cast<void**>(block) = chain;
+      chain = block;
+      given = true;
+    }
+    return given;
+  };
+  for (bool given = true; given;) {
+    given = false;
+    for (std::size_t size = std::size_t{1} << 20; size >= sizeof(void*); size /= 2)
+      given |= take_all(size);
+    for (std::size_t size = sizeof(void*); size <= 1100; size += 8) given |= take_all(size);
+  }
+  try {
+    const WorkerCrew crew(8);
+    if (crew.Size() != 0) _exit(kWrongSize);
+  } catch (...) {
+    _exit(kExceptionEscaped);
+  }
+  ExitWithTheMask();
+}
+
+TEST(WorkerCrewTest, NoMemoryToStartThreadsLeavesACrewOfNone) {
+  // The same as no threads to be had: no exception out of the crew (one
+  // thrown after some threads started would leave them joinable, which
+  // ends the program), and the mask back on this thread.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own heap does not run out as the system's does";
+#endif
+  bool ended = false;
+  const int status = ExitOfChild(StartACrewWithoutMemory, ended);
+  ASSERT_TRUE(ended) << "ended by signal " << status;
+  if (status == kNoLimitHere) GTEST_SKIP() << "cannot limit the address space here";
+  EXPECT_NE(status, kExceptionEscaped);
+  EXPECT_NE(status, kSignalsLeftBlocked);
+  EXPECT_EQ(status, kServed);
 }
 
 }  // namespace
