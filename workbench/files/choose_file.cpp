@@ -24,10 +24,17 @@ struct PagePosition {
   int row = 1;
 };
 
-// The entry's name without its extension, at least one character.
+// The entry's name without its extension.
 std::string Stem(const std::string& name) {
-  if (name.size() > kExtensionLength) return name.substr(0, name.size() - kExtensionLength);
-  return name.substr(0, 1);
+  return name.substr(0, name.size() - kExtensionLength);
+}
+
+// Goes on past entries with nothing before the extension (a hidden file
+// named ".X_Y" matches the pattern too): there is no name to choose them by,
+// and no name the readers could open them under.
+void SkipNameless(platform::DirectorySearch& search, int& error) {
+  while (error == platform::dos_error::kNone && search.Entry().name.size() <= kExtensionLength)
+    error = search.FindNext();
 }
 
 // The menu line of entry k: its letter, ") " and the name padded to eight
@@ -53,6 +60,7 @@ void ChooseFile(Workbench& wb, const std::string& pattern, const std::string& pa
   platform::DirectorySearch search;
   wb.SearchError =
       search.FindFirst(wb.CurrentDirectory + pattern, platform::dos_attribute::kAllEntries);
+  SkipNameless(search, wb.SearchError);
 
   // The real names of the page's entries, 1-based: the menu shows them as
   // screen glyphs, the result is made from the bytes on disk.
@@ -71,6 +79,7 @@ void ChooseFile(Workbench& wb, const std::string& pattern, const std::string& pa
       lines.push_back(EntryLine(k, names[k]));
       ++k;
       wb.SearchError = search.FindNext();
+      SkipNameless(search, wb.SearchError);
     }
     const bool more = k == kPageEntries + 1 && wb.SearchError == platform::dos_error::kNone;
     lines.push_back(more ? "X) Next Page" : "<esc> Exit");

@@ -93,6 +93,24 @@ TEST_F(ChooseFileTest, EntriesShowTheNamePaddedToEightAndListMatchingDirectories
   EXPECT_FALSE(ScreenShows("data"));
 }
 
+TEST_F(ChooseFileTest, ANameThatIsOnlyTheExtensionIsNotListed) {
+  // A hidden file ".X_Y" has no name to choose it by: listed, it showed as
+  // "." and reading it looked for "..X_Y", which is not there. Also at the
+  // end of a full page, where it must not open an empty next page.
+  DataFiles(15);
+  File(".X_Y");
+  File(".esd");
+  EXPECT_FALSE(Choose());
+  EXPECT_EQ(Cells(6, 12, 22), "A) F001    ");
+  EXPECT_EQ(Cells(21, 12, 21), "<esc> Exit");
+  EXPECT_FALSE(ScreenShows("Next Page"));
+  EXPECT_FALSE(ScreenShows(") .  "));
+
+  Key('<');
+  ASSERT_TRUE(Choose("*.ESD"));
+  EXPECT_EQ(Cells(6, 12, 21), "<esc> Exit");
+}
+
 struct PickCase {
   const char* name;
   std::vector<int> keys;  // ordinary codes, or extended scan codes as -code
