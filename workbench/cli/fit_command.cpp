@@ -21,7 +21,6 @@
 #include "workbench/cli/input_data.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
-#include "workbench/equation/work_data.h"
 #include "workbench/files/csv_reader.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
@@ -42,19 +41,6 @@ void NoteIllegalMath(const std::string& file, std::ostream& err) {
   err << "velmor: note: " << file
       << ": the equation meets an illegal math operation at some points; the workbench's "
          "replacement values are used there\n";
-}
-
-// A row the transposes cannot be computed on still becomes a working point,
-// with the guarded replacement value; the interactive program shows it in
-// the spreadsheet's transposed columns, a script is told.
-void NoteTransposeMath(Workbench& wb, const std::string& file, std::ostream& err) {
-  wb.MathErrorFlag = false;
-  PrepareWorkData(wb);
-  if (wb.MathErrorFlag)
-    err << "velmor: note: " << file
-        << ": the transposes meet an illegal math operation at some rows; the workbench's "
-           "replacement values are used there\n";
-  wb.MathErrorFlag = false;
 }
 
 // The spline kind and tension of --spline's value, or false.

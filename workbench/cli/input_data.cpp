@@ -1,9 +1,11 @@
 #include "workbench/cli/input_data.h"
 
+#include <ostream>
 #include <vector>
 
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
+#include "workbench/equation/work_data.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/state/workbench.h"
@@ -132,6 +134,16 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     return false;
   }
   return true;
+}
+
+void NoteTransposeMath(Workbench& wb, const std::string& file, std::ostream& err) {
+  wb.MathErrorFlag = false;
+  PrepareWorkData(wb);
+  if (wb.MathErrorFlag)
+    err << "velmor: note: " << file
+        << ": the transposes meet an illegal math operation at some rows; the workbench's "
+           "replacement values are used there\n";
+  wb.MathErrorFlag = false;
 }
 
 }  // namespace velmor::cli

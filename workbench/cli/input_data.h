@@ -3,6 +3,7 @@
 // reads it, with its transposes, weights and independent column) or a CSV
 // or TSV file (any other name), read into the workbench's data table.
 
+#include <iosfwd>
 #include <string>
 
 #include "workbench/files/csv_reader.h"
@@ -34,6 +35,11 @@ bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvCo
 // be read or is not valid. The column choice applies to CSV files only.
 bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
                    std::string& error);
+
+// A row the transposes of a data file cannot be computed on still becomes a
+// working point, with the guarded replacement value; the interactive program
+// shows it in the spreadsheet's transposed columns, a script is told on err.
+void NoteTransposeMath(Workbench& wb, const std::string& file, std::ostream& err);
 
 }  // namespace cli
 }  // namespace velmor

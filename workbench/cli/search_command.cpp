@@ -72,6 +72,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   BatchWorkbench batch;
   Workbench& wb = *batch;
   if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
+  NoteTransposeMath(wb, file, err);
   if (!ReadSearchDefinitionFile(wb, definition, args.Has("percent"), problem))
     return InputFailure(err, problem);
 

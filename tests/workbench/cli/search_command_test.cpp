@@ -144,5 +144,18 @@ TEST_F(SearchCommand, SaysWhatTheDataLeaveOut) {
   EXPECT_EQ(r.err, note);
 }
 
+TEST_F(SearchCommand, SaysWhenTheTransposesFailOnSomeRows) {
+  // ln(0) on the first row: that point is searched with the replacement
+  // value, as in fit.
+  WriteFile("ln.X_Y", "a\nb\n0 1\n1 2\n2 3\n3 5\nEnd Of Data\nXdataTranspose=LN(X)\n");
+  const CommandResult r =
+      Run({"search", "ln.X_Y", "total.ESD", "--part", "1/1", "--out", "ln.json"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.rfind("velmor: note: ln.X_Y: the transposes meet an illegal math operation at "
+                        "some rows; the workbench's replacement values are used there\n",
+                        0),
+            0u)
+      << r.err;
+}
 }  // namespace
 }  // namespace velmor::testing
