@@ -62,7 +62,11 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
                                  const std::vector<double>& weight, int parameters) {
   FitStatistics s;
   const std::size_t n = std::min({observed.size(), fitted.size(), weight.size()});
-  s.points = static_cast<int>(n);
+  // A point of weight 0 takes no part in the fit: it counts neither as a
+  // point nor as a degree of freedom.
+  s.points = static_cast<int>(std::count_if(weight.begin(),
+                                            weight.begin() + static_cast<std::ptrdiff_t>(n),
+                                            [](double w) { return w != 0.0; }));
   s.parameters = parameters;
   long double sum_w = 0.0L, sum_wy = 0.0L, sse = 0.0L;
   for (std::size_t k = 0; k < n; ++k) {
@@ -88,7 +92,7 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
       s.adjusted_r_squared =
           static_cast<double>(1.0L - (1.0L - *s.r_squared) * (s.points - 1) / df);
   }
-  if (sse > 0.0L && n > 0)
+  if (sse > 0.0L && s.points > 0)
     s.aic = static_cast<double>(s.points * std::log(sse / s.points) + 2.0L * parameters);
   return s;
 }

@@ -22,7 +22,7 @@ namespace velmor {
 struct Workbench;
 
 struct FitStatistics {
-  int points = 0;      // n
+  int points = 0;      // n, the points of a weight other than 0
   int parameters = 0;  // p
   double sse = 0.0;    // weighted sum of squared residuals
   // Each figure is missing when it cannot be had: R-squared without spread

@@ -167,6 +167,30 @@ TEST_F(FitStatisticsTest, StraightLinesAgreeWithTheClosedForm) {
   }
 }
 
+TEST_F(FitStatisticsTest, APointOfWeightZeroCountsForNothing) {
+  // The fit ignores it, so must n and the degrees of freedom: counted, it
+  // made the residual SD, the standard errors and the intervals too small.
+  const std::vector<std::array<double, 3>> kept = {
+      {1, 2, 1}, {2, 4.1, 1}, {3, 5.9, 1}, {4, 8.2, 1}};
+  std::vector<std::array<double, 3>> with_zero = kept;
+  with_zero.push_back({5, 100, 0});
+  Weighted(kept);
+  FitForm(kStraightLine, FitCriterion::kTotal);
+  const FitStatistics want = LinearCombinationStatistics(wb, 1);
+  Weighted(with_zero);
+  FitForm(kStraightLine, FitCriterion::kTotal);
+  const FitStatistics s = LinearCombinationStatistics(wb, 1);
+  EXPECT_EQ(s.points, 4);
+  EXPECT_EQ(s.degrees_of_freedom(), 2);
+  ASSERT_TRUE(s.residual_sd && s.adjusted_r_squared && s.aic && want.residual_sd);
+  EXPECT_NEAR(*s.residual_sd, *want.residual_sd, 1e-12);
+  EXPECT_NEAR(*s.adjusted_r_squared, *want.adjusted_r_squared, 1e-12);
+  EXPECT_NEAR(*s.aic, *want.aic, 1e-10);
+  ASSERT_EQ(s.standard_error.size(), 2u);
+  EXPECT_NEAR(s.standard_error[1], want.standard_error[1], 1e-12);
+  EXPECT_NEAR(s.upper95[1] - s.lower95[1], want.upper95[1] - want.lower95[1], 1e-11);
+}
+
 TEST_F(FitStatisticsTest, FiguresThatCannotBeHadAreMissing) {
   // An exact fit: no AIC (minus infinity); as many points as parameters:
   // no degrees of freedom, so no residual SD, adjusted R2 or intervals.
