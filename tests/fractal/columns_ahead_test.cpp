@@ -129,6 +129,51 @@ TEST(ColumnsAheadTest, AKeptCrewServesPaintingAfterPainting) {
   }
 }
 
+TEST(ColumnsAheadTest, AColumnStaysWhileThePainterLingersOverIt) {
+  // The painter lingers over a column while the workers run as far ahead
+  // as the window lets them: its counts must not be overwritten before the
+  // next Take. Now and then the painting is held meanwhile, or suspended
+  // and ended (the workers held when it goes).
+  struct Case {
+    int workers;
+    int columns;
+    int hold_every;  // hold over every this many columns (0: never)
+    int end_at;      // the column the painting ends before (columns: none)
+  };
+  const Case cases[] = {
+      {1, 300, 0, 300}, {3, 300, 5, 300}, {7, 1000, 0, 1000}, {7, 1000, 3, 600},
+      {2, 40, 0, 40},   {5, 64, 7, 64},   {8, 2, 1, 2},       {4, 500, 1, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.workers << " workers, " << c.columns << " columns");
+    WorkerCrew crew(c.workers);
+    for (int painting = 0; painting < 6; ++painting) {
+      Recorder recorder;
+      {
+        ColumnsAhead ahead(crew, c.columns, kRows, recorder.Function());
+        for (int column = 0; column < c.end_at; ++column) {
+          const std::span<const std::int32_t> counts = ahead.Take(column);
+          ExpectCounts(counts, column);
+          const bool hold = c.hold_every > 0 && column % c.hold_every == 0;
+          if (hold) ahead.Hold(true);
+          if (column % 9 == 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(30);
+            while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            ExpectCounts(counts, column);
+          }
+          if (hold && column + 1 < c.end_at) ahead.Hold(false);
+        }
+      }
+      std::vector<int> started = recorder.Started();
+      const std::set<int> once(started.begin(), started.end());
+      ASSERT_EQ(once.size(), started.size());
+      if (c.end_at == c.columns) {
+        ASSERT_EQ(started.size(), static_cast<std::size_t>(c.columns));
+      }
+    }
+  }
+}
+
 TEST(ColumnsAheadTest, ThePainterCountsWhenItsWorkersAreBusy) {
   // One worker held up in its first column: the painter counts the columns
   // after it itself rather than wait, and gets the slow one when it comes.

@@ -128,9 +128,11 @@ int ExitOfChild(void (*body)(), bool& ended) {
 [[noreturn]] void ServeOnAPartCrew() {
   // A Finish waiting for a thread never started ends the child here.
   alarm(10);
-  const uid_t nobody = 65534;
-  if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(kNoLimitHere);
-  const rlim_t allowed = TasksOf(nobody) + 2;
+  // A user of this child alone, so that children of other runs of the
+  // test do not count against its limit.
+  const uid_t user = 200000 + static_cast<uid_t>(getpid());
+  if (setgid(user) != 0 || setuid(user) != 0) _exit(kNoLimitHere);
+  const rlim_t allowed = TasksOf(user) + 2;
   const rlimit limit{allowed, allowed};
   if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(kNoLimitHere);
   {
