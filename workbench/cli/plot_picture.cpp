@@ -17,8 +17,11 @@ bool WritePlotPicture(Workbench& wb, const std::string& path, std::string& probl
     return false;
   }
   wb.MathErrorFlag = false;
-  problem = platform::WritePngFile(device.Screen(), path);
-  return problem.empty();
+  const std::string failure = platform::WritePngFile(device.Screen(), path);
+  if (failure.empty()) return true;
+  // Worded as every other file the commands fail to write.
+  problem = "cannot write: " + failure;
+  return false;
 }
 
 }  // namespace velmor::cli
