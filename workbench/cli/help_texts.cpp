@@ -14,7 +14,8 @@ const char* const kProgramHelp =
        velmor COMMAND --help  more about a command
 
 FILE is a data file when its name ends in .X_Y (in any case), read as Read
-Data File reads it, with its transposes, weights and independent column;
+Data File reads it, with its transposes, weights and independent column (a
+weight below 0 is an error naming its row);
 any other name is read as CSV or TSV: comma, semicolon or tab between
 fields, double quotes around fields that need them, an optional header row
 (the first row, when any of its fields is not a number), blank lines and

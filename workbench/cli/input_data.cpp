@@ -1,5 +1,6 @@
 #include "workbench/cli/input_data.h"
 
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -123,6 +124,20 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
       wb.NoData = true;
       error = Located(path, 0, "no data rows");
       return false;
+    }
+    // The workbench keeps a weight below 0 read from a file, but a fit with
+    // one has a negative error sum and figures that mean nothing; the
+    // spreadsheet and a CSV table take none.
+    for (int row = 1; row <= wb.PointCount; ++row) {
+      const double weight = wb.DataSet[kColumnWeight][static_cast<std::size_t>(row)];
+      if (weight < 0.0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", weight);
+        error = Located(path, 0,
+                        "data row " + std::to_string(row) + ": the weight " + text +
+                            " is below 0, which no weight may be");
+        return false;
+      }
     }
     return true;
   }

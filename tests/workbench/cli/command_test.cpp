@@ -32,6 +32,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
   WriteFile("upright.csv", "x,y\n0,5\n0,6\n");
   WriteFile("nul.X_Y", std::string("a\nb\n1 2\0\n", 10));
   WriteFile("typo.X_Y", "a\r\nb\r\n1 2\r\n2 4..5\r\n3 6\r\n4 8\r\n");
+  WriteFile("weighed.X_Y", "a\nb\n1 2 1\n2 4 -0.5\n3 6 1\n");
   WriteFile("transpose.X_Y",
             "a\r\nb\r\n1 2\r\n2 4\r\n3 6\r\nEnd Of Data\r\nXdataTranspose=LN(X\r\n");
   const StatusCase cases[] = {
@@ -98,6 +99,9 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
        2,
        "velmor: one.csv: a cubic spline needs at least 4 points of distinct X, there are 1\n"},
       {{"fit", "nul.X_Y"}, 2, "velmor: nul.X_Y: not a data file (it holds a NUL byte)\n"},
+      {{"fit", "weighed.X_Y"},
+       2,
+       "velmor: weighed.X_Y: data row 2: the weight -0.5 is below 0, which no weight may be\n"},
       {{"convert", "typo.csv", "out.X_Y"},
        2,
        "velmor: typo.csv:3: column 2 (\"y\"): \"4x\" is not a number\n"},
@@ -337,7 +341,7 @@ TEST_F(CommandTest, FitDrawsThePlotAsA640By480Png) {
   r = Run({"fit", "line.csv", "--plot", "no/such/dir/line.png"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.png: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.png: cannot write: ", 0), 0u) << r.err;
 }
 
 TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
