@@ -7,6 +7,7 @@
 #include "workbench/analysis/simpson_integral.h"
 #include "workbench/analysis/slope.h"
 #include "workbench/core/group_menu.h"
+#include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/save_data_file.h"
 #include "workbench/fitting/evaluate_active.h"
@@ -130,6 +131,12 @@ void PrefixName(Workbench& wb, const std::string& prefix) {
 
 void FillTable(Workbench& wb, FillKind kind, double lo, double hi, double step) {
   wb.NoData = false;
+  // The equation works in the transposed variables, so the rows are in them
+  // too (the range is the transposed one): the transposes become x and y
+  // again, or they would be applied to the rows a second time and the table
+  // would no longer lie on the equation.
+  CompileStoredFormula(wb, 'X', "x");
+  CompileStoredFormula(wb, 'Y', "y");
   if (kind == FillKind::kSlope) PrefixName(wb, "derivative ");
   if (kind == FillKind::kIntegral) PrefixName(wb, "integral ");
   auto& xs = wb.DataSet[static_cast<std::size_t>(wb.IndependentVar)];

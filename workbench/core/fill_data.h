@@ -17,6 +17,8 @@ enum class FillKind : int {
 // shortened to end exactly on hi) and at most 200 rows; every weight 1.0.
 // Sets PointCount and clears NoData; names the dependent column after the
 // kind. Clears MathErrorFlag first, so that it tells of this fill only.
+// The rows are in the equation's (transposed) variables, so the transposes
+// are set back to x and y.
 void FillTable(Workbench& wb, FillKind kind, double lo, double hi, double step);
 
 // The menu task: the equation check, the data-loss question, the kind and

@@ -10,6 +10,7 @@
 #include "platform/system/system_reason.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_on_disk.h"
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/data_file_scan.h"
 #include "workbench/files/save_data_file.h"
@@ -58,15 +59,7 @@ void TooLargeNotice(Workbench& wb, bool append) {
 // The chosen entry's full name: the chooser gives it less its extension,
 // which comes back as the entry spells it.
 std::string ChosenPath(const Workbench& wb, const std::string& stem) {
-  platform::DirectorySearch search;
-  int error = search.FindFirst(wb.CurrentDirectory + "*.X_Y", platform::dos_attribute::kAllEntries);
-  while (error == platform::dos_error::kNone) {
-    const std::string& name = search.Entry().name;
-    if (HasDataExtension(name) && WithoutDataExtension(name) == stem)
-      return wb.CurrentDirectory + name;
-    error = search.FindNext();
-  }
-  return wb.CurrentDirectory + stem + ".X_Y";
+  return DataFileOnDisk(wb.CurrentDirectory + stem);
 }
 
 // Menu at the cursor; the chosen position, 0 for Esc.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "workbench/files/data_file_name.h"
+#include "workbench/files/data_file_on_disk.h"
 #include "workbench/files/data_file_writer.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
@@ -74,7 +75,12 @@ bool SaveDataFile(Workbench& wb) {
   if (completed.empty()) {
     abandoned = true;
   } else {
-    wb.SaveFileName = completed;
+    // The status box keeps the last name without its extension, so the
+    // extension comes back from the disk: Return after reading run.x_y
+    // saves over run.x_y, not beside it as run.X_Y.
+    // (A name that already kept the spelling of the file read stays as is.)
+    const bool exact = completed.ends_with(".X_Y");
+    wb.SaveFileName = exact ? DataFileOnDisk(WithoutDataExtension(completed)) : completed;
     abandoned = WriteDataFile(wb);
     wb.LastFileName = wb.SaveFileName;
   }

@@ -37,9 +37,13 @@ void SelectIndependentVariable(Workbench& wb) {
        CutVisibly(" Dependent variable is : " + wb.VariableName[dependent] + " ", kMenuLineWidth),
        " ", "   Hit Any Key To Continue"});
 
-  // The labels follow their data; whether the user gave them stays with
-  // the axis.
-  if (dependent != wb.DependentVar) std::swap(wb.Plot.XaxisLabel, wb.Plot.YaxisLabel);
+  // The labels follow their data, and so does whether the user gave them:
+  // left with the axis, a given label would vanish from the plot and the
+  // other axis would show an empty or stale text instead of its column name.
+  if (dependent != wb.DependentVar) {
+    std::swap(wb.Plot.XaxisLabel, wb.Plot.YaxisLabel);
+    std::swap(wb.Plot.XaxisLabelGiven, wb.Plot.YaxisLabelGiven);
+  }
   wb.IndependentVar = independent;
   wb.DependentVar = dependent;
 

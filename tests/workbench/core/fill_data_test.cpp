@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "workbench/analysis/analysis_fixture.h"
+#include "workbench/equation/work_data.h"
 
 namespace velmor::testing {
 namespace {
@@ -215,6 +216,28 @@ TEST_F(FillDataTest, WithDataTheLossIsAskedAndTheRangeIsTheDataRange) {
   EXPECT_EQ(wb.DataSet[kColumnX][11], 8.0);
   EXPECT_NEAR(wb.DataSet[kColumnY][11], 30.0, 1e-12);  // (8^2 - 2^2) / 2
   EXPECT_EQ(wb.VariableName[2], "integral y data");
+}
+
+TEST_F(FillDataTest, TheFilledTableIsTheEquationsOwnWhateverTheTransposes) {
+  // The equation is fitted to ln x and ln y, and its rows are in those
+  // variables: the transposes must not be applied to them a second time.
+  SomeData();
+  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "ln(y)"));
+  User("2 * X");
+  EXPECT_FALSE(Fill("cy\r"));
+  ASSERT_EQ(wb.PointCount, 11);
+  EXPECT_NEAR(wb.DataSet[kColumnX][1], std::log(2.0), 1e-12);
+  EXPECT_NEAR(wb.DataSet[kColumnX][11], std::log(8.0), 1e-12);
+  EXPECT_TRUE(ScreenShows(" x = X "));
+  EXPECT_TRUE(ScreenShows(" y = Y "));
+  PrepareWorkData(wb);
+  ASSERT_EQ(wb.WorkCount, 11);
+  for (int i = 1; i <= 11; ++i) {
+    EXPECT_EQ(wb.WorkX[i], wb.DataSet[kColumnX][i]) << i;
+    EXPECT_NEAR(wb.WorkY[i], 2.0 * wb.WorkX[i], 1e-12) << i;
+  }
+  EXPECT_FALSE(wb.MathErrorFlag);
 }
 
 TEST_F(FillDataTest, EscOrExitInAnyMenuLeavesTheTableUntouched) {

@@ -235,6 +235,30 @@ TEST_F(DataFileWriter, ReturnReusesTheLastName) {
   EXPECT_EQ(wb.LastFileName, root + "Run.x_y");
 }
 
+// A file read as Run.x_y is the data file Run: the main screen shows it as
+// Run and keeps only that, and saving Run, by Return or by typing it, goes
+// over that file (after the overwrite question) instead of beside it as
+// Run.X_Y, which left the file that is read as Run holding the old data.
+TEST_F(DataFileWriter, SavingTheNameOfAFileWithASmallLetterExtensionGoesOverIt) {
+  const char* const answers[] = {"\r", "Run\r"};
+  for (const char* keys : answers) {
+    SCOPED_TRACE(keys);
+    std::ofstream(root + "Run.x_y") << "old\r\nnames\r\n1 2\r\n";
+    SmallPieceOfWork();
+    wb.LastFileName = root + "Run";
+    Type(keys);
+    Type("o");
+    ASSERT_TRUE(Runs([&] { SaveDataFile(wb); }));
+    EXPECT_FALSE(std::filesystem::exists(root + "Run.X_Y"));
+    EXPECT_EQ(wb.LastFileName, root + "Run.x_y");
+    std::ifstream in(root + "Run.x_y");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NE(first, "old\r");
+    std::filesystem::remove(root + "Run.x_y");
+  }
+}
+
 // The last name already carries the directory it was read from; with a
 // relative data directory, putting the directory in front again named a
 // path that does not exist (or another file).

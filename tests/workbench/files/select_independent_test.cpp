@@ -1,5 +1,5 @@
 // Select Independent: the column menu, the report and the swap of roles and
-// axis label texts.
+// axis labels with their flags.
 
 #include "workbench/files/select_independent.h"
 
@@ -32,6 +32,8 @@ class SelectIndependentTest : public FilesTest {
     EXPECT_EQ(wb.DependentVar, 2);
     EXPECT_EQ(wb.Plot.XaxisLabel, "Seconds");
     EXPECT_EQ(wb.Plot.YaxisLabel, "Metres per second");
+    EXPECT_TRUE(wb.Plot.XaxisLabelGiven);
+    EXPECT_FALSE(wb.Plot.YaxisLabelGiven);
   }
 };
 
@@ -76,9 +78,9 @@ TEST_F(SelectIndependentTest, OtherColumnSwapsRolesAndLabelTextsAndBackAgain) {
   EXPECT_EQ(wb.DependentVar, 1);
   EXPECT_EQ(wb.Plot.XaxisLabel, "Metres per second");
   EXPECT_EQ(wb.Plot.YaxisLabel, "Seconds");
-  // Whether a label was given stays with its axis.
-  EXPECT_TRUE(wb.Plot.XaxisLabelGiven);
-  EXPECT_FALSE(wb.Plot.YaxisLabelGiven);
+  // Whether a label was given goes with its text.
+  EXPECT_FALSE(wb.Plot.XaxisLabelGiven);
+  EXPECT_TRUE(wb.Plot.YaxisLabelGiven);
 
   // The menu now opens on item 2; Up and Enter choose the first again.
   Ext(key::kUp);

@@ -391,5 +391,37 @@ TEST_F(OptionsTest, SelectIndependentSwapsTheColumnsOfTheTable) {
   EXPECT_EQ(Cells(5, 51, 63), "        10.00");
 }
 
+TEST_F(OptionsTest, AxisLabelsGoOnShowingWithTheirColumnsAfterTheSwap) {
+  wb.VariableName[1] = "time";
+  wb.VariableName[2] = "speed";
+  // A label given for the time axis, none for the speed axis.
+  Options();
+  Key('n');
+  Key('h');
+  Enter("Seconds");
+  Key(key::kEsc);
+  Options();
+  Key('s');
+  Key('2');
+  Key(' ');
+  Options();
+  Key('n');
+  EXPECT_FALSE(Edit());
+  // Speed is now across and has no label of its own; time, up the side,
+  // keeps "Seconds".
+  EXPECT_NE(Row(19).find("│ speed"), std::string::npos);
+  EXPECT_NE(Row(21).find("│ <use X data label>"), std::string::npos);
+  EXPECT_NE(Row(22).find("│ Seconds"), std::string::npos);
+  Options();
+  Key('s');
+  Key('1');
+  Key(' ');
+  Options();
+  Key('n');
+  EXPECT_FALSE(Edit());
+  EXPECT_NE(Row(21).find("│ Seconds"), std::string::npos);
+  EXPECT_NE(Row(22).find("│ <use Y data label>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velmor::testing
