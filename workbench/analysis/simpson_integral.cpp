@@ -1,5 +1,7 @@
 #include "workbench/analysis/simpson_integral.h"
 
+#include <cmath>
+
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/state/workbench.h"
 
@@ -20,7 +22,14 @@ double SimpsonIntegral(Workbench& wb, double lower, double upper, int panels, do
     const double fa = EvaluateActive(wb, row, a);
     sum = fb + 4.0 * fm + (fa + sum);
   }
-  return sum * h / 6.0;
+  const double area = sum * h / 6.0;
+  if (std::isfinite(area)) return area;
+  // An area beyond the range of doubles gets the replacement value of the
+  // guarded arithmetic, signed by the sum (by the direction when the sum is
+  // no number), and raises the math error the main loop reports.
+  wb.MathErrorFlag = true;
+  const double sign = std::isnan(area) ? (h < 0.0 ? -1.0 : 1.0) : (area < 0.0 ? -1.0 : 1.0);
+  return sign * 1e100;
 }
 
 }  // namespace velmor

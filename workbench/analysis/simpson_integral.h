@@ -8,7 +8,8 @@ struct Workbench;
 // The integral of the active equation from lower to upper over `panels`
 // panels of width (upper - lower) / panels, which is left in `width`. Each
 // panel [a, b] with midpoint m adds (width / 6)(f(a) + 4 f(m) + f(b)); the
-// equation is evaluated 3 * panels times.
+// equation is evaluated 3 * panels times. An area beyond the range of doubles
+// is ±1e100 with MathErrorFlag raised.
 double SimpsonIntegral(Workbench& wb, double lower, double upper, int panels, double& width);
 
 }  // namespace velmor

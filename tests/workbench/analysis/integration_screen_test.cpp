@@ -117,6 +117,30 @@ TEST_F(IntegrationTest, IntegrateShowsTheResultAndHandsItToThePlot) {
   EXPECT_FALSE(wb.Plot.YaxisLog);
 }
 
+// An area beyond the range of doubles is shown as the guarded replacement
+// value with the math error raised, never as INF or NAN, and the plot is
+// handed a finite area too.
+TEST_F(IntegrationTest, AnAreaTooLargeForADoubleIsAMathError) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+    double area;
+  };
+  const Case cases[] = {
+      {"L-1e300\rU1e300\rI", "-1.000000000E+0100", -1e100},  // rounding residue times 2e298
+      {"L0\rU1e300\rI", "1.000000000E+0100", 1e100},         // 5e599 in truth
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    User("X");
+    wb.MathErrorFlag = false;
+    EXPECT_FALSE(Integrate(c.keys));
+    EXPECT_NE(MenuRow(13).find(std::string("│ ") + c.shown), std::string::npos) << MenuRow(13);
+    EXPECT_EQ(wb.NetArea, c.area);
+    EXPECT_TRUE(wb.MathErrorFlag);
+  }
+}
+
 TEST_F(IntegrationTest, WithoutPlotResultsNoPlotFollowsAndTheAxesStay) {
   Cubic(0, 0, 1);
   wb.Plot.XaxisLog = true;
