@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "workbench/analysis/even_step.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/state/workbench.h"
 
@@ -87,7 +88,7 @@ void GoldenSection(Workbench& wb, bool find_minimum, double a, double b, double&
 }
 
 void FindMinMax(Workbench& wb, double a, double b, double& x_min, double& x_max) {
-  const double h = (b - a) / kScanSteps;
+  const double h = EvenStep(a, b, kScanSteps);
   double t = a;
   double t_min = a;
   double t_max = a;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "workbench/analysis/even_step.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/workbench.h"
@@ -35,7 +36,7 @@ void FindRoots(Workbench& wb, RootTable& table, bool scan, double y, double a, d
     double x = a;
     double g = Residual(wb, y, x);
     count = 0;
-    const double h = (b - a) / kRootScanSteps;
+    const double h = EvenStep(a, b, kRootScanSteps);
     table.RootScanStep = h;
     bool too_many = false;
     for (int i = 1; i <= kRootScanSteps; ++i) {
@@ -71,7 +72,7 @@ void FindRoots(Workbench& wb, RootTable& table, bool scan, double y, double a, d
   }
   double m = a;
   for (int i = 0; i < kBisections; ++i) {
-    m = (a + b) / 2.0;
+    m = Midpoint(a, b);
     const double gm = Residual(wb, y, m);
     if (gm == 0.0) break;
     if (gm > 0.0) {

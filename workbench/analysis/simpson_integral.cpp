@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "workbench/analysis/even_step.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/state/workbench.h"
 
@@ -9,7 +10,7 @@ namespace velmor {
 
 double SimpsonIntegral(Workbench& wb, double lower, double upper, int panels, double& width) {
   const int row = wb.EquationPointer[1];
-  const double h = (upper - lower) / panels;
+  const double h = EvenStep(lower, upper, panels);
   width = h;
   double sum = 0.0;
   for (int i = 1; i <= panels; ++i) {

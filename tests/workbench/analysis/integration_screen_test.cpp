@@ -141,6 +141,16 @@ TEST_F(IntegrationTest, AnAreaTooLargeForADoubleIsAMathError) {
   }
 }
 
+// Limits whose distance is beyond the range of doubles still have a panel
+// width: half of it is on the "+/-" line, not INF.
+TEST_F(IntegrationTest, LimitsWhoseDistanceOverflowsHaveAPanelWidth) {
+  User("X*0+1");
+  EXPECT_FALSE(Integrate("PL-1.7e308\rU1.7e308\rI"));
+  EXPECT_NE(MenuRow(14).find("│ 1.700000000E+0306"), std::string::npos) << MenuRow(14);
+  EXPECT_EQ(wb.NetArea, 0.0);     // plot results off
+  EXPECT_TRUE(wb.MathErrorFlag);  // the area 3.4e308 itself is beyond range
+}
+
 TEST_F(IntegrationTest, WithoutPlotResultsNoPlotFollowsAndTheAxesStay) {
   Cubic(0, 0, 1);
   wb.Plot.XaxisLog = true;

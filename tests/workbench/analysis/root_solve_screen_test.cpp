@@ -159,5 +159,23 @@ TEST_F(RootSolveScreenTest, AnIncreasingLineHasItsExtremesAtTheLimits) {
   EXPECT_FALSE(wb.MathErrorFlag);
 }
 
+// Limits so far apart that their difference is beyond the range of doubles
+// still give a scan: the root of y = x bracketed about 0 and the extremes at
+// the limits, never NAN passed off as a solution.
+TEST_F(RootSolveScreenTest, LimitsWhoseDistanceOverflowsStillScan) {
+  User("X");
+  EXPECT_FALSE(Roots("L-1.7e308\rU1.7e308\rY0\r"));
+  // 99 halvings of a step of 3.4e306 end near 2e276, and the check says so.
+  EXPECT_EQ(Cells(11, 2, 41), "█ → X output        │ 2.343422919E+0276 ");
+  EXPECT_EQ(Cells(13, 2, 41), "█ # roots in range  │ 1 of 1 (detected) ");
+  EXPECT_EQ(Row(24), " Solution May Be Bad (Check Carefully)" + std::string(42, ' '));
+
+  EXPECT_FALSE(MinMax("L-1.7e308\rU1.7e308\rC"));
+  EXPECT_EQ(Cells(13, 2, 40), "█ Minimum Y      │ -1.700000000E+0308 █");
+  EXPECT_EQ(Cells(14, 2, 40), "█ at X value     │ -1.700000000E+0308 █");
+  EXPECT_EQ(Cells(16, 2, 40), "█ Maximum Y      │ 1.700000000E+0308  █");
+  EXPECT_EQ(Cells(17, 2, 40), "█ at X value     │ 1.700000000E+0308  █");
+}
+
 }  // namespace
 }  // namespace velmor::testing
