@@ -91,11 +91,7 @@ void BM_Counting(benchmark::State& state) {
     state.SkipWithError("kernel not in this build or on this processor");
     return;
   }
-  std::unique_ptr<nodra::WorkerCrew> crew;
-  if (settings.threads > 1) {
-    crew = std::make_unique<nodra::WorkerCrew>(settings.threads - 1);
-    settings.crew = crew.get();
-  }
+  const std::unique_ptr<nodra::WorkerCrew> crew = nodra::KeepWorkers(settings);
   platform::NullDisplay display;
   Paint(state, display, settings);
 }

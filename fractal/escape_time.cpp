@@ -76,7 +76,21 @@ PaintResult PaintIntoAdapter(const NodraState& state, const PaintRegion& region,
   return PaintCounts(state, region, rule, watch, sink, settings);
 }
 
+// The painter counts too: the other threads asked for are its workers.
+int WorkersBesideThePainter(int threads) {
+  return threads > 1 ? threads - 1 : 0;
+}
+
 }  // namespace
+
+std::unique_ptr<WorkerCrew> KeepWorkers(PaintSettings& settings) {
+  std::unique_ptr<WorkerCrew> crew;
+  if (settings.threads > 1) {
+    crew = std::make_unique<WorkerCrew>(WorkersBesideThePainter(settings.threads));
+    settings.crew = crew.get();
+  }
+  return crew;
+}
 
 PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, const EscapeRule& rule,
                         ColumnWatch& watch, ColumnSink& sink, const PaintSettings& settings) {
@@ -109,7 +123,8 @@ PaintResult PaintCounts(const NodraState& state, const PaintRegion& region, cons
   if (settings.threads > 1 && width > 1) {
     workers = settings.crew != nullptr
                   ? std::make_unique<ColumnsAhead>(*settings.crew, width, rows, count)
-                  : std::make_unique<ColumnsAhead>(settings.threads - 1, width, rows, count);
+                  : std::make_unique<ColumnsAhead>(WorkersBesideThePainter(settings.threads), width,
+                                                   rows, count);
     watch.UseWorkers(workers.get());
   }
   for (int column = 0; column < width; ++column) {

@@ -8,6 +8,7 @@
 // still reach the adapter strictly in that order.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "fractal/columns_ahead.h"
@@ -56,6 +57,11 @@ struct PaintSettings {
   // unset a painting with threads more than 1 starts workers of its own.
   WorkerCrew* crew = nullptr;
 };
+
+// Starts the workers settings.threads asks for beside the painter (none for
+// one thread) and lends them to every painting through settings.crew, which
+// must not outlive them.
+std::unique_ptr<WorkerCrew> KeepWorkers(PaintSettings& settings);
 
 struct PaintResult {
   bool complete = false;        // every pixel was painted

@@ -60,11 +60,7 @@ int main() {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
   // The workers are started once, before the dialogue, and serve every
   // painting beside the painter's own thread.
-  std::unique_ptr<nodra::WorkerCrew> crew;
-  if (paint.threads > 1) {
-    crew = std::make_unique<nodra::WorkerCrew>(paint.threads - 1);
-    paint.crew = crew.get();
-  }
+  const std::unique_ptr<nodra::WorkerCrew> crew = nodra::KeepWorkers(paint);
 
   nodra::VideoAdapter adapter;
   nodra::PictureMonitor monitor(*display.display, Setting("NODRA_PICTURE"));
