@@ -16,11 +16,11 @@
 #include "fractal/escape_time.h"
 #include "fractal/float_model.h"
 #include "fractal/picture_monitor.h"
-#include "fractal/thread_setting.h"
 #include "fractal/video_bios.h"
 #include "fractal/worker_crew.h"
 #include "platform/graphics/null_display.h"
 #include "platform/graphics/terminal_display.h"
+#include "platform/system/thread_setting.h"
 
 namespace {
 
@@ -103,9 +103,9 @@ void CountingCases(benchmark::internal::Benchmark* b) {
     b->Args({static_cast<int>(nodra::EscapeKernel::kSse2), 1});
     b->Args({static_cast<int>(nodra::EscapeKernel::kAvx2), 1});
   }
-  for (int threads = 2; threads < nodra::AvailableCores(); threads *= 2)
+  for (int threads = 2; threads < platform::AvailableCores(); threads *= 2)
     b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), threads});
-  b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), nodra::AvailableCores()});
+  b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), platform::AvailableCores()});
 }
 BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -13,10 +13,10 @@
 #include "fractal/input_stream.h"
 #include "fractal/keyboard.h"
 #include "fractal/picture_monitor.h"
-#include "fractal/thread_setting.h"
 #include "fractal/video_adapter.h"
 #include "fractal/worker_crew.h"
 #include "platform/graphics/display_factory.h"
+#include "platform/system/thread_setting.h"
 #include "platform/text/terminal_restore.h"
 
 namespace {
@@ -54,8 +54,7 @@ int main() {
 
   nodra::PaintSettings paint;
   std::string threads_warning;
-  paint.threads =
-      nodra::ThreadsFromSetting(Setting("NODRA_THREADS"), nodra::AvailableCores(), threads_warning);
+  paint.threads = platform::ThreadsFromEnvironment("NODRA_THREADS", threads_warning);
   if (!threads_warning.empty())
     std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
   // The workers are started once, before the dialogue, and serve every

@@ -1,5 +1,6 @@
 #include "workbench/cli/batch_search.h"
 
+#include "platform/system/thread_setting.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/catalogue.h"
@@ -24,6 +25,13 @@ bool ReadSearchDefinitionFile(Workbench& wb, const std::string& path, bool perce
   }
   wb.FitCriteria = file_percent || percent_error;
   return true;
+}
+
+int SearchThreads(std::ostream& err) {
+  std::string warning;
+  const int threads = platform::ThreadsFromEnvironment("VELMOR_THREADS", warning);
+  if (!warning.empty()) err << "velmor: " << warning << '\n';
+  return threads;
 }
 
 SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads) {

@@ -20,6 +20,10 @@ namespace cli {
 bool ReadSearchDefinitionFile(Workbench& wb, const std::string& path, bool percent_error,
                               std::string& error);
 
+// The threads of a search: VELMOR_THREADS, every usable core by default; a
+// value that is no thread count is named on err.
+int SearchThreads(std::ostream& err);
+
 // Slice part of parts (1 and 1: the whole search) over the workbench's data.
 SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads);
 

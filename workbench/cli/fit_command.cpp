@@ -147,7 +147,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 
   FitReport report;
   if (args.Has("search")) {
-    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, 0));
+    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, SearchThreads(err)));
     NoteLeftOut(wb, file, err);
     if (wb.CandidateCount == 0)
       return InputFailure(err, file + ": no equation of the search can be fitted to these data");

@@ -104,7 +104,8 @@ order and the data searched, to PART.json. The N slices split the search's
 enumeration deterministically into N contiguous ranges, so they can run as
 N processes or as an array job of a cluster scheduler (K from the job's
 index); velmor merge then gives exactly the table of one whole run.
---threads sets the threads of this process (else one per core).
+--threads sets the threads of this process, 1 to 256 (else VELMOR_THREADS,
+or one per core it may run on).
 
   for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
       --out part$k.json --threads 1 & done; wait

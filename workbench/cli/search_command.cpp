@@ -4,6 +4,7 @@
 
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
+#include "platform/system/thread_setting.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_workbench.h"
@@ -62,8 +63,12 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                         "--part is K/N with 1 <= K <= N, not \"" + args.Value("part") + "\"");
   if (!args.Has("out")) return UsageFailure(err, "search", "--out PART.json is needed");
   int threads = 0;
-  if (args.Has("threads") && (!ParseCount(args.Value("threads"), threads) || threads < 1))
-    return UsageFailure(err, "search", "--threads is a whole number from 1");
+  if (args.Has("threads") && (!ParseCount(args.Value("threads"), threads) || threads < 1 ||
+                              threads > platform::kMostThreads))
+    return UsageFailure(
+        err, "search",
+        "--threads is a whole number from 1 to " + std::to_string(platform::kMostThreads));
+  if (!args.Has("threads")) threads = SearchThreads(err);
   const std::string& file = args.positional[0];
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "platform/system/thread_setting.h"
 #include "workbench/core/group_menu.h"
@@ -24,7 +25,9 @@ void ExhaustiveEquationSearch(Workbench& wb) {
   ui.FillMenuLines({" ", "Checking Exhaustive Search Parameters", " "});
   ui.ShowListBox(kFrameSingle);
   // A search left before it ran keeps whatever equation was active.
-  if (ExhaustiveSearch(wb, ChooseFile, SearchOptions{platform::ThreadsFromEnvironment()}))
+  std::string ignored;  // named on standard error when the program started
+  const int threads = platform::ThreadsFromEnvironment("VELMOR_THREADS", ignored);
+  if (ExhaustiveSearch(wb, ChooseFile, SearchOptions{threads}))
     wb.EquationKind = kLinearCombination;
 }
 

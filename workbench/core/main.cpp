@@ -13,6 +13,7 @@
 #include "platform/system/file_services.h"
 #include "platform/system/printer_port.h"
 #include "platform/system/sound_setting.h"
+#include "platform/system/thread_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "workbench/cli/command_line.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
   request.own_screen = false;  // the text screen keeps the alternate screen
   platform::OpenedDisplay display = platform::OpenDisplay(request);
   if (!display.warning.empty()) std::fprintf(stderr, "velmor: %s\n", display.warning.c_str());
+  // A thread count that is none is named once, before the text screen;
+  // the search then runs on the default.
+  std::string threads_warning;
+  platform::ThreadsFromEnvironment("VELMOR_THREADS", threads_warning);
+  if (!threads_warning.empty()) std::fprintf(stderr, "velmor: %s\n", threads_warning.c_str());
 
   std::string error;
   auto terminal = platform::OpenTerminal(error);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/system/thread_setting.h"
 #include "workbench/fitting/search_cursor.h"
 
 namespace velmor {
 
 int DefaultSearchThreads() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return platform::AvailableCores();
 }
 
 SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin,

@@ -74,7 +74,8 @@ class SearchRun {
   std::uint64_t best_version_ = 0;
 };
 
-// The number of threads when none is asked for: every core.
+// The number of threads when none is asked for: every core this process
+// may run on.
 int DefaultSearchThreads();
 
 }  // namespace velmor

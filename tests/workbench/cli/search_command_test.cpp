@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,54 @@ TEST_F(SearchCommand, MergedSlicesGiveTheTableOfOneWholeRun) {
     const CommandResult text = SplitRun(definition, 3, "text");
     EXPECT_EQ(text.out, Run({"fit", "data.csv", "--search", definition}).out);
   }
+}
+
+// A value that is no thread count is named on standard error, and the
+// search runs on the default; every count gives the same table.
+TEST_F(SearchCommand, TheThreadSettingIsReadAndABadOneNamed) {
+  const char* before = std::getenv("VELMOR_THREADS");
+  const std::string saved = before != nullptr ? before : "";
+  unsetenv("VELMOR_THREADS");
+  const CommandResult plain = Run({"fit", "data.csv", "--search", "total.ESD", "--format", "csv"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.err, "");
+  struct Case {
+    const char* value;
+    bool named;
+  };
+  for (const Case c : {Case{"1", false}, Case{"3", false}, Case{"zero", true}, Case{"0", true},
+                       Case{"257", true}}) {
+    setenv("VELMOR_THREADS", c.value, 1);
+    for (const bool split : {false, true}) {
+      const CommandResult r =
+          split ? Run({"search", "data.csv", "total.ESD", "--part", "1/1", "--out", "p.json"})
+                : Run({"fit", "data.csv", "--search", "total.ESD", "--format", "csv"});
+      EXPECT_EQ(r.status, 0) << c.value << ": " << r.err;
+      const std::string named = std::string("velmor: VELMOR_THREADS=") + c.value +
+                                " is not a thread count from 1 to 256; using ";
+      EXPECT_EQ(r.err.rfind(named, 0) == 0, c.named) << c.value << ": " << r.err;
+      if (!c.named) {
+        EXPECT_EQ(r.err, "") << c.value;
+      }
+      if (!split) {
+        EXPECT_EQ(r.out, plain.out) << c.value;
+      }
+    }
+  }
+  // --threads takes the place of the setting, so a bad setting is not named.
+  setenv("VELMOR_THREADS", "zero", 1);
+  const CommandResult given = Run(
+      {"search", "data.csv", "total.ESD", "--part", "1/1", "--out", "p.json", "--threads", "2"});
+  EXPECT_EQ(given.status, 0);
+  EXPECT_EQ(given.err, "");
+  EXPECT_NE(Run({"search", "data.csv", "total.ESD", "--part", "1/1", "--out", "p.json", "--threads",
+                 "257"})
+                .status,
+            0);
+  if (before != nullptr)
+    setenv("VELMOR_THREADS", saved.c_str(), 1);
+  else
+    unsetenv("VELMOR_THREADS");
 }
 
 TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
