@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/graphics/null_display.h"
 #include "platform/graphics/terminal_display.h"
@@ -27,13 +28,22 @@ TerminalAnnouncement AnnouncementFromEnvironment(int fd) {
   announcement.term = Environment("TERM");
   announcement.term_program = Environment("TERM_PROGRAM");
   announcement.kitty_window = std::getenv("KITTY_WINDOW_ID") != nullptr;
+  const std::string_view term = announcement.term;
+  announcement.multiplexer = std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr ||
+                             term.starts_with("screen") || term.starts_with("tmux");
   return announcement;
+}
+
+bool MayAskKitty(const TerminalAnnouncement& announcement) {
+  return announcement.term != "linux" && !announcement.multiplexer;
 }
 
 std::optional<DisplayKind> KindFromAnnouncement(const TerminalAnnouncement& a) {
   if (!a.output_is_terminal || a.term.empty() || a.term == "dumb") return DisplayKind::kNone;
-  if (a.kitty_window || a.term == "xterm-kitty" || a.term == "xterm-ghostty" ||
-      a.term_program == "WezTerm" || a.term_program == "ghostty") {
+  // Inside a multiplexer the outer terminal's announcement does not hold:
+  // the multiplexer stands between it and the program.
+  if (!a.multiplexer && (a.kitty_window || a.term == "xterm-kitty" || a.term == "xterm-ghostty" ||
+                         a.term_program == "WezTerm" || a.term_program == "ghostty")) {
     return DisplayKind::kKitty;
   }
   // The Linux console has neither graphics protocol and would print the
@@ -70,7 +80,7 @@ OpenedDisplay OpenDisplay(const DisplayRequest& request) {
     const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     TerminalAnswers answers;
     if (tty >= 0) {
-      answers = ProbeTerminal(tty, announcement.term != "linux", kAnswerTimeoutMs, opened.typed);
+      answers = ProbeTerminal(tty, MayAskKitty(announcement), kAnswerTimeoutMs, opened.typed);
     }
     if (!kind) kind = KindFromAnswers(answers);
     if (*kind == DisplayKind::kSixel) {

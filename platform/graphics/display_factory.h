@@ -18,9 +18,18 @@ struct TerminalAnnouncement {
   std::string term;           // TERM
   std::string term_program;   // TERM_PROGRAM
   bool kitty_window = false;  // KITTY_WINDOW_ID is set
+  // The program runs inside a terminal multiplexer (TMUX or STY set, or a
+  // TERM of screen or tmux).
+  bool multiplexer = false;
 };
 
 TerminalAnnouncement AnnouncementFromEnvironment(int fd);
+
+// Whether the kitty graphics query may be sent. Multiplexers take the
+// string sequence it travels in for a title (tmux's pane title, screen's
+// hard status line) and the Linux console prints it, so none of them is
+// asked.
+bool MayAskKitty(const TerminalAnnouncement& announcement);
 
 // Whether the announcement alone settles the choice (no queries needed).
 std::optional<DisplayKind> KindFromAnnouncement(const TerminalAnnouncement& announcement);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/graphics/display_factory.h"
 #include "platform/graphics/terminal_display.h"
 #include "platform/graphics/terminal_probe.h"
@@ -39,19 +42,75 @@ TEST(DisplayChoiceTest, AnnouncementSettlesWhatItCan) {
     std::optional<DisplayKind> kind;
   };
   const Case cases[] = {
-      {{false, "xterm", "", false}, DisplayKind::kNone},  // output is no terminal
-      {{true, "", "", false}, DisplayKind::kNone},
-      {{true, "dumb", "", false}, DisplayKind::kNone},
-      {{true, "xterm-kitty", "", false}, DisplayKind::kKitty},
-      {{true, "xterm-256color", "", true}, DisplayKind::kKitty},
-      {{true, "xterm-256color", "WezTerm", false}, DisplayKind::kKitty},
-      {{true, "linux", "", false}, DisplayKind::kSymbols},
-      {{true, "xterm", "", false}, std::nullopt},  // ask the terminal
-      {{true, "tmux-256color", "tmux", false}, std::nullopt},
+      {{false, "xterm", "", false, false}, DisplayKind::kNone},  // output is no terminal
+      {{true, "", "", false, false}, DisplayKind::kNone},
+      {{true, "dumb", "", false, false}, DisplayKind::kNone},
+      {{true, "xterm-kitty", "", false, false}, DisplayKind::kKitty},
+      {{true, "xterm-256color", "", true, false}, DisplayKind::kKitty},
+      {{true, "xterm-256color", "WezTerm", false, false}, DisplayKind::kKitty},
+      {{true, "linux", "", false, false}, DisplayKind::kSymbols},
+      {{true, "xterm", "", false, false}, std::nullopt},  // ask the terminal
+      {{true, "tmux-256color", "tmux", false, true}, std::nullopt},
+      // tmux started from kitty keeps its window variable, but kitty's
+      // pictures do not pass through tmux.
+      {{true, "tmux-256color", "tmux", true, true}, std::nullopt},
+      {{true, "xterm-kitty", "", false, true}, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KindFromAnnouncement(c.announcement), c.kind)
         << c.announcement.term << " " << c.announcement.term_program;
+  }
+}
+
+TEST(DisplayChoiceTest, MultiplexersAndTheLinuxConsoleAreNotAskedForKitty) {
+  struct Case {
+    TerminalAnnouncement announcement;
+    bool ask;
+  };
+  const Case cases[] = {
+      {{true, "xterm-256color", "", false, false}, true},
+      {{true, "linux", "", false, false}, false},
+      {{true, "screen.xterm-256color", "", false, true}, false},
+      {{true, "xterm-256color", "", false, true}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MayAskKitty(c.announcement), c.ask) << c.announcement.term;
+}
+
+TEST(DisplayChoiceTest, AnnouncementKnowsAMultiplexerByItsVariablesOrTerm) {
+  struct Case {
+    const char* term;
+    const char* tmux;
+    const char* sty;
+    bool multiplexer;
+  };
+  const Case cases[] = {
+      {"xterm-256color", nullptr, nullptr, false},
+      {"xterm-256color", "/tmp/tmux-1000/default,1,0", nullptr, true},
+      {"xterm-256color", nullptr, "1234.pts-0.host", true},
+      {"screen-256color", nullptr, nullptr, true},
+      {"tmux-256color", nullptr, nullptr, true},
+  };
+  const char* saved[3] = {std::getenv("TERM"), std::getenv("TMUX"), std::getenv("STY")};
+  const std::string kept[3] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "",
+                               saved[2] ? saved[2] : ""};
+  const char* names[3] = {"TERM", "TMUX", "STY"};
+  for (const Case& c : cases) {
+    const char* values[3] = {c.term, c.tmux, c.sty};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] != nullptr) {
+        setenv(names[i], values[i], 1);
+      } else {
+        unsetenv(names[i]);
+      }
+    }
+    EXPECT_EQ(AnnouncementFromEnvironment(1).multiplexer, c.multiplexer) << c.term;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (saved[i] != nullptr) {
+      setenv(names[i], kept[i].c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
   }
 }
 
