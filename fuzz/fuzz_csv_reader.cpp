@@ -21,15 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0 || size > 50000) return 0;
   // The first byte picks a column choice.
   velmor::CsvColumnChoice choice;
-  switch (data[0] % 4) {
+  switch (data[0] % 6) {
     case 1:
-      choice = {"2", "1", ""};
+      choice = {"2", "1", "", "", false};
       break;
     case 2:
-      choice = {"x", "y", "w"};
+      choice = {"x", "y", "w", "", false};
       break;
     case 3:
-      choice = {"1", "3", "2"};
+      choice = {"1", "3", "2", "", false};
+      break;
+    case 4:
+      choice = {"", "", "", "3", false};
+      break;
+    case 5:
+      choice = {"", "", "3", "", true};
       break;
     default:
       break;
@@ -47,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int previous = 0;
     for (const auto& point : table.points) {
       Check(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.weight));
+      Check(point.weight >= 0.0 && (table.sigma_column == 0 || point.weight > 0.0));
       Check(point.line > previous && static_cast<std::size_t>(point.line) <= lines);
       previous = point.line;
     }

@@ -30,12 +30,35 @@ bool ParseColumnChoice(const std::string& text, CsvColumnChoice& choice, std::st
 
 bool ColumnsOption(const Arguments& args, const std::string& file, CsvColumnChoice& choice,
                    std::string& problem) {
-  if (!args.Has("columns")) return true;
-  if (HasDataExtension(file)) {
-    problem = "--columns applies to CSV and TSV files";
+  choice = CsvColumnChoice{};
+  for (const char* option : {"columns", "weights", "sigma"}) {
+    if (args.Has(option) && HasDataExtension(file)) {
+      problem = std::string("--") + option + " applies to CSV and TSV files";
+      return false;
+    }
+  }
+  if (args.Has("columns") && !ParseColumnChoice(args.Value("columns"), choice, problem))
+    return false;
+  for (const char* option : {"weights", "sigma"}) {
+    if (args.Has(option) && args.Value(option).empty()) {
+      problem = std::string("--") + option + " needs a column name or number";
+      return false;
+    }
+  }
+  const bool third = !choice.weight.empty();
+  if ((third && (args.Has("weights") || args.Has("sigma"))) ||
+      (args.Has("weights") && args.Has("sigma"))) {
+    problem = "--columns X,Y,W, --weights and --sigma each name the weights: give one";
     return false;
   }
-  return ParseColumnChoice(args.Value("columns"), choice, problem);
+  if (args.Has("unweighted") && (third || args.Has("weights") || args.Has("sigma"))) {
+    problem = "--unweighted takes no weight column";
+    return false;
+  }
+  if (args.Has("weights")) choice.weight = args.Value("weights");
+  if (args.Has("sigma")) choice.sigma = args.Value("sigma");
+  choice.unweighted = args.Has("unweighted");
+  return true;
 }
 
 }  // namespace velmor::cli

@@ -1,6 +1,7 @@
 #pragma once
-// The value of --columns: "X,Y" or "X,Y,W", each a column number or a
-// header name.
+// The input options of a command that reads data: --columns X,Y[,W] (each a
+// column number or a header name), --weights COL, --sigma COL (weights
+// 1/sigma^2) and --unweighted.
 
 #include <string>
 
@@ -14,9 +15,10 @@ struct Arguments;
 // names separated by commas.
 bool ParseColumnChoice(const std::string& text, CsvColumnChoice& choice, std::string& problem);
 
-// The --columns option of a command that reads file: the workbench's own
-// choice when the option is absent; false, with problem said, when it is
-// given for a workbench data file or its value is malformed.
+// The input options of a command that reads file: the automatic choice
+// when none is given; false, with problem said, when a column option is
+// given for a workbench data file, two options name the weights, or a
+// value is malformed.
 bool ColumnsOption(const Arguments& args, const std::string& file, CsvColumnChoice& choice,
                    std::string& problem);
 

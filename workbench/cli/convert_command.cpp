@@ -32,7 +32,13 @@ bool EndsWithTsv(const std::string& name) {
 int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   Arguments args;
   std::string problem;
-  if (!ParseArguments(words, 1, {{"help", false}, {"columns", true}}, args, problem))
+  if (!ParseArguments(words, 1,
+                      {{"help", false},
+                       {"columns", true},
+                       {"weights", true},
+                       {"sigma", true},
+                       {"unweighted", false}},
+                      args, problem))
     return UsageFailure(err, "convert", problem);
   if (args.Has("help")) {
     out << kConvertHelp;
@@ -51,7 +57,9 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
-  if (!ReadInputFile(wb, in, columns, problem)) return InputFailure(err, problem);
+  InputColumns used;
+  if (!ReadInputFile(wb, in, columns, used, problem)) return InputFailure(err, problem);
+  NoteUnreadColumn(used, in, err);
   const std::string text =
       HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
   if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {

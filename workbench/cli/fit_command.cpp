@@ -30,9 +30,10 @@ namespace velmor::cli {
 namespace {
 
 const std::vector<OptionRule> kFitOptions = {
-    {"help", false},   {"forms", false},     {"search", true},  {"equation", true}, {"start", true},
-    {"spline", true},  {"percent", false},   {"format", true},  {"plot", true},     {"save", true},
-    {"columns", true}, {"max-sweeps", true}, {"seconds", true},
+    {"help", false},   {"forms", false},  {"search", true},   {"equation", true},
+    {"start", true},   {"spline", true},  {"percent", false}, {"format", true},
+    {"plot", true},    {"save", true},    {"columns", true},  {"max-sweeps", true},
+    {"seconds", true}, {"weights", true}, {"sigma", true},    {"unweighted", false},
 };
 
 // The interactive program shows "Illegal Math Operation" after such a fit;
@@ -130,7 +131,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
-  if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
+  InputColumns used;
+  if (!ReadInputFile(wb, file, columns, used, problem)) return InputFailure(err, problem);
+  NoteUnreadColumn(used, file, err);
   NoteTransposeMath(wb, file, err);
   wb.FitCriteria = args.Has("percent");
 
@@ -181,6 +184,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     AddCandidateRows(wb, report);
   }
 
+  report.columns = ColumnsText(used);
   if (args.Has("save")) {
     const std::string text = DataFileText(wb);
     if (const auto saved = platform::ReplaceFileContents(args.Value("save"), text); !saved.Saved())

@@ -44,6 +44,8 @@ struct FitReport {
   std::string y_name;
   std::string x_transpose;  // empty when the transpose is the plain "X"
   std::string y_transpose;
+  // The columns used and how the points are weighted, in words.
+  std::string columns;
   std::string method;     // "common forms", "exhaustive search", "user equation", "spline"
   std::string criterion;  // the ranking criterion
   // Which scale the added statistics are of.

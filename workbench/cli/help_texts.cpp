@@ -17,12 +17,18 @@ FILE is a data file when its name ends in .X_Y (in any case), read as Read
 Data File reads it, with its transposes, weights and independent column (a
 weight below 0 is an error naming its row);
 any other name is read as CSV or TSV: comma, semicolon or tab between
-fields, double quotes around fields that need them, an optional header row
-(the first row, when any of its fields is not a number), blank lines and
-lines starting with # skipped; the first two numeric columns
-are X and Y and a third numeric column, when there is one, the weight of
-each point. A field that does not read as a number, or a weight below 0, is
-an error naming its line. At most 200 points.
+fields (a file with none of them outside quotes: runs of blanks), double
+quotes around fields that need them, an optional header row (the first
+row, when any of its fields is not a number), blank lines and lines
+starting with # skipped; the first two numeric columns are X and Y, and
+every point weighs 1 unless a column of weights is named:
+  --columns X,Y[,W]     the columns to use, by header name or number
+  --weights COL         the weight of each point from column COL
+  --sigma COL           the standard deviation of each point (above 0)
+                        from column COL: weights 1/sigma^2
+  --unweighted          every weight 1, also a data file's
+A field that does not read as a number, a weight below 0, or a sigma of 0
+or below, is an error naming its line. At most 200 points.
 
 Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
 line on standard error names the file and line).
@@ -30,7 +36,8 @@ line on standard error names the file and line).
 
 const char* const kFitHelp =
     R"(Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]
-                 [--columns X,Y[,W]] [--save OUT.X_Y] [--plot OUT.png]
+                 [--columns X,Y[,W]] [--weights COL | --sigma COL | --unweighted]
+                 [--save OUT.X_Y] [--plot OUT.png]
 
 Fits the data of FILE (see velmor --help) and prints every row of the
 ranked table of fits.
@@ -60,6 +67,9 @@ Options:
                         own criterion counts too)
   --format F            text (the default), csv (one row per fit) or json
   --columns X,Y[,W]     the CSV columns to use, by header name or number
+  --weights COL         weights from column COL (else every weight 1)
+  --sigma COL           weights 1/sigma^2, sigma from column COL
+  --unweighted          every weight 1, also a data file's
   --save OUT.X_Y        write the data and the best fit as a data file the
                         interactive program reads (a spline is not kept: a
                         data file holds none)
@@ -81,20 +91,22 @@ parameter per knot.
 
 const char* const kConvertHelp =
     R"(Usage: velmor convert IN OUT [--columns X,Y[,W]]
+                      [--weights COL | --sigma COL | --unweighted]
 
 Converts between CSV/TSV files and data files. A name ending in .X_Y (any
 case) is a data file; a name ending in .tsv is written with tabs; any other
-name is CSV. A data file is read as Read Data File reads it and written as
-Save Data File writes it; a CSV file gets a header row of the two column
-names (and "weight" when any weight differs from 1) and the raw X data,
-Y data and weights in their shortest exact form (a data file's transposes,
+name is CSV (see velmor --help for the column options). A data file is
+read as Read Data File reads it and written as Save Data File writes it;
+a CSV file gets a header row of the two column names (and "weight" when
+any weight differs from 1) and the raw X data, Y data and weights in their shortest exact form (a data file's transposes,
 independent column, settings and equation stay behind). OUT is replaced
 only once it is written whole, and never when it is IN itself.
 )";
 
 const char* const kSearchHelp =
     R"(Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]
-                    [--columns X,Y[,W]] [--threads N]
+                    [--columns X,Y[,W]] [--weights COL | --sigma COL |
+                    --unweighted] [--threads N]
 
 Runs slice K of N (1 <= K <= N) of the exhaustive search that DEF.ESD
 defines (functions, transforms, numbers of terms and criterion; --percent

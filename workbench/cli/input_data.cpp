@@ -93,8 +93,26 @@ bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvCo
   return true;
 }
 
+std::string ColumnsText(const InputColumns& columns) {
+  return "X " + columns.x + ", Y " + columns.y + "; " + columns.weights;
+}
+
 bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
                    std::string& error) {
+  InputColumns used;
+  return ReadInputFile(wb, path, columns, used, error);
+}
+
+void NoteUnreadColumn(const InputColumns& used, const std::string& file, std::ostream& err) {
+  if (used.unread.empty()) return;
+  err << "velmor: note: " << file << ": " << used.unread
+      << " is not read; --weights or --sigma names a column of weights or of standard "
+         "deviations\n";
+}
+
+bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
+                   InputColumns& used, std::string& error) {
+  used = InputColumns{};
   std::string bytes, problem;
   if (!ReadWholeFile(path, bytes, problem)) {
     error = Located(path, 0, problem);
@@ -139,6 +157,20 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
         return false;
       }
     }
+    const auto named = [&](int column) {
+      return "\"" + wb.VariableName[static_cast<std::size_t>(column)] + "\"";
+    };
+    used.x = named(wb.IndependentVar);
+    used.y = named(wb.DependentVar);
+    bool weighted = false;
+    for (int row = 1; row <= wb.PointCount; ++row) {
+      double& weight = wb.DataSet[kColumnWeight][static_cast<std::size_t>(row)];
+      weighted = weighted || weight != 1.0;
+      if (columns.unweighted) weight = 1.0;
+    }
+    used.weights = !weighted            ? "every weight 1"
+                   : columns.unweighted ? "the data file's weights ignored (--unweighted)"
+                                        : "the data file's weights";
     return true;
   }
   CsvTable table;
@@ -148,6 +180,19 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
     error = Located(path, line, problem);
     return false;
   }
+  used.x = CsvColumnLabel(table, table.x_column);
+  used.y = CsvColumnLabel(table, table.y_column);
+  if (table.sigma_column > 0) {
+    used.weights = "weights 1/sigma^2, sigma from " + CsvColumnLabel(table, table.sigma_column);
+    used.sigma_known = true;
+    for (const CsvPoint& point : table.points) used.sigma.push_back(point.sigma);
+  } else if (table.weight_column > 0) {
+    used.weights = "weights from " + CsvColumnLabel(table, table.weight_column);
+  } else {
+    used.weights = columns.unweighted ? "every weight 1 (--unweighted)" : "every weight 1";
+  }
+  if (table.unread_numeric_column > 0)
+    used.unread = CsvColumnLabel(table, table.unread_numeric_column);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "workbench/files/csv_reader.h"
 
@@ -30,11 +31,36 @@ bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& 
 bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
                   CsvTable& table, std::string& error);
 
+// What a command read beside the points: which columns (said in the
+// report's header) and how the points are weighted. With a sigma column
+// each data row's sigma, in the order of the data table's rows, for the
+// error bars of a plot.
+struct InputColumns {
+  std::string x;        // "column 1 (\"t\")", or the data file's column name
+  std::string y;        // likewise
+  std::string weights;  // how the points are weighted, in words
+  bool sigma_known = false;
+  std::vector<double> sigma;  // when sigma_known: one per data row
+  // A numeric column the automatic choice left unread, for a note; empty
+  // when there is none.
+  std::string unread;
+};
+
+// The one line of the report's header naming the columns used.
+std::string ColumnsText(const InputColumns& columns);
+
 // Reads path into the workbench (replacing its data). False, with error
 // set to one line "PATH:LINE: what" (or "PATH: what"), when the file cannot
-// be read or is not valid. The column choice applies to CSV files only.
+// be read or is not valid. The column choice applies to CSV files, its
+// unweighted flag to data files too (every weight 1).
 bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
                    std::string& error);
+bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
+                   InputColumns& used, std::string& error);
+
+// The note, when the automatic choice of columns left a numeric column
+// unread: a third column is never taken as weights unasked.
+void NoteUnreadColumn(const InputColumns& used, const std::string& file, std::ostream& err);
 
 // A row the transposes of a data file cannot be computed on still becomes a
 // working point, with the guarded replacement value; the interactive program

@@ -22,6 +22,7 @@ void WriteJsonReport(const FitReport& report, std::ostream& out) {
   json["points"] = report.points;
   json["x"] = report.x_name;
   json["y"] = report.y_name;
+  if (!report.columns.empty()) json["columns"] = report.columns;
   json["xTranspose"] = report.x_transpose.empty() ? Json(nullptr) : Json(report.x_transpose);
   json["yTranspose"] = report.y_transpose.empty() ? Json(nullptr) : Json(report.y_transpose);
   json["method"] = report.method;

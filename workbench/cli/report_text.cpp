@@ -47,6 +47,7 @@ void WriteTextReport(const FitReport& report, std::ostream& out) {
   out << "File: " << report.file << " (" << report.points
       << (report.points == 1 ? " point; X \"" : " points; X \"") << report.x_name << "\", Y \""
       << report.y_name << "\")\n";
+  if (!report.columns.empty()) out << "Columns: " << report.columns << "\n";
   if (!report.x_transpose.empty()) out << "X transpose: X = " << report.x_transpose << "\n";
   if (!report.y_transpose.empty()) out << "Y transpose: Y = " << report.y_transpose << "\n";
   out << "Fit: " << report.method << ", " << report.criterion << "; " << report.fits.size()

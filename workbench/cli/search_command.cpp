@@ -48,6 +48,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"out", true},
                        {"percent", false},
                        {"columns", true},
+                       {"weights", true},
+                       {"sigma", true},
+                       {"unweighted", false},
                        {"threads", true}},
                       args, problem))
     return UsageFailure(err, "search", problem);
@@ -76,7 +79,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
-  if (!ReadInputFile(wb, file, columns, problem)) return InputFailure(err, problem);
+  InputColumns used;
+  if (!ReadInputFile(wb, file, columns, used, problem)) return InputFailure(err, problem);
+  NoteUnreadColumn(used, file, err);
   NoteTransposeMath(wb, file, err);
   if (!ReadSearchDefinitionFile(wb, definition, args.Has("percent"), problem))
     return InputFailure(err, problem);
@@ -84,6 +89,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   SearchPart result;
   result.file = file;
   result.definition = definition;
+  result.columns = ColumnsText(used);
   result.part = part;
   result.parts = parts;
   result.table = RunSearchSlice(wb, part, parts, threads);
@@ -152,6 +158,7 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
   wb.FitCriteria = parts.front().table.PercentError;
   StoreSearchResult(wb, MergeSearchTables(tables));
   FitReport report = ReportHeader(wb, parts.front().file, "exhaustive search");
+  report.columns = parts.front().columns;
   AddCandidateRows(wb, report);
   WriteReport(report, format, out);
   return kSuccess;

@@ -63,6 +63,7 @@ std::string SearchPartText(const SearchPart& part) {
   json[kMarker] = kVersion;
   json["file"] = part.file;
   json["definition"] = part.definition;
+  json["columns"] = part.columns;
   json["part"] = part.part;
   json["parts"] = part.parts;
   json["percentError"] = part.table.PercentError;
@@ -108,6 +109,7 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
     }
     part.file = json.at("file").get<std::string>();
     part.definition = json.at("definition").get<std::string>();
+    if (json.contains("columns")) part.columns = json.at("columns").get<std::string>();
     part.part = json.at("part").get<int>();
     part.parts = json.at("parts").get<int>();
     part.equations = json.at("equations").get<std::int64_t>();

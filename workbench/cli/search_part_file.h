@@ -31,6 +31,7 @@ struct SearchData {
 struct SearchPart {
   std::string file;        // the data file the search read
   std::string definition;  // the search definition file
+  std::string columns;     // the columns read and the weighting, in words
   int part = 1;
   int parts = 1;
   std::int64_t equations = 0;  // of the whole search

@@ -69,12 +69,64 @@ int ResolveColumn(const std::string& wanted, const CsvTable& table, CsvError& er
   return 0;
 }
 
-std::string ColumnLabel(const CsvTable& table, int column) {
+// The quoted field at line[i] (i at the opening quote); i ends after the
+// closing quote. False when it is not closed.
+bool QuotedField(std::string_view line, std::size_t& i, std::string& field) {
+  ++i;
+  while (i < line.size()) {
+    if (line[i] == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        field.push_back('"');
+        i += 2;
+        continue;
+      }
+      ++i;
+      return true;
+    }
+    field.push_back(line[i++]);
+  }
+  return false;
+}
+
+// Fields separated by runs of blanks; blanks at either end separate nothing.
+bool SplitBlankSeparated(std::string_view line, std::vector<std::string>& fields,
+                         std::string& problem) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (true) {
+    while (i < n && IsBlank(line[i])) ++i;
+    if (i >= n) return true;
+    std::string field;
+    if (line[i] == '"') {
+      if (!QuotedField(line, i, field)) {
+        problem = "a quoted field is not closed";
+        return false;
+      }
+      if (i < n && !IsBlank(line[i])) {
+        problem = "text after the closing quote of a field";
+        return false;
+      }
+    } else {
+      while (i < n && !IsBlank(line[i])) field.push_back(line[i++]);
+    }
+    fields.push_back(field);
+  }
+}
+
+}  // namespace
+
+std::string CsvColumnLabel(const CsvTable& table, int column) {
   std::string label = "column " + std::to_string(column);
   if (table.has_header && column <= static_cast<int>(table.header.size()) &&
       !table.header[static_cast<std::size_t>(column - 1)].empty())
     label += " (" + Quoted(table.header[static_cast<std::size_t>(column - 1)]) + ")";
   return label;
+}
+
+namespace {
+
+std::string ColumnLabel(const CsvTable& table, int column) {
+  return CsvColumnLabel(table, column);
 }
 
 // The number in the field of a column, or false with the error said.
@@ -103,6 +155,7 @@ bool FieldNumber(const std::vector<std::string>& fields, int column, const CsvTa
 bool SplitCsvLine(std::string_view line, char separator, std::vector<std::string>& fields,
                   std::string& problem) {
   fields.clear();
+  if (separator == ' ') return SplitBlankSeparated(line, fields, problem);
   std::size_t i = 0;
   const std::size_t n = line.size();
   while (true) {
@@ -191,6 +244,18 @@ char DetectCsvSeparator(std::string_view line) {
   return semicolon ? ';' : ',';
 }
 
+bool IsBlankSeparated(std::string_view text) {
+  for (const std::string_view line : Lines(text)) {
+    if (Skipped(line)) continue;
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"') quoted = !quoted;
+      if (!quoted && (c == ',' || c == ';' || c == '\t')) return false;
+    }
+  }
+  return true;
+}
+
 bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& table,
              CsvError& error) {
   table = CsvTable{};
@@ -204,12 +269,13 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
 
   std::vector<std::string> fields;
   std::string problem;
+  const bool blank_separated = IsBlankSeparated(text);
   bool first = true;
   bool columns_known = false;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const int line = static_cast<int>(k + 1);
     if (Skipped(lines[k])) continue;
-    if (first) table.separator = DetectCsvSeparator(lines[k]);
+    if (first) table.separator = blank_separated ? ' ' : DetectCsvSeparator(lines[k]);
     if (!SplitCsvLine(lines[k], table.separator, fields, problem)) {
       error.line = line;
       error.message = problem;
@@ -234,10 +300,6 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
         if (table.x_column == 0) return false;
         table.y_column = ResolveColumn(choice.y.empty() ? "2" : choice.y, table, error);
         if (table.y_column == 0) return false;
-        if (!choice.weight.empty()) {
-          table.weight_column = ResolveColumn(choice.weight, table, error);
-          if (table.weight_column == 0) return false;
-        }
       } else {
         // The numeric columns of the first data row.
         std::vector<int> numeric;
@@ -251,8 +313,23 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
         }
         table.x_column = numeric[0];
         table.y_column = numeric[1];
-        table.weight_column = numeric.size() > 2 ? numeric[2] : 0;
+        table.unread_numeric_column = numeric.size() > 2 ? numeric[2] : 0;
       }
+      // A weight only from a column named for it: an x, y, sigma file read
+      // with sigma as the weight would be weighted the wrong way round.
+      if (!choice.unweighted && !choice.weight.empty()) {
+        error.line = 0;
+        table.weight_column = ResolveColumn(choice.weight, table, error);
+        if (table.weight_column == 0) return false;
+      }
+      if (!choice.unweighted && !choice.sigma.empty()) {
+        error.line = 0;
+        table.sigma_column = ResolveColumn(choice.sigma, table, error);
+        if (table.sigma_column == 0) return false;
+      }
+      if (table.unread_numeric_column == table.weight_column ||
+          table.unread_numeric_column == table.sigma_column)
+        table.unread_numeric_column = 0;
       const auto name = [&](int column) {
         return table.has_header && column >= 1 && column <= static_cast<int>(table.header.size())
                    ? table.header[static_cast<std::size_t>(column - 1)]
@@ -261,6 +338,7 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
       table.x_name = name(table.x_column);
       table.y_name = name(table.y_column);
       table.weight_name = name(table.weight_column);
+      table.sigma_name = name(table.sigma_column);
     }
     CsvPoint point;
     point.line = line;
@@ -276,6 +354,21 @@ bool ReadCsv(std::string_view text, const CsvColumnChoice& choice, CsvTable& tab
                       Quoted(fields[static_cast<std::size_t>(table.weight_column - 1)]) +
                       " is below 0, which no weight may be";
       return false;
+    }
+    if (table.sigma_column > 0) {
+      if (!FieldNumber(fields, table.sigma_column, table, line, point.sigma, error)) return false;
+      const double weight = 1.0 / (point.sigma * point.sigma);
+      // A sigma of 0 would give the point infinite weight; one so small
+      // that 1/sigma^2 overflows is no measurement either.
+      if (!(point.sigma > 0.0) || !std::isfinite(weight) || !(weight > 0.0)) {
+        error.message = ColumnLabel(table, table.sigma_column) + ": " +
+                        Quoted(fields[static_cast<std::size_t>(table.sigma_column - 1)]) +
+                        (point.sigma > 0.0 ? " is too small or too large a sigma (1/sigma^2 "
+                                             "is beyond the range of numbers)"
+                                           : " is no sigma above 0");
+        return false;
+      }
+      point.weight = weight;
     }
     table.points.push_back(point);
   }

@@ -192,7 +192,7 @@ TEST_F(ReadBack, ConvertCsvToDataFileAndBackGivesTheSameCsv) {
   const std::string weighted =
       "\"time, s\",height,weight\n0.5,-3.25,1\n1,1e-05,1\n2.125,12345.678901234,0.5\n3,1e+20,1\n";
   WriteFile("in.csv", weighted);
-  ASSERT_EQ(Run({"convert", "in.csv", "work.X_Y"}).status, 0);
+  ASSERT_EQ(Run({"convert", "in.csv", "work.X_Y", "--weights", "weight"}).status, 0);
   Read("work.X_Y");
   EXPECT_EQ(wb.PointCount, 4);
   EXPECT_EQ(wb.VariableName[1], "time, s");
@@ -259,7 +259,8 @@ TEST_F(CommandTest, FitReadsADataFileWithItsTransposesAndWeights) {
   WriteFile("grow.X_Y", file);
   const CommandResult r = Run({"fit", "grow.X_Y"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("File: grow.X_Y (5 points; X \"x\", Y \"y\")\nY transpose: Y = LN(Y)\n"),
+  EXPECT_NE(r.out.find("File: grow.X_Y (5 points; X \"x\", Y \"y\")\nColumns: X \"x\", Y \"y\"; the "
+                       "data file's weights\nY transpose: Y = LN(Y)\n"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("#1  y = c1  + c2 x\n    Straight Line, total error\n"), std::string::npos)

@@ -18,6 +18,7 @@ TEST_F(CommandTest, FitPrintsTheRankedTableAsText) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, R"golden(File: exact.csv (4 points; X "x", Y "y")
+Columns: X column 1 ("x"), Y column 2 ("y"); every weight 1
 Fit: common forms, total error; 5 fits
   StdDev, CorrCoeff and PctCorr are the workbench's own figures, in the data's
   Y, as its screens show them.
@@ -99,6 +100,7 @@ TEST_F(CommandTest, FitPrintsJson) {
   "points": 3,
   "x": "x",
   "y": "y",
+  "columns": "X column 1 (\"x\"), Y column 2 (\"y\"); every weight 1",
   "xTranspose": null,
   "yTranspose": null,
   "method": "common forms",

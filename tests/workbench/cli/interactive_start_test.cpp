@@ -42,7 +42,8 @@ TEST_F(InteractiveStart, ACsvFileBecomesTheDataTableAsUnsavedWork) {
   EXPECT_EQ(wb.VariableName[1], "time");
   EXPECT_EQ(wb.VariableName[2], "height");
   EXPECT_EQ(wb.DataSet[kColumnY][2], 4.5);
-  EXPECT_EQ(wb.DataSet[kColumnWeight][2], 0.5);
+  // A third column is no weight unless named, as on the command line.
+  EXPECT_EQ(wb.DataSet[kColumnWeight][2], 1.0);
   EXPECT_TRUE(wb.DataChanged);
   // Return in the save dialog saves beside the CSV file as a data file.
   EXPECT_EQ(wb.LastFileName, Directory() + "/rise");
