@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "equation_fixture.h"
+#include "support/case_name.h"
 
 namespace velmor::testing {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{".5+C9", 'E', "11 10 +", {{11, 0.5}}},
         // Operands and operators are not checked to alternate.
         ProgramCase{"+2*X", 'X', "11 0 * +", {}}, ProgramCase{"X,2", 'X', "0 11", {}},
-        ProgramCase{"X+", 'X', "0 +", {}}, ProgramCase{"()", 'X', "", {}}));
+        ProgramCase{"X+", 'X', "0 +", {}}, ProgramCase{"()", 'X', "", {}}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST_F(EquationTest, ConstantsInUseAreCounted) {
   EXPECT_EQ(Compile("C3*X + C0 - C3", 'E'), Lines{});
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"X+1)", 'X', {"Parentheses mismatch error"}},
         MessageCase{"(X+1", 'X', {"Parentheses mismatch error"}},
         MessageCase{")X(", 'X', {"Parentheses error", "Parentheses mismatch error"}},
-        MessageCase{"X+1)*(2", 'X', {"Parentheses mismatch error"}}));
+        MessageCase{"X+1)*(2", 'X', {"Parentheses mismatch error"}}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST_F(EquationTest, ParenthesesMismatchBeeps) {
   const int before = backend.Bells();

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "equation_fixture.h"
+#include "support/case_name.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"(X=2)", 'X', 3.0, 0.0, 3.0, true, false},
         // Nothing left on the stack gives 0.
         EvalCase{"SIN", 'X', 3.0, 0.0, 0.0, true, false},
-        EvalCase{"()", 'X', 3.0, 0.0, 0.0, true, false}));
+        EvalCase{"()", 'X', 3.0, 0.0, 0.0, true, false}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST_F(EquationTest, DivisionWritesInputOk) {
   ASSERT_TRUE(CompileStoredFormula(wb, 'X', "1/X"));

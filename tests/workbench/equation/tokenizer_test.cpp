@@ -4,6 +4,7 @@
 #include <string>
 
 #include "equation_fixture.h"
+#include "support/case_name.h"
 
 namespace velmor::testing {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Blanks and commas only separate; "((" is two tokens.
         TokenCase{"x,2", "X,2", "X:n 2:#"},
         TokenCase{"((a b))", "((A B))", "(:o (:o A:n B:n ):o ):o"}, TokenCase{"", "", ""},
-        TokenCase{"  ", "  ", ""}));
+        TokenCase{"  ", "  ", ""}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST_F(EquationTest, MoreThanEightyTokensAreMarked) {
   std::string text = "X";

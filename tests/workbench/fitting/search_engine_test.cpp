@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "tests/workbench/fitting/fitting_fixture.h"
 #include "workbench/fitting/search_columns.h"
 #include "workbench/fitting/search_cursor.h"
@@ -350,7 +351,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSearchTest,
                                            RandomCase{5, false}, RandomCase{6, true},
                                            RandomCase{7, false}, RandomCase{8, true},
                                            RandomCase{9, false}, RandomCase{10, true},
-                                           RandomCase{11, false}, RandomCase{12, true}));
+                                           RandomCase{11, false}, RandomCase{12, true}),
+                         [](const auto& item) {
+                           return test_support::CaseName(
+                               item.index, std::string("seed") + std::to_string(item.param.seed) +
+                                               (item.param.percent ? "_percent" : "_total"));
+                         });
 
 TEST_F(SearchEngineTest, SlicesCoverTheEnumerationOnce) {
   for (std::int64_t total : {std::int64_t{0}, std::int64_t{1}, std::int64_t{7}, std::int64_t{42},

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace velmor {
 namespace {
 
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BinaryCase{"IntPower", kIntPower, -1, 2147483647, -1, false},
                     BinaryCase{"IntPower", kIntPower, -1, -2147483648.0, 1, false},
                     BinaryCase{"IntPower", kIntPower, -10, 2147483647, -1e100, true},
-                    BinaryCase{"IntPower", kIntPower, -10, 2147483646, 1e100, true}));
+                    BinaryCase{"IntPower", kIntPower, -10, 2147483646, 1e100, true}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.name); });
 
 TEST(GuardedDivideOk, ZeroDivisorGivesOneAndNotOk) {
   bool ok = true, flag = false;

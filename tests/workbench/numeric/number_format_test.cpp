@@ -7,6 +7,7 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
+#include "support/case_name.h"
 
 namespace velmor {
 namespace {
@@ -25,34 +26,35 @@ TEST_P(NumberFormat, FixedOrScientificByOrder) {
   EXPECT_EQ(PrintNumberText(c.x), c.print_text) << c.x;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFormat,
-                         testing::Values(
-                             //          "123456789012345678"    "123456789012345"
-                             FormatCase{0, "      0.0000000000", "       0.000000"},
-                             FormatCase{-0.0, "      0.0000000000", "       0.000000"},
-                             FormatCase{123.456, "      123.45600000", "     123.456000"},
-                             FormatCase{9999999, "      9999999.0000", " 9999999.000000"},
-                             FormatCase{12345678, " 1.234567800E+0007", " 1.234568E+0007"},
-                             FormatCase{-12345678, "-1.234567800E+0007", "-1.234568E+0007"},
-                             FormatCase{0.05, "     0.05000000000", "       0.050000"},
-                             FormatCase{0.0005, "   0.0005000000000", " 5.000000E-0004"},
-                             FormatCase{0.00005, " 5.000000000E-0005", " 5.000000E-0005"},
-                             FormatCase{0.002, "    0.002000000000", " 2.000000E-0003"},
-                             FormatCase{0.5, "      0.5000000000", "       0.500000"},
-                             FormatCase{-2.5, "     -2.5000000000", "      -2.500000"},
-                             FormatCase{-0.05, "    -0.05000000000", "      -0.050000"},
-                             FormatCase{654321.5, "      654321.50000", "  654321.500000"},
-                             // Rounded to nearest in both layouts.
-                             FormatCase{2.0 / 3.0, "      0.6666666667", "       0.666667"},
-                             FormatCase{9.99999999996, "     10.0000000000", "      10.000000"},
-                             FormatCase{98765432149.0, " 9.876543215E+0010", " 9.876543E+0010"},
-                             FormatCase{-1.23456789e-7, "-1.234567890E-0007", "-1.234568E-0007"},
-                             // Three-digit exponents are padded to four as well.
-                             FormatCase{1e100, " 1.000000000E+0100", " 1.000000E+0100"},
-                             FormatCase{-1e-100, "-1.000000000E-0100", "-1.000000E-0100"},
-                             FormatCase{DBL_MAX, " 1.797693135E+0308", " 1.797693E+0308"},
-                             FormatCase{4.9406564584124654e-324, " 4.940656458E-0324",
-                                        " 4.940656E-0324"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberFormat,
+    testing::Values(
+        //          "123456789012345678"    "123456789012345"
+        FormatCase{0, "      0.0000000000", "       0.000000"},
+        FormatCase{-0.0, "      0.0000000000", "       0.000000"},
+        FormatCase{123.456, "      123.45600000", "     123.456000"},
+        FormatCase{9999999, "      9999999.0000", " 9999999.000000"},
+        FormatCase{12345678, " 1.234567800E+0007", " 1.234568E+0007"},
+        FormatCase{-12345678, "-1.234567800E+0007", "-1.234568E+0007"},
+        FormatCase{0.05, "     0.05000000000", "       0.050000"},
+        FormatCase{0.0005, "   0.0005000000000", " 5.000000E-0004"},
+        FormatCase{0.00005, " 5.000000000E-0005", " 5.000000E-0005"},
+        FormatCase{0.002, "    0.002000000000", " 2.000000E-0003"},
+        FormatCase{0.5, "      0.5000000000", "       0.500000"},
+        FormatCase{-2.5, "     -2.5000000000", "      -2.500000"},
+        FormatCase{-0.05, "    -0.05000000000", "      -0.050000"},
+        FormatCase{654321.5, "      654321.50000", "  654321.500000"},
+        // Rounded to nearest in both layouts.
+        FormatCase{2.0 / 3.0, "      0.6666666667", "       0.666667"},
+        FormatCase{9.99999999996, "     10.0000000000", "      10.000000"},
+        FormatCase{98765432149.0, " 9.876543215E+0010", " 9.876543E+0010"},
+        FormatCase{-1.23456789e-7, "-1.234567890E-0007", "-1.234568E-0007"},
+        // Three-digit exponents are padded to four as well.
+        FormatCase{1e100, " 1.000000000E+0100", " 1.000000E+0100"},
+        FormatCase{-1e-100, "-1.000000000E-0100", "-1.000000E-0100"},
+        FormatCase{DBL_MAX, " 1.797693135E+0308", " 1.797693E+0308"},
+        FormatCase{4.9406564584124654e-324, " 4.940656458E-0324", " 4.940656E-0324"}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.x); });
 
 // Exact powers of ten: the order comes from a logarithm that may land just
 // below the whole number, and the layout follows it.

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace velmor {
 namespace {
 
@@ -38,23 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"4.9406564584124654e-324", true, 4.9406564584124654e-324},
                     // Too small for a double reads as zero.
                     RealCase{"1e-400", true, 0.0}, RealCase{"-0.000001e-330", true, 0.0},
-                    RealCase{"123456789012345678901234567890", true, 1.2345678901234568e29}));
+                    RealCase{"123456789012345678901234567890", true, 1.2345678901234568e29}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
-INSTANTIATE_TEST_SUITE_P(Refused, ParseRealTable,
-                         testing::Values(RealCase{"1.2.3", false, 0.0}, RealCase{"2x", false, 0.0},
-                                         RealCase{"--2", false, 0.0}, RealCase{"", false, 0.0},
-                                         RealCase{"   ", false, 0.0}, RealCase{"-", false, 0.0},
-                                         RealCase{"+", false, 0.0}, RealCase{"e5", false, 0.0},
-                                         RealCase{"1e", false, 0.0}, RealCase{"1e+", false, 0.0},
-                                         RealCase{"1e2.5", false, 0.0}, RealCase{"..5", false, 0.0},
-                                         RealCase{"-+1", false, 0.0}, RealCase{"1,5", false, 0.0},
-                                         RealCase{"0x10", false, 0.0}, RealCase{"inf", false, 0.0},
-                                         RealCase{"nan", false, 0.0}, RealCase{"1\t", false, 0.0},
-                                         // Beyond the range of a double.
-                                         RealCase{"1e309", false, 0.0},
-                                         RealCase{"-1.8e308", false, 0.0},
-                                         RealCase{"1e99999999999999999999", false, 0.0},
-                                         RealCase{"0.00000000001e320", false, 0.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ParseRealTable,
+    testing::Values(
+        RealCase{"1.2.3", false, 0.0}, RealCase{"2x", false, 0.0}, RealCase{"--2", false, 0.0},
+        RealCase{"", false, 0.0}, RealCase{"   ", false, 0.0}, RealCase{"-", false, 0.0},
+        RealCase{"+", false, 0.0}, RealCase{"e5", false, 0.0}, RealCase{"1e", false, 0.0},
+        RealCase{"1e+", false, 0.0}, RealCase{"1e2.5", false, 0.0}, RealCase{"..5", false, 0.0},
+        RealCase{"-+1", false, 0.0}, RealCase{"1,5", false, 0.0}, RealCase{"0x10", false, 0.0},
+        RealCase{"inf", false, 0.0}, RealCase{"nan", false, 0.0}, RealCase{"1\t", false, 0.0},
+        // Beyond the range of a double.
+        RealCase{"1e309", false, 0.0}, RealCase{"-1.8e308", false, 0.0},
+        RealCase{"1e99999999999999999999", false, 0.0}, RealCase{"0.00000000001e320", false, 0.0}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 struct WholeCase {
   const char* text;
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeCase{"99999999999999999999", false, 0}, WholeCase{"", false, 0},
                     WholeCase{"-", false, 0}, WholeCase{"1.0", false, 0},
                     WholeCase{"1e3", false, 0}, WholeCase{" 5", false, 0},
-                    WholeCase{"5 ", false, 0}, WholeCase{"--5", false, 0}));
+                    WholeCase{"5 ", false, 0}, WholeCase{"--5", false, 0}),
+    [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST(StripSpaces, RemovesEveryBlankOrOnlyTheLeadingOnes) {
   std::string text = "  1 2  3 ";

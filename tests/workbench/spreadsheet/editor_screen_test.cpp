@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sheet_fixture.h"
+#include "support/case_name.h"
 
 namespace velmor::testing {
 namespace {
@@ -116,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, CellFormatTest,
                                            FormatCase{-1, 0.0, " 0.0000E+0000"},
                                            // A fixed text too long for the cell shows in E format.
                                            FormatCase{2, 1e12, " 1.0000E+0012"},
-                                           FormatCase{6, -123456.5, "-1.2346E+0005"}));
+                                           FormatCase{6, -123456.5, "-1.2346E+0005"}),
+                         [](const auto& item) {
+                           return test_support::CaseName(
+                               item.index,
+                               std::to_string(item.param.decimals) + " " + item.param.cell);
+                         });
 
 TEST_F(SheetTest, AWeightTooWideForItsCellShowsInEFormat) {
   Points({{1, 2}});
@@ -148,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Values, AutoFormatTest,
                                            AutoFormatCase{-0.0199, true},
                                            AutoFormatCase{0.02, false}, AutoFormatCase{0.0, false},
                                            AutoFormatCase{999999999.0, false},
-                                           AutoFormatCase{1e9, true}, AutoFormatCase{-2e9, true}));
+                                           AutoFormatCase{1e9, true}, AutoFormatCase{-2e9, true}),
+                         [](const auto& item) {
+                           return test_support::CaseName(item.index, item.param.value);
+                         });
 
 TEST_F(SheetTest, AutomaticFormatsLookAtEachColumnByItsRole) {
   Points({{0.001, 5}});

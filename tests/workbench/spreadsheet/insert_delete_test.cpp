@@ -4,6 +4,7 @@
 #include "workbench/spreadsheet/insert_delete.h"
 
 #include "sheet_fixture.h"
+#include "support/case_name.h"
 
 namespace velmor::testing {
 namespace {
@@ -131,7 +132,12 @@ TEST_P(InsertDeleteMenuTest, ChoiceRunsAndTheScreenIsRedrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, InsertDeleteMenuTest,
                          ::testing::Values(MenuCase{'i', 4, 0.0}, MenuCase{'d', 2, 3.0},
-                                           MenuCase{'<', 3, 2.0}, MenuCase{27, 3, 2.0}));
+                                           MenuCase{'<', 3, 2.0}, MenuCase{27, 3, 2.0}),
+                         [](const auto& item) {
+                           return test_support::CaseName(
+                               item.index, item.param.key == 27 ? std::string("Esc")
+                                                                : std::string(1, item.param.key));
+                         });
 
 TEST_F(SheetTest, FullTableRefusesAnInsertion) {
   CountedPoints(200);
