@@ -331,6 +331,15 @@ TEST_P(TranscriptTest, PictureThatCannotBeSavedIsReportedOnStandardError) {
 // on standard error, and the old picture is left as it was, with no
 // temporary file beside it.
 TEST_P(TranscriptTest, PictureSaveBeyondTheFileSizeLimitFailsAndTheRunEndsInOrder) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the thread sanitizer's runtime ends under a file-size limit before the program "
+                  "starts";
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "the thread sanitizer's runtime ends under a file-size limit before the program "
+                  "starts";
+#endif
+#endif
   const std::string old_picture = "an old picture";
   {
     std::FILE* file = std::fopen(picture_.c_str(), "w");

@@ -162,6 +162,21 @@ TEST(WorkerCrewTest, ACrewThatGetsOnlySomeOfItsThreadsServesOnThose) {
   EXPECT_EQ(status, kServed);
 }
 
+// A sanitizer's allocator (GCC says so by its macros, clang by
+// __has_feature) keeps a heap of its own that runs out before the system's.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer) || \
+    __has_feature(memory_sanitizer)
+constexpr bool kSanitizerHeap = true;
+#else
+constexpr bool kSanitizerHeap = false;
+#endif
+#else
+constexpr bool kSanitizerHeap = false;
+#endif
+
 // In a child process: take every byte the heap can give (the address space
 // limited to what is mapped now), then ask for a crew.
 [[noreturn]] void StartACrewWithoutMemory() {
@@ -204,9 +219,8 @@ TEST(WorkerCrewTest, NoMemoryToStartThreadsLeavesACrewOfNone) {
   // The same as no threads to be had: no exception out of the crew (one
   // thrown after some threads started would leave them joinable, which
   // ends the program), and the mask back on this thread.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's own heap does not run out as the system's does";
-#endif
+  if (kSanitizerHeap)
+    GTEST_SKIP() << "the sanitizer's own heap does not run out as the system's does";
   bool ended = false;
   const int status = ExitOfChild(StartACrewWithoutMemory, ended);
   ASSERT_TRUE(ended) << "ended by signal " << status;

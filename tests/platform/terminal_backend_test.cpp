@@ -16,12 +16,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/text/cp437.h"
 #include "platform/text/date_setting.h"
 #include "tests/platform/vt_screen.h"
+#include "tests/support/default_signals.h"
 
 namespace platform {
 namespace {
@@ -355,18 +357,23 @@ TEST(DateSetting, AcceptsOnlyRealDates) {
 
 // Runs `body` in a child process that has opened the terminal backend on the
 // pty (as its controlling terminal, so typed Ctrl-C raises SIGINT), and
-// returns its wait status and everything it wrote.
+// returns its wait status and everything it wrote. The child starts with
+// every signal at its default action, but those in ignored ignored (as
+// nohup starts a program).
 struct ChildResult {
   int status = 0;
   std::string output;
 };
 
 template <typename Body>
-ChildResult RunChild(Pty& pty, Body body, std::string_view typed = {}) {
+ChildResult RunChild(Pty& pty, Body body, std::string_view typed = {},
+                     std::initializer_list<int> ignored = {}) {
   int ready[2];
   EXPECT_EQ(pipe(ready), 0);
   const pid_t pid = fork();
   if (pid == 0) {
+    test_support::RestoreDefaultSignals();
+    for (const int s : ignored) signal(s, SIG_IGN);
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     setsid();
@@ -425,14 +432,15 @@ TEST(TerminalBackend, SignalsAndCrashesRestoreTheTerminal) {
 TEST(TerminalBackend, SignalsTheProgramWasStartedToIgnoreStayIgnored) {
   for (int signal_number : {SIGUSR1, SIGPIPE, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal_number));
-    signal(signal_number, SIG_IGN);  // inherited by the child, as from nohup
     Pty pty(80, 25);
-    const ChildResult result = RunChild(pty, [signal_number](TerminalBackend& backend) {
-      raise(signal_number);
-      backend.Close();
-      _exit(4);
-    });
-    signal(signal_number, SIG_DFL);
+    const ChildResult result =
+        RunChild(pty,
+                 [signal_number](TerminalBackend& backend) {
+                   raise(signal_number);
+                   backend.Close();
+                   _exit(4);
+                 },
+                 {}, {signal_number});  // ignored from the start, as nohup starts it
     ASSERT_TRUE(WIFEXITED(result.status));
     EXPECT_EQ(WEXITSTATUS(result.status), 4);
     ExpectRestored(pty, result);

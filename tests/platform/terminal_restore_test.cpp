@@ -17,6 +17,8 @@
 
 #include <string>
 
+#include "tests/support/default_signals.h"
+
 namespace platform {
 namespace {
 
@@ -46,6 +48,7 @@ ChildRun RunOnPty(Body body) {
   tcgetattr(slave, &run.original);
   const pid_t pid = fork();
   if (pid == 0) {
+    test_support::RestoreDefaultSignals();
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     setsid();  // no job control: a stop comes straight back

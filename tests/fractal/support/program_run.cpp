@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "tests/support/default_signals.h"
+
 extern char** environ;
 
 namespace nodra_test {
@@ -32,6 +34,27 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+// Writes to a pipe whose reader may be gone: EPIPE instead of SIGPIPE,
+// for this thread only, so that nothing else in the test process (nor a
+// program it starts) finds SIGPIPE ignored.
+ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t size) {
+  sigset_t pipe_signal, old_mask, pending;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
+  sigpending(&pending);
+  const bool was_pending = sigismember(&pending, SIGPIPE) != 0;
+  const ssize_t n = write(fd, data, size);
+  if (n < 0 && errno == EPIPE && !was_pending) {
+    const timespec now{0, 0};
+    sigtimedwait(&pipe_signal, nullptr, &now);  // the one this write raised
+  }
+  const int saved_errno = errno;
+  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+  errno = saved_errno;
+  return n;
 }
 
 int StatusOf(int wait_status) {
@@ -55,6 +78,14 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t every_signal, no_signal;
+  sigfillset(&every_signal);
+  sigemptyset(&no_signal);
+  posix_spawnattr_setsigdefault(&attributes, &every_signal);
+  posix_spawnattr_setsigmask(&attributes, &no_signal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   std::vector<std::string> env = Environment(environment);
   std::vector<char*> envp = Pointers(env);
   std::vector<std::string> argument_strings = {path};
@@ -62,8 +93,9 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
   std::vector<char*> argv = Pointers(argument_strings);
   pid_t child = -1;
   const int spawned =
-      posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+      posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -74,7 +106,6 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
     return run;
   }
   // Feed the input and read both outputs together, so that no pipe fills.
-  signal(SIGPIPE, SIG_IGN);
   std::size_t fed = 0;
   int input_fd = in[1];
   if (input.empty()) {
@@ -102,7 +133,7 @@ ProgramRun RunProgram(const std::string& path, const std::string& input,
         run.err.append(buffer, static_cast<std::size_t>(n));
     }
     if (input_fd >= 0 && fds[2].revents != 0) {
-      const ssize_t n = write(input_fd, input.data() + fed, input.size() - fed);
+      const ssize_t n = WriteWithoutSigpipe(input_fd, input.data() + fed, input.size() - fed);
       if (n > 0) fed += static_cast<std::size_t>(n);
       if (n <= 0 || fed == input.size()) {
         close(input_fd);
@@ -142,6 +173,7 @@ TerminalSession::TerminalSession(const std::string& path,
   }
   child_ = forkpty(&master_, nullptr, &start_settings_, &size);
   if (child_ == 0) {
+    test_support::RestoreDefaultSignals();
     execve(path.c_str(), argv, envp.data());
     _exit(127);
   }
