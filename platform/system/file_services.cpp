@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,28 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& bas
   }
 }
 
+// While a save writes, a file-size limit (ulimit -f) fails the write with
+// EFBIG, which the save reports, instead of ending the program with
+// SIGXFSZ and leaving the temporary file behind.
+class FileSizeLimitFailsWrites {
+ public:
+  FileSizeLimitFailsWrites() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    restore_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+  }
+  ~FileSizeLimitFailsWrites() {
+    if (restore_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+  }
+  FileSizeLimitFailsWrites(const FileSizeLimitFailsWrites&) = delete;
+  FileSizeLimitFailsWrites& operator=(const FileSizeLimitFailsWrites&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+  bool restore_ = false;
+};
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -138,6 +161,7 @@ FileSaveResult ReplaceFileContents(const std::string& path, const std::string& t
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return {errno};
 
+  const FileSizeLimitFailsWrites limit_fails_writes;
   int error = 0;
   // Keeping the old owner and permissions is a courtesy (only root may give
   // a file away), no reason to refuse the save.

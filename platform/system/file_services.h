@@ -32,7 +32,8 @@ struct FileSaveResult {
 // ".NAME.saving-XXXXXX", which is then renamed over the target (keeping the
 // old file's permissions); one of these left behind by a save that was
 // killed is removed by the next save of that file. On any failure the
-// target is untouched and the temporary file gone.
+// target is untouched and the temporary file gone; a file-size limit is
+// such a failure (EFBIG), never the end of the program.
 [[nodiscard]] FileSaveResult ReplaceFileContents(const std::string& target,
                                                  const std::string& text);
 

@@ -1,14 +1,10 @@
 #include "workbench/cli/convert_command.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/system/file_services.h"
-#include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
 #include "workbench/cli/command_failure.h"
+#include "workbench/cli/command_outputs.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
@@ -49,9 +45,8 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   const std::string& target = args.positional[1];
   // The text written holds only what the table holds: over its own input
   // it would take the comments, other columns and settings with it.
-  std::error_code same_error;
-  if (std::filesystem::equivalent(in, target, same_error))
-    return UsageFailure(err, "convert", "IN and OUT are the same file");
+  if (const std::string clash = OutputsOverInputs({target}, {in}); !clash.empty())
+    return UsageFailure(err, "convert", clash);
   CsvColumnChoice columns;
   if (!ColumnsOption(args, in, columns, problem)) return UsageFailure(err, "convert", problem);
 
@@ -62,9 +57,8 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   NoteUnreadColumn(used, in, err);
   const std::string text =
       HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
-  if (const auto saved = platform::ReplaceFileContents(target, text); !saved.Saved()) {
-    return InputFailure(err, target + ": cannot write: " + platform::SystemReasonText(saved.error));
-  }
+  if (const std::string failure = SaveCommandOutput(target, text); !failure.empty())
+    return InputFailure(err, failure);
   return kSuccess;
 }
 

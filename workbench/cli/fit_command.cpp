@@ -6,8 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/system/file_services.h"
-#include "platform/system/system_reason.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
 #include "workbench/cli/batch_search.h"
@@ -15,6 +13,7 @@
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
 #include "workbench/cli/command_failure.h"
+#include "workbench/cli/command_outputs.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
@@ -129,6 +128,15 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     return UsageFailure(err, "fit",
                         "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
 
+  {
+    std::vector<std::string> inputs = {file}, outputs;
+    if (args.Has("search")) inputs.push_back(args.Value("search"));
+    for (const char* option : {"save", "plot"})
+      if (args.Has(option)) outputs.push_back(args.Value(option));
+    if (const std::string clash = OutputsOverInputs(outputs, inputs); !clash.empty())
+      return UsageFailure(err, "fit", clash);
+  }
+
   BatchWorkbench batch;
   Workbench& wb = *batch;
   InputColumns used;
@@ -186,10 +194,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 
   report.columns = ColumnsText(used);
   if (args.Has("save")) {
-    const std::string text = DataFileText(wb);
-    if (const auto saved = platform::ReplaceFileContents(args.Value("save"), text); !saved.Saved())
-      return InputFailure(
-          err, args.Value("save") + ": cannot write: " + platform::SystemReasonText(saved.error));
+    if (const std::string failure = SaveCommandOutput(args.Value("save"), DataFileText(wb));
+        !failure.empty())
+      return InputFailure(err, failure);
   }
   if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);

@@ -2,14 +2,13 @@
 
 #include <set>
 
-#include "platform/system/file_services.h"
-#include "platform/system/system_reason.h"
 #include "platform/system/thread_setting.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_workbench.h"
 #include "workbench/cli/column_choice.h"
 #include "workbench/cli/command_failure.h"
+#include "workbench/cli/command_outputs.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
@@ -76,6 +75,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;
   if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "search", problem);
+  if (const std::string clash = OutputsOverInputs({args.Value("out")}, {file, definition});
+      !clash.empty())
+    return UsageFailure(err, "search", clash);
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
@@ -96,10 +98,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   NoteLeftOut(wb, file, err);
   result.equations = PlanSearch(wb).EquationsToExamine;
   result.data = DataOfWorkbench(wb);
-  if (const auto saved = platform::ReplaceFileContents(args.Value("out"), SearchPartText(result));
-      !saved.Saved())
-    return InputFailure(
-        err, args.Value("out") + ": cannot write: " + platform::SystemReasonText(saved.error));
+  if (const std::string failure = SaveCommandOutput(args.Value("out"), SearchPartText(result));
+      !failure.empty())
+    return InputFailure(err, failure);
   return kSuccess;
 }
 

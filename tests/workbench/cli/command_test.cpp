@@ -90,10 +90,12 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
       {{"convert", "typo.X_Y", "typo.csv"}, 2, "velmor: typo.X_Y:4: \"4..5\" is not a number\n"},
       {{"convert", "good.csv", "good.csv"},
        1,
-       "velmor convert: IN and OUT are the same file (see velmor convert --help)\n"},
+       "velmor convert: good.csv is the input good.csv: it would be replaced (see velmor convert "
+       "--help)\n"},
       {{"convert", "good.csv", "./good.csv"},
        1,
-       "velmor convert: IN and OUT are the same file (see velmor convert --help)\n"},
+       "velmor convert: ./good.csv is the input good.csv: it would be replaced (see velmor "
+       "convert --help)\n"},
       {{"fit", "transpose.X_Y"}, 2, "velmor: transpose.X_Y:7: \"LN(X\" does not compile\n"},
       {{"fit", "one.csv", "--spline", "natural"},
        2,
