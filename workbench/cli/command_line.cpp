@@ -4,6 +4,7 @@
 #include "workbench/cli/convert_command.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_command.h"
+#include "workbench/cli/help_command.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/search_command.h"
 
@@ -11,7 +12,8 @@ namespace velmor::cli {
 namespace {
 
 bool IsCommandName(const std::string& word) {
-  return word == "fit" || word == "search" || word == "merge" || word == "convert";
+  return word == "fit" || word == "search" || word == "merge" || word == "convert" ||
+         word == "help";
 }
 
 }  // namespace
@@ -25,10 +27,11 @@ bool IsCommand(const std::vector<std::string>& words) {
 int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   if (words.empty()) return kUsageError;
   const std::string& command = words[0];
-  if (command == "--help" || command == "-h" || command == "help") {
+  if (command == "--help" || command == "-h") {
     out << kProgramHelp;
     return kSuccess;
   }
+  if (command == "help") return HelpCommand(words, out, err);
   try {
     if (command == "fit") return FitCommand(words, out, err);
     if (command == "convert") return ConvertCommand(words, out, err);

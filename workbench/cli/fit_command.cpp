@@ -18,6 +18,7 @@
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
+#include "workbench/cli/plot_formats.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/files/csv_reader.h"
@@ -110,6 +111,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
             args.Value("spline") + "\"");
   CsvColumnChoice columns;
   if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
+  PlotFormat plot_format = PlotFormat::kPng;
+  if (args.Has("plot") && !PlotFormatOf(args.Value("plot"), plot_format))
+    return UsageFailure(err, "fit", UnknownPlotFormatText(args.Value("plot")));
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return UsageFailure(err, "fit",
                         "--save needs a name ending in .X_Y, which the workbench reads");

@@ -11,6 +11,7 @@ const char* const kProgramHelp =
        velmor merge PART.json... [--format F]
                               the table of the whole search from its slices
        velmor convert IN OUT  CSV/TSV <-> data file (.X_Y)
+       velmor help [COMMAND]  this help, or more about a command
        velmor COMMAND --help  more about a command
 
 FILE is a data file when its name ends in .X_Y (in any case), read as Read
@@ -65,7 +66,8 @@ Options:
   --percent             fit and rank by percent error (else total error,
                         whatever a data file says; a search definition's
                         own criterion counts too)
-  --format F            text (the default), csv (one row per fit) or json
+  --format F            text (the default), csv (plain: a header row and
+                        one row per fit, nothing else) or json
   --columns X,Y[,W]     the CSV columns to use, by header name or number
   --weights COL         weights from column COL (else every weight 1)
   --sigma COL           weights 1/sigma^2, sigma from column COL
@@ -74,7 +76,8 @@ Options:
                         interactive program reads (a spline is not kept: a
                         data file holds none)
   --plot OUT.png        draw the plot of the best fit as the interactive
-                        program draws it (640x480)
+                        program draws it (640x480); a name with another
+                        extension is refused
 
 Figures: StdDev, CorrCoeff and PctCorr are the workbench's own, in the
 data's Y, as its screens show them. Added by the command line: n and p (the

@@ -1,6 +1,7 @@
-// The report as CSV: a comment block saying what the figures are, a header
-// row, then one row per fit with fixed columns, so that a script can read
-// every file of a batch the same way.
+// The report as plain CSV: a header row, then one row per fit with fixed
+// columns, so that a script or a spreadsheet reads every file of a batch
+// the same way. What the figures are is said by the help and the text
+// report; nothing else stands in the file.
 #include <optional>
 
 #include "workbench/cli/report_writers.h"
@@ -16,10 +17,7 @@ std::string Number(const std::optional<double>& x) {
 }  // namespace
 
 void WriteCsvReport(const FitReport& report, std::ostream& out) {
-  out << "# " << kWorkbenchFiguresNote << "\n# " << kAddedStatisticsNote
-      << "\n# The added statistics are " << report.statistics_scale << ".\n";
-  if (!report.stopped_by.empty()) out << "# Stopped: " << report.stopped_by << "\n";
-  out << "file,method,rank,equation,form,criterion,StdDev,CorrCoeff,PctCorr,n,p,SSE,R2,"
+  out << "file,method,rank,equation,form,criterion,stoppedBy,StdDev,CorrCoeff,PctCorr,n,p,SSE,R2,"
          "adjustedR2,residualSD,df,AIC";
   for (int k = 1; k <= kReportedCoefficients; ++k) {
     const std::string i = std::to_string(k);
@@ -30,9 +28,10 @@ void WriteCsvReport(const FitReport& report, std::ostream& out) {
     const FitStatistics& s = fit.statistics;
     out << CsvField(report.file, ',') << "," << CsvField(report.method, ',') << "," << fit.rank
         << "," << CsvField(fit.equation, ',') << "," << CsvField(fit.form, ',') << ","
-        << fit.criterion << "," << ShortestNumber(fit.std_dev) << ","
-        << ShortestNumber(fit.corr_coeff) << "," << ShortestNumber(fit.pct_corr) << "," << s.points
-        << "," << s.parameters << "," << ShortestNumber(s.sse) << "," << Number(s.r_squared) << ","
+        << fit.criterion << "," << CsvField(report.stopped_by, ',') << ","
+        << ShortestNumber(fit.std_dev) << "," << ShortestNumber(fit.corr_coeff) << ","
+        << ShortestNumber(fit.pct_corr) << "," << s.points << "," << s.parameters << ","
+        << ShortestNumber(s.sse) << "," << Number(s.r_squared) << ","
         << Number(s.adjusted_r_squared) << "," << Number(s.residual_sd) << ","
         << s.degrees_of_freedom() << "," << Number(s.aic);
     for (std::size_t k = 0; k < static_cast<std::size_t>(kReportedCoefficients); ++k) {

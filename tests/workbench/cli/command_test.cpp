@@ -72,6 +72,18 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
        "velmor fit: --save needs a name ending in .X_Y, which the workbench reads (see velmor fit "
        "--help)\n"},
       {{"frobnicate", "x"}, 1, "velmor: unknown command \"frobnicate\" (see velmor --help)\n"},
+      {{"help", "frobnicate"},
+       1,
+       "velmor help: no command \"frobnicate\" (fit, search, merge, convert) (see velmor help "
+       "--help)\n"},
+      // A picture is written only in a format its name says.
+      {{"fit", "good.csv", "--plot", "out.jpg"},
+       1,
+       "velmor fit: --plot writes a name ending in .png, not \"out.jpg\" (see velmor fit "
+       "--help)\n"},
+      {{"fit", "good.csv", "--plot", "png"},
+       1,
+       "velmor fit: --plot writes a name ending in .png, not \"png\" (see velmor fit --help)\n"},
       {{"convert", "good.csv"},
        1,
        "velmor convert: needs IN and OUT (see velmor convert --help)\n"},
@@ -126,6 +138,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
     }
   }
   EXPECT_FALSE(std::ifstream("out.X_Y").good());
+  EXPECT_FALSE(std::ifstream("out.jpg").good());
   EXPECT_EQ(ReadFile("good.csv"), "x,y\n1,2\n2,4\n3,6.5\n");
 }
 
@@ -149,6 +162,10 @@ TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
       {{"search", "--help"},
        "Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]"},
       {{"merge", "--help"}, "Usage: velmor merge PART.json... [--format text|csv|json]"},
+      {{"help"}, "Usage: velmor                 the interactive workbench"},
+      {{"help", "fit"}, "Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]"},
+      {{"help", "merge"}, "Usage: velmor merge PART.json... [--format text|csv|json]"},
+      {{"help", "convert"}, "Usage: velmor convert IN OUT [--columns X,Y[,W]]"},
   };
   for (const auto& c : cases) {
     const CommandResult r = Run(c.words);
@@ -168,6 +185,7 @@ TEST_F(CommandTest, OnlyAFileAloneStartsTheInteractiveProgram) {
   EXPECT_FALSE(cli::IsCommand({"measurements.csv"}));
   EXPECT_TRUE(cli::IsCommand({"fit"}));
   EXPECT_TRUE(cli::IsCommand({"convert"}));
+  EXPECT_TRUE(cli::IsCommand({"help"}));
   EXPECT_TRUE(cli::IsCommand({"--help"}));
   EXPECT_TRUE(cli::IsCommand({"-x"}));
   EXPECT_TRUE(cli::IsCommand({"a.csv", "b.csv"}));
@@ -261,9 +279,10 @@ TEST_F(CommandTest, FitReadsADataFileWithItsTransposesAndWeights) {
   WriteFile("grow.X_Y", file);
   const CommandResult r = Run({"fit", "grow.X_Y"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("File: grow.X_Y (5 points; X \"x\", Y \"y\")\nColumns: X \"x\", Y \"y\"; the "
-                       "data file's weights\nY transpose: Y = LN(Y)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("File: grow.X_Y (5 points; X \"x\", Y \"y\")\nColumns: X \"x\", Y \"y\"; the "
+                 "data file's weights\nY transpose: Y = LN(Y)\n"),
+      std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("#1  y = c1  + c2 x\n    Straight Line, total error\n"), std::string::npos)
       << r.out;
@@ -299,7 +318,7 @@ TEST_F(CommandTest, SplinesReportThePointsTheyPassThrough) {
   WriteFile("cubic.csv", "x,y\n0,1\n1,2\n2,9\n3,28\n4,65\n");
   CommandResult r = Run({"fit", "cubic.csv", "--spline", "natural", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\ncubic.csv,cubic spline (natural),1,Spline Curve,,through the points,"
+  EXPECT_NE(r.out.find("\ncubic.csv,cubic spline (natural),1,Spline Curve,,through the points,,"
                        "0,1,1,5,5,0,1,,,0,,"),
             std::string::npos)
       << r.out;
@@ -359,8 +378,10 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
   CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--start",
                          "c0=1,C1=0.1", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("# Stopped: no constant moved by more than a relative 1e-12 over a whole "
-                       "cycle (after "),
+  // Plain CSV: the header row first, what stopped the fit in its own column.
+  EXPECT_EQ(r.out.rfind("file,method,rank,equation,form,criterion,stoppedBy,", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find(",total error,\"no constant moved by more than a relative 1e-12 over a "
+                       "whole cycle (after "),
             std::string::npos)
       << r.out;
   const std::string row = r.out.substr(r.out.rfind("growth.csv,"));
