@@ -111,9 +111,6 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
             args.Value("spline") + "\"");
   CsvColumnChoice columns;
   if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
-  PlotFormat plot_format = PlotFormat::kPng;
-  if (args.Has("plot") && !PlotFormatOf(args.Value("plot"), plot_format))
-    return UsageFailure(err, "fit", UnknownPlotFormatText(args.Value("plot")));
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return UsageFailure(err, "fit",
                         "--save needs a name ending in .X_Y, which the workbench reads");
@@ -140,6 +137,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (const std::string clash = OutputsOverInputs(outputs, inputs); !clash.empty())
       return UsageFailure(err, "fit", clash);
   }
+  PlotFormat plot_format = PlotFormat::kPng;
+  if (args.Has("plot") && !PlotFormatOf(args.Value("plot"), plot_format))
+    return UsageFailure(err, "fit", UnknownPlotFormatText(args.Value("plot")));
 
   BatchWorkbench batch;
   Workbench& wb = *batch;
