@@ -4,29 +4,17 @@
 
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/common_forms.h"
-#include "workbench/fitting/display_pointers.h"
-#include "workbench/fitting/fit_trial.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/spline/spline_build.h"
+#include "workbench/spline/spline_fit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
 
 bool FitFormsWithoutScreen(Workbench& wb) {
-  wb.CandidateCount = 0;
-  wb.Candidates[1].Nterms = 0;
   wb.EquationKind = kLinearCombination;
   PrepareWorkData(wb);
-  for (int k = 1; k <= kCommonForms; ++k) {
-    wb.MathErrorFlag = false;
-    LoadCommonForm(wb, k);
-    FitTrial(wb, FitCriterion::kTotal);
-    if (wb.FitCriteria) FitTrial(wb, FitCriterion::kPercent);
-  }
-  ResetDisplayPointers(wb);
-  wb.MathErrorFlag = false;
-  wb.NoEquation = wb.CandidateCount == 0;
-  return wb.CandidateCount > 0;
+  return FitEveryCommonForm(wb, nullptr);
 }
 
 double YSpanDecades(Workbench& wb) {
@@ -43,16 +31,11 @@ double YSpanDecades(Workbench& wb) {
 
 bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem) {
   PrepareSplineData(wb);
-  const int least = kind == 'P' ? 2 : 4;
-  if (wb.WorkCount < least) {
-    problem = "a " + std::string(kind == 'P' ? "point-to-point line" : "cubic spline") +
-              " needs at least " + std::to_string(least) + " points of distinct X, there are " +
-              std::to_string(wb.WorkCount);
-    wb.NoEquation = true;
-    return false;
-  }
-  FitPreparedSpline(wb, kind);
-  return wb.SplineReady;
+  if (FitPreparedSpline(wb, kind)) return true;
+  problem = "a " + std::string(kind == 'P' ? "point-to-point line" : "cubic spline") +
+            " needs at least " + std::to_string(LeastSplinePoints(kind)) +
+            " points of distinct X, there are " + std::to_string(wb.WorkCount);
+  return false;
 }
 
 }  // namespace velmor::cli

@@ -27,17 +27,6 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The compiler's messages as they were written on the (unseen) screen.
-std::string ScreenMessages(Workbench& wb) {
-  std::string messages;
-  for (int r = 1; r <= platform::TextScreen::kRows; ++r) {
-    const std::string row = Trimmed(wb.ui.Screen().RowText(r));
-    if (row.empty()) continue;
-    messages += (messages.empty() ? "" : "; ") + row;
-  }
-  return messages;
-}
-
 // Every constant still over the cycle that began at `before`: its base
 // moved by at most the relative bound, and the step it was explored with
 // is no larger either.
@@ -58,12 +47,9 @@ bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& pr
   const std::size_t equals = right.find('=');
   if (equals != std::string::npos && Upper(Trimmed(right.substr(0, equals))) == "Y")
     right = Trimmed(right.substr(equals + 1));
-  auto& ui = wb.ui;
-  ui.FullScreen();
-  ui.Screen().ClearWindow();
-  ui.Screen().GotoXY(1, 1);
-  if (!CompileStoredFormula(wb, 'E', right)) {
-    const std::string messages = ScreenMessages(wb);
+  CompileOutcome outcome;
+  if (!CompileStoredFormula(wb, 'E', right, &outcome)) {
+    const std::string messages = CompileMessagesText(outcome);
     problem = "the equation \"" + Trimmed(right) + "\" does not compile" +
               (messages.empty() ? "" : ": " + messages);
     return false;

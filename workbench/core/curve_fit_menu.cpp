@@ -7,6 +7,7 @@
 #include "workbench/equation/work_data.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/fitting/common_forms.h"
+#include "workbench/fitting/common_forms_screen.h"
 #include "workbench/fitting/exhaustive_search.h"
 #include "workbench/fitting/user_fit.h"
 #include "workbench/numeric/task_notices.h"

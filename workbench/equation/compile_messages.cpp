@@ -1,17 +1,17 @@
 #include "workbench/equation/compile_messages.h"
 
-#include <cstdint>
-
 namespace velmor {
 
-void WriteCompileMessage(platform::TextScreen& screen, std::string_view message,
-                         std::string_view token_text) {
-  screen.Write(message);
-  for (const char ch : token_text) {
-    const auto code = static_cast<std::uint8_t>(ch);
-    screen.Write(code < 32 ? static_cast<std::uint8_t>(' ') : code);
+std::string CompileMessagesText(const CompileOutcome& outcome) {
+  std::string text;
+  for (const CompileMessage& m : outcome.Messages) {
+    if (!text.empty()) text += "; ";
+    std::string line(m.Text);
+    for (const char ch : m.Token) line += static_cast<unsigned char>(ch) < 32 ? ' ' : ch;
+    const std::size_t last = line.find_last_not_of(' ');
+    text += line.substr(0, last == std::string::npos ? 0 : last + 1);
   }
-  screen.WriteLine("");
+  return text;
 }
 
 }  // namespace velmor

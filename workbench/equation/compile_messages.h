@@ -1,10 +1,10 @@
 #pragma once
-// The compiler's messages, written one per line to the current window.
+// The compiler's messages: what a compilation found, returned to the caller,
+// which shows them one per line in its window or reports them as text.
 
 #include <string>
 #include <string_view>
-
-#include "platform/text/text_screen.h"
+#include <vector>
 
 namespace velmor {
 
@@ -19,10 +19,21 @@ inline constexpr std::string_view kParenthesesError = "Parentheses error";
 inline constexpr std::string_view kParenthesesMismatch = "Parentheses mismatch error";
 inline constexpr std::string_view kFormulaTooLong = "Formula too long --> more than 80 tokens";
 
-// Writes the message and the token text after it, then ends the line.
-// Control characters inside a joined token are shown as blanks so that they
-// cannot move the cursor.
-void WriteCompileMessage(platform::TextScreen& screen, std::string_view message,
-                         std::string_view token_text = {});
+// One message and the text of the token it is about (empty for none).
+struct CompileMessage {
+  std::string_view Text;
+  std::string Token;
+};
+
+// What one compilation found, in order; Beep: the screen sounds the error
+// tone after the messages.
+struct CompileOutcome {
+  std::vector<CompileMessage> Messages;
+  bool Beep = false;
+};
+
+// The messages as one line, "; " between them, each with its token text;
+// control characters of a token become blanks.
+std::string CompileMessagesText(const CompileOutcome& outcome);
 
 }  // namespace velmor

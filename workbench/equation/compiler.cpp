@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/operators.h"
@@ -15,9 +16,15 @@ namespace {
 class Compiler {
  public:
   Compiler(Workbench& wb, char mode)
-      : wb_(wb), p_(wb.Parser), screen_(wb.ui.Screen()), equation_(mode == 'E' || mode == 'e') {}
+      : wb_(wb), p_(wb.Parser), equation_(mode == 'E' || mode == 'e') {}
 
-  void Run() {
+  CompileOutcome Run() {
+    Steps();
+    return std::move(outcome_);
+  }
+
+ private:
+  void Steps() {
     if (p_.TokenOverflow) {
       Error(kFormulaTooLong);
       return;
@@ -33,9 +40,8 @@ class Compiler {
     ToPostfix();
   }
 
- private:
   void Message(std::string_view message, std::string_view token = {}) {
-    WriteCompileMessage(screen_, message, token);
+    outcome_.Messages.push_back({message, std::string(token)});
   }
   void Error(std::string_view message, std::string_view token = {}) {
     Message(message, token);
@@ -167,20 +173,20 @@ class Compiler {
     }
     if (opened != closed || open_waiting) {
       Error(kParenthesesMismatch);
-      wb_.ui.Beep();
+      outcome_.Beep = true;
     }
   }
 
   Workbench& wb_;
   ParserState& p_;
-  platform::TextScreen& screen_;
   bool equation_;
+  CompileOutcome outcome_;
 };
 
 }  // namespace
 
-void CompileExpression(Workbench& wb, char mode) {
-  Compiler(wb, mode).Run();
+CompileOutcome CompileExpression(Workbench& wb, char mode) {
+  return Compiler(wb, mode).Run();
 }
 
 }  // namespace velmor

@@ -5,7 +5,6 @@
 // the values and the iteration number in the title are rewritten.
 
 #include <cstdint>
-#include <cstdint>
 #include <string>
 
 #include "workbench/state/workbench.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/constants_screen.h"
 #include "workbench/equation/stored_formula.h"
@@ -150,7 +151,7 @@ class DefineEquationScreen {
     s_.ClearWindow();
     wb_.Parser.LineBuffer = text;
     TokenizeExpression(wb_);
-    CompileExpression(wb_, mode_);
+    ShowCompileOutcome(ui_, CompileExpression(wb_, mode_));
     if (wb_.Parser.TokenCount == 0) wb_.CompileError = true;  // nothing to compile
     ui_.FullScreen();
   }

@@ -25,24 +25,25 @@ void StoreCompiledFormula(Workbench& wb, char mode) {
   }
 }
 
-bool CompileStoredFormula(Workbench& wb, char mode, std::string text) {
+bool CompileStoredFormula(Workbench& wb, char mode, std::string text, CompileOutcome* outcome) {
   wb.CompileError = false;
   wb.Parser.LineBuffer = std::move(text);
   TokenizeExpression(wb);
-  CompileExpression(wb, mode);
+  CompileOutcome found = CompileExpression(wb, mode);
+  if (outcome != nullptr) *outcome = std::move(found);
   if (wb.CompileError) return false;
   StoreCompiledFormula(wb, mode);
   return true;
 }
 
-bool CompileStoredFormula(Workbench& wb, char mode) {
+bool CompileStoredFormula(Workbench& wb, char mode, CompileOutcome* outcome) {
   switch (mode) {
     case 'X':
-      return CompileStoredFormula(wb, mode, wb.XdataTranspose);
+      return CompileStoredFormula(wb, mode, wb.XdataTranspose, outcome);
     case 'Y':
-      return CompileStoredFormula(wb, mode, wb.YdataTranspose);
+      return CompileStoredFormula(wb, mode, wb.YdataTranspose, outcome);
     default:
-      return CompileStoredFormula(wb, mode, wb.UserEquation);
+      return CompileStoredFormula(wb, mode, wb.UserEquation, outcome);
   }
 }
 

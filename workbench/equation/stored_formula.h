@@ -4,21 +4,23 @@
 
 #include <string>
 
+#include "workbench/equation/compile_messages.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
 
 // Copies text into the LineBuffer, tokenizes it and compiles it in mode 'E',
-// 'X' or 'Y' (CompileError is cleared first; messages go to the current
-// window). On success the program and the upper-cased text go into the
+// 'X' or 'Y' (CompileError is cleared first; the compiler's messages go to
+// *outcome when given). On success the program and the upper-cased text go into the
 // mode's slot (UserEquation / XdataTranspose / YdataTranspose and their
 // code), for 'E' with ConstantUsedSaved := ConstantUsed, and the result is
 // true. On failure the slot keeps its previous text and program and
 // CompileError stays set.
-bool CompileStoredFormula(Workbench& wb, char mode, std::string text);
+bool CompileStoredFormula(Workbench& wb, char mode, std::string text,
+                          CompileOutcome* outcome = nullptr);
 
 // The same for the mode's own stored text.
-bool CompileStoredFormula(Workbench& wb, char mode);
+bool CompileStoredFormula(Workbench& wb, char mode, CompileOutcome* outcome = nullptr);
 
 // Start-up: compiles XdataTranspose and then YdataTranspose.
 void CompileDefaultTransposes(Workbench& wb);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/state/workbench.h"
@@ -30,6 +31,14 @@ bool Yes(const KeyValue& v) {
 }
 bool No(const KeyValue& v) {
   return v.upper == "NO";
+}
+
+// A transpose as read: compiled, and the compiler's messages written where
+// the reader stands.
+void CompileAndShow(Workbench& wb, char mode, const std::string& text) {
+  CompileOutcome outcome;
+  CompileStoredFormula(wb, mode, text, &outcome);
+  ShowCompileOutcome(wb.ui, outcome);
 }
 
 // A label or subtitle: its text, or "none" when it is not shown.
@@ -100,9 +109,9 @@ const std::array<DataFileKey, 23> kSettingKeys = {{
     // The transposes are compiled as read; the stored text is then the
     // tokenizer's (upper case).
     {"XdataTranspose", [](const Workbench& wb) { return wb.XdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) { CompileStoredFormula(wb, 'X', v.as_read); }},
+     [](Workbench& wb, const KeyValue& v) { CompileAndShow(wb, 'X', v.as_read); }},
     {"YdataTranspose", [](const Workbench& wb) { return wb.YdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) { CompileStoredFormula(wb, 'Y', v.as_read); }},
+     [](Workbench& wb, const KeyValue& v) { CompileAndShow(wb, 'Y', v.as_read); }},
 }};
 
 const DataFileKey kFitCriteriaKey = {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/system/text_lines.h"
-#include "workbench/equation/compile_messages.h"
+#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
 #include "workbench/equation/work_data.h"
@@ -135,7 +135,10 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   if (!source.Next(line)) return;
   const std::size_t equals = line.find('=');
   const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
-  if (!CompileStoredFormula(wb, 'E', text)) {
+  CompileOutcome outcome;
+  const bool compiled = CompileStoredFormula(wb, 'E', text, &outcome);
+  ShowCompileOutcome(wb.ui, outcome);
+  if (!compiled) {
     source.Note(text, true);
   } else {
     wb.NoEquation = false;

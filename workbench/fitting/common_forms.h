@@ -29,9 +29,23 @@ std::string CommonFormText(int k);
 // The trial equation := form k.
 void LoadCommonForm(Workbench& wb, int k);
 
-// "Fit to Common Equation Forms": asks for the error criterion, fits every
-// form to the working data set, ranks them into the candidate table and makes
-// the best the active equation.
-void FitCommonForms(Workbench& wb);
+// Told of the fits of the common forms as they go: each form before it is
+// fitted, each new best, and asked after each form whether to stop there.
+class CommonFormsWatch {
+ public:
+  virtual void FormStarting(int k) = 0;
+  virtual void NewBest() = 0;
+  virtual bool StopAfterForm() = 0;
+
+ protected:
+  ~CommonFormsWatch() = default;
+};
+
+// Fits forms 1..18 in order to the working data set as prepared (by total
+// error, and by percent error too when FitCriteria is set), ranks them into
+// the candidate table from empty, resets the display curves and makes the
+// best the active equation. False when no form could be fitted. The watch
+// may be null.
+bool FitEveryCommonForm(Workbench& wb, CommonFormsWatch* watch);
 
 }  // namespace velmor

@@ -14,11 +14,14 @@ void PrepareSplineData(Workbench& wb);
 // Fits kind 'C' (cubic), 'T' (tensioned) or 'P' (point-to-point) to data
 // readied by PrepareSplineData and records its knots. Afterwards NoEquation
 // is the opposite of SplineReady, so a failed fit leaves no active equation.
-void FitPreparedSpline(Workbench& wb, int kind);
+// False when the data have fewer points than the kind takes
+// (LeastSplinePoints).
+bool FitPreparedSpline(Workbench& wb, int kind);
 
 // Discards the current spline and builds kind 'C' (cubic), 'T' (tensioned)
 // or 'P' (point-to-point) from the data through the transposes, with the
-// " Working " box shown meanwhile. Afterwards NoEquation is the opposite of
+// " Working " box shown meanwhile, and the FATAL ERROR notice when the data
+// have too few points for the kind. Afterwards NoEquation is the opposite of
 // SplineReady, so a failed build leaves no active equation.
 void BuildSpline(Workbench& wb, int kind);
 

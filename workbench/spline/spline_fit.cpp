@@ -7,20 +7,8 @@
 namespace velmor {
 namespace {
 
-// The notice for a point count the kind cannot take; the caller builds
-// nothing.
-void PointCountNotice(Workbench& wb, const char* count_line, const char* kind_line) {
-  auto& ui = wb.ui;
-  ui.Screen().SetWindow(2, 2, 79, 24);
-  ui.Screen().ClearWindow();
-  ui.FillMenu("FATAL ERROR", {"Number of data points must be", count_line, kind_line});
-  ui.ShowNotice(kFrameSolid, true);
-  ui.Beep();
-  ui.HitKeyToContinue();
-}
-
-bool CountFits(const Workbench& wb, int least) {
-  return wb.WorkCount >= least && wb.WorkCount <= kMaxPoints;
+bool CountFits(const Workbench& wb, int kind) {
+  return wb.WorkCount >= LeastSplinePoints(kind);
 }
 
 void Finish(Workbench& wb) {
@@ -31,11 +19,12 @@ void Finish(Workbench& wb) {
 
 }  // namespace
 
-void PointToPointFit(Workbench& wb) {
-  if (!CountFits(wb, 2)) {
-    PointCountNotice(wb, "greater than or equal to 2", "for Point-to-Point lines");
-    return;
-  }
+int LeastSplinePoints(int kind) {
+  return kind == 'P' ? 2 : 4;
+}
+
+bool PointToPointFit(Workbench& wb) {
+  if (!CountFits(wb, 'P')) return false;
   const auto& x = wb.WorkX;
   const auto& y = wb.WorkY;
   for (int i = 1; i < wb.WorkCount; ++i) {
@@ -44,13 +33,11 @@ void PointToPointFit(Workbench& wb) {
     wb.SplineB[i] = GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], wb.MathErrorFlag);
   }
   Finish(wb);
+  return true;
 }
 
-void CubicSplineFit(Workbench& wb) {
-  if (!CountFits(wb, 4)) {
-    PointCountNotice(wb, "greater than or equal to 4", "for Cubic Spline");
-    return;
-  }
+bool CubicSplineFit(Workbench& wb) {
+  if (!CountFits(wb, 'C')) return false;
   const int n = wb.WorkCount;
   const auto& x = wb.WorkX;
   const auto& y = wb.WorkY;
@@ -90,17 +77,15 @@ void CubicSplineFit(Workbench& wb) {
         (GuardedMultiply(h, s[i + 1], error) + GuardedMultiply(2.0 * h, s[i], error)) / 6.0;
   }
   Finish(wb);
+  return true;
 }
 
-void TensionedSplineFit(Workbench& wb) {
-  if (!CountFits(wb, 4)) {
-    PointCountNotice(wb, "greater than or equal to 4", "for Tensioned Spline");
-    return;
-  }
-  CubicSplineFit(wb);
+bool TensionedSplineFit(Workbench& wb) {
+  if (!CubicSplineFit(wb)) return false;
   wb.TensionedSpline = true;
   wb.SplineReady = true;
   wb.EquationKind = kSpline;
+  return true;
 }
 
 }  // namespace velmor

@@ -10,6 +10,7 @@
 #include "platform/text/console.h"
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
+#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/operators.h"
 #include "workbench/equation/tokenizer.h"
@@ -24,8 +25,8 @@ class EquationTest : public ::testing::Test {
     wb.ui.NormalColours();
   }
 
-  // Tokenizes and compiles text in a message window of rows 2..15, columns
-  // 2..79, and returns the messages written there.
+  // Tokenizes and compiles text, shows the messages in a window of rows
+  // 2..15, columns 2..79, as the screens do, and returns them as written.
   std::vector<std::string> Compile(const std::string& text, char mode) {
     auto& s = console.Screen();
     s.SetWindow(1, 1, 80, 25);
@@ -34,7 +35,7 @@ class EquationTest : public ::testing::Test {
     wb.CompileError = false;
     wb.Parser.LineBuffer = text;
     TokenizeExpression(wb);
-    CompileExpression(wb, mode);
+    ShowCompileOutcome(wb.ui, CompileExpression(wb, mode));
     std::vector<std::string> lines;
     for (int r = 2; r <= 15; ++r) {
       std::string row = s.RowText(r).substr(1, 78);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fitting_fixture.h"
+#include "workbench/fitting/common_forms_screen.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_progress_screen.h"
 
