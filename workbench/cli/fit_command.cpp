@@ -15,6 +15,8 @@
 #include "workbench/cli/command_failure.h"
 #include "workbench/cli/command_outputs.h"
 #include "workbench/cli/exit_status.h"
+#include "workbench/cli/file_list.h"
+#include "workbench/cli/fit_batch.h"
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
@@ -30,10 +32,11 @@ namespace velmor::cli {
 namespace {
 
 const std::vector<OptionRule> kFitOptions = {
-    {"help", false},   {"forms", false},  {"search", true},   {"equation", true},
-    {"start", true},   {"spline", true},  {"percent", false}, {"format", true},
-    {"plot", true},    {"save", true},    {"columns", true},  {"max-sweeps", true},
-    {"seconds", true}, {"weights", true}, {"sigma", true},    {"unweighted", false},
+    {"help", false},      {"forms", false},  {"search", true},   {"equation", true},
+    {"start", true},      {"spline", true},  {"percent", false}, {"format", true},
+    {"plot", true},       {"save", true},    {"columns", true},  {"max-sweeps", true},
+    {"seconds", true},    {"weights", true}, {"sigma", true},    {"unweighted", false},
+    {"files-from", true},
 };
 
 // The interactive program shows "Illegal Math Operation" after such a fit;
@@ -69,6 +72,19 @@ std::string TensionText(double tension) {
   return text;
 }
 
+// What the options ask of every file's fit, checked once for a batch.
+struct FitChoices {
+  ReportFormat format = ReportFormat::kText;
+  char spline_kind = 0;
+  double tension = 0.0;
+  bool tension_given = false;
+  UserFitLimits limits;
+};
+
+// Reads and fits one file, into report; the exit status of that file alone.
+int FitFile(const Arguments& args, const FitChoices& choices, const std::string& file,
+            FitReport& report, std::ostream& err);
+
 }  // namespace
 
 int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -80,13 +96,20 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     out << kFitHelp;
     return kSuccess;
   }
-  if (args.positional.size() != 1)
-    return UsageFailure(err, "fit",
-                        args.positional.empty() ? "no data file given"
-                                                : "one data file at a time, not " +
-                                                      std::to_string(args.positional.size()));
-  const std::string& file = args.positional[0];
+  std::vector<std::string> files = args.positional;
+  if (args.Has("files-from") && !ReadFileListFrom(args.Value("files-from"), files, problem))
+    return InputFailure(err, problem);
+  if (files.empty())
+    return UsageFailure(
+        err, "fit", args.Has("files-from") ? "the list of files is empty" : "no data file given");
+  // Several files, or a list of them: a batch, one report after the other.
+  const bool batch = args.Has("files-from") || files.size() > 1;
+  if (batch)
+    for (const char* option : {"save", "plot"})
+      if (args.Has(option))
+        return UsageFailure(err, "fit", std::string("--") + option + " takes one data file");
 
+  FitChoices choices;
   int methods = 0;
   for (const char* method : {"forms", "search", "equation", "spline"})
     if (args.Has(method)) ++methods;
@@ -97,24 +120,20 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (args.Has(option) && !args.Has("equation"))
       return UsageFailure(err, "fit", std::string("--") + option + " belongs to --equation");
 
-  ReportFormat format = ReportFormat::kText;
+  ReportFormat& format = choices.format;
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
     return UsageFailure(err, "fit",
                         "--format is text, csv or json, not \"" + args.Value("format") + "\"");
-  char spline_kind = 0;
-  double tension = 0.0;
-  bool tension_given = false;
-  if (args.Has("spline") && !ParseSpline(args.Value("spline"), spline_kind, tension, tension_given))
+  if (args.Has("spline") && !ParseSpline(args.Value("spline"), choices.spline_kind, choices.tension,
+                                         choices.tension_given))
     return UsageFailure(
         err, "fit",
         "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
             args.Value("spline") + "\"");
-  CsvColumnChoice columns;
-  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
   if (args.Has("save") && !HasDataExtension(args.Value("save")))
     return UsageFailure(err, "fit",
                         "--save needs a name ending in .X_Y, which the workbench reads");
-  UserFitLimits limits;
+  UserFitLimits& limits = choices.limits;
   if (args.Has("max-sweeps")) {
     double sweeps = 0.0;
     if (!ParseCsvNumber(args.Value("max-sweeps"), sweeps) || sweeps < 1 ||
@@ -130,7 +149,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
                         "--seconds is a number above 0, not \"" + args.Value("seconds") + "\"");
 
   {
-    std::vector<std::string> inputs = {file}, outputs;
+    std::vector<std::string> inputs = files, outputs;
     if (args.Has("search")) inputs.push_back(args.Value("search"));
     for (const char* option : {"save", "plot"})
       if (args.Has(option)) outputs.push_back(args.Value(option));
@@ -141,6 +160,28 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (args.Has("plot") && !PlotFormatOf(args.Value("plot"), plot_format))
     return UsageFailure(err, "fit", UnknownPlotFormatText(args.Value("plot")));
 
+  if (!batch) {
+    FitReport report;
+    const int status = FitFile(args, choices, files[0], report, err);
+    if (status == kSuccess) WriteReport(report, format, out);
+    return status;
+  }
+  return FitBatch(
+      files, format,
+      [&](const std::string& file, FitReport& report) {
+        return FitFile(args, choices, file, report, err);
+      },
+      out, err);
+}
+
+namespace {
+
+int FitFile(const Arguments& args, const FitChoices& choices, const std::string& file,
+            FitReport& report, std::ostream& err) {
+  std::string problem;
+  const char spline_kind = choices.spline_kind;
+  CsvColumnChoice columns;
+  if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
   BatchWorkbench batch;
   Workbench& wb = *batch;
   InputColumns used;
@@ -160,7 +201,6 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
       !ReadSearchDefinitionFile(wb, args.Value("search"), args.Has("percent"), problem))
     return InputFailure(err, problem);
 
-  FitReport report;
   if (args.Has("search")) {
     StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, SearchThreads(err)));
     NoteLeftOut(wb, file, err);
@@ -169,7 +209,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     report = ReportHeader(wb, file, "exhaustive search");
     AddCandidateRows(wb, report);
   } else if (args.Has("equation")) {
-    const UserFitOutcome outcome = RunUserFit(wb, limits);
+    const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
       err << "velmor: note: " << file
           << ": more constants than points; the fit may not be a unique solution\n";
@@ -177,7 +217,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     report.stopped_by = StopText(outcome);
     if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else if (spline_kind != 0) {
-    if (tension_given) wb.SplineTension = tension;
+    if (choices.tension_given) wb.SplineTension = choices.tension;
     if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
       return InputFailure(err, file + ": " + problem);
     report = ReportHeader(wb, file,
@@ -204,8 +244,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   }
   if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);
-  WriteReport(report, format, out);
   return kSuccess;
 }
+
+}  // namespace
 
 }  // namespace velmor::cli

@@ -36,12 +36,20 @@ line on standard error names the file and line).
 )";
 
 const char* const kFitHelp =
-    R"(Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]
+    R"(Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]
                  [--columns X,Y[,W]] [--weights COL | --sigma COL | --unweighted]
-                 [--save OUT.X_Y] [--plot OUT.png]
+                 [--save OUT.X_Y] [--plot OUT.png] [--files-from LIST]
 
 Fits the data of FILE (see velmor --help) and prints every row of the
 ranked table of fits.
+
+Several files (more than one FILE, or --files-from LIST with one name a
+line, "-" for standard input) are fitted one after the other in one run:
+text reports follow each other, CSV has the notes and header row once and
+every file's rows under it (the file column names the file), JSON is one
+object a line. A file that cannot be read or fitted is named on standard
+error and the others are fitted all the same; the exit status is then 2
+(see velmor --help). --save and --plot take one file.
 
 Methods (one at most):
   --forms               the 18 common equation forms (the default)
@@ -72,6 +80,8 @@ Options:
   --weights COL         weights from column COL (else every weight 1)
   --sigma COL           weights 1/sigma^2, sigma from column COL
   --unweighted          every weight 1, also a data file's
+  --files-from LIST     also fit the files named in LIST, one a line ("-":
+                        standard input), after those on the command line
   --save OUT.X_Y        write the data and the best fit as a data file the
                         interactive program reads (a spline is not kept: a
                         data file holds none)

@@ -17,6 +17,11 @@ std::string Number(const std::optional<double>& x) {
 }  // namespace
 
 void WriteCsvReport(const FitReport& report, std::ostream& out) {
+  WriteCsvHeader(out);
+  WriteCsvRows(report, out);
+}
+
+void WriteCsvHeader(std::ostream& out) {
   out << "file,method,rank,equation,form,criterion,stoppedBy,StdDev,CorrCoeff,PctCorr,n,p,SSE,R2,"
          "adjustedR2,residualSD,df,AIC";
   for (int k = 1; k <= kReportedCoefficients; ++k) {
@@ -24,6 +29,9 @@ void WriteCsvReport(const FitReport& report, std::ostream& out) {
     out << ",name" << i << ",value" << i << ",se" << i << ",lower" << i << ",upper" << i;
   }
   out << "\n";
+}
+
+void WriteCsvRows(const FitReport& report, std::ostream& out) {
   for (const ReportedFit& fit : report.fits) {
     const FitStatistics& s = fit.statistics;
     out << CsvField(report.file, ',') << "," << CsvField(report.method, ',') << "," << fit.rank

@@ -14,9 +14,7 @@ Json Value(const std::optional<double>& x) {
   return x ? Json(*x) : Json(nullptr);
 }
 
-}  // namespace
-
-void WriteJsonReport(const FitReport& report, std::ostream& out) {
+Json ReportJson(const FitReport& report) {
   Json json;
   json["file"] = report.file;
   json["points"] = report.points;
@@ -61,7 +59,17 @@ void WriteJsonReport(const FitReport& report, std::ostream& out) {
          {"coefficients", coefficients}});
   }
   json["fits"] = fits;
-  out << json.dump(2) << "\n";
+  return json;
+}
+
+}  // namespace
+
+void WriteJsonReport(const FitReport& report, std::ostream& out) {
+  out << ReportJson(report).dump(2) << "\n";
+}
+
+void WriteJsonLine(const FitReport& report, std::ostream& out) {
+  out << ReportJson(report).dump() << "\n";
 }
 
 }  // namespace velmor::cli

@@ -20,6 +20,13 @@ void WriteCsvReport(const FitReport& report, std::ostream& out);
 void WriteJsonReport(const FitReport& report, std::ostream& out);
 void WriteReport(const FitReport& report, ReportFormat format, std::ostream& out);
 
+// The pieces of the CSV report, for a batch that writes the header row
+// once and the rows of every file under it.
+void WriteCsvHeader(std::ostream& out);
+void WriteCsvRows(const FitReport& report, std::ostream& out);
+// The JSON report on one line (JSON lines, one object a file of a batch).
+void WriteJsonLine(const FitReport& report, std::ostream& out);
+
 // The most coefficients a fit has (C0..C9 of a user equation): the CSV
 // report has this many groups of coefficient columns.
 constexpr int kReportedCoefficients = 10;

@@ -38,8 +38,10 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
   const StatusCase cases[] = {
       {{"fit"}, 1, "velmor fit: no data file given (see velmor fit --help)\n"},
       {{"fit", "a.csv", "b.csv"},
-       1,
-       "velmor fit: one data file at a time, not 2 (see velmor fit --help)\n"},
+       2,
+       "velmor: a.csv: cannot open: no such file or directory\n"
+       "velmor: b.csv: cannot open: no such file or directory\n"
+       "velmor fit: 2 of 2 files failed\n"},
       {{"fit", "good.csv", "--bogus"},
        1,
        "velmor fit: unknown option --bogus (see velmor fit --help)\n"},
