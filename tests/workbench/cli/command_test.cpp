@@ -158,8 +158,9 @@ TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
   } cases[] = {
       {{"--help"}, "Usage: velmor                 the interactive workbench"},
       {{"-h"}, "Usage: velmor                 the interactive workbench"},
-      {{"fit", "--help"}, "Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]"},
-      {{"fit", "-h"}, "Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]"},
+      {{"fit", "--help"},
+       "Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]"},
+      {{"fit", "-h"}, "Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]"},
       {{"convert", "--help"}, "Usage: velmor convert IN OUT [--columns X,Y[,W]]"},
       {{"search", "--help"},
        "Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]"},
