@@ -45,7 +45,7 @@ ranked table of fits.
 
 Several files (more than one FILE, or --files-from LIST with one name a
 line, "-" for standard input) are fitted one after the other in one run:
-text reports follow each other, CSV has the notes and header row once and
+text reports follow each other, CSV has the header row once and
 every file's rows under it (the file column names the file), JSON is one
 object a line. A file that cannot be read or fitted is named on standard
 error and the others are fitted all the same; the exit status is then 2

@@ -166,7 +166,7 @@ TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
        "Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]"},
       {{"merge", "--help"}, "Usage: velmor merge PART.json... [--format text|csv|json]"},
       {{"help"}, "Usage: velmor                 the interactive workbench"},
-      {{"help", "fit"}, "Usage: velmor fit FILE [METHOD] [--percent] [--format text|csv|json]"},
+      {{"help", "fit"}, "Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]"},
       {{"help", "merge"}, "Usage: velmor merge PART.json... [--format text|csv|json]"},
       {{"help", "convert"}, "Usage: velmor convert IN OUT [--columns X,Y[,W]]"},
   };
