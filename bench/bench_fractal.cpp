@@ -6,13 +6,20 @@
 // ways of counting with the display off: one point at a time, the vector
 // kernels on one thread, and the fastest kernel on more threads (the
 // painter's and workers kept from painting to painting, as nodra has them).
+// BM_IndependentLoop counts the same picture with loops written without
+// nodra (independent_escape_loops.h), on one thread and on more: the
+// yardsticks for BM_Counting.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "bench/independent_escape_loops.h"
 #include "fractal/escape_time.h"
 #include "fractal/float_model.h"
 #include "fractal/picture_monitor.h"
@@ -102,12 +109,84 @@ void CountingCases(benchmark::internal::Benchmark* b) {
   if (!nodra::kCoprocessorBuild) {
     b->Args({static_cast<int>(nodra::EscapeKernel::kSse2), 1});
     b->Args({static_cast<int>(nodra::EscapeKernel::kAvx2), 1});
+    b->Args({static_cast<int>(nodra::EscapeKernel::kAvx512), 1});
   }
   for (int threads = 2; threads < platform::AvailableCores(); threads *= 2)
     b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), threads});
   b->Args({static_cast<int>(nodra::EscapeKernel::kFastest), platform::AvailableCores()});
 }
 BENCHMARK(BM_Counting)->Apply(CountingCases)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The benchmark's picture for the independent loops: the coordinates as
+// running sums, as nodra paints them.
+bench::EscapePicture IndependentPicture() {
+  bench::EscapePicture picture;
+  const auto running = [](double from, double to, int count) {
+    std::vector<double> values;
+    const double step = (to - from) / static_cast<double>(count - 1);
+    double value = from;
+    for (int k = 0; k < count; ++k, value += step) values.push_back(value);
+    return values;
+  };
+  picture.xs = running(-2, 1, 1024);
+  picture.ys = running(-1.5, 1.5, 768);
+  return picture;
+}
+
+// range(0): 0 the plain AVX-512 loop, 1 the three-vector AVX2 loop;
+// range(1): threads, each counting every threads-th column.
+void BM_IndependentLoop(benchmark::State& state) {
+  const bool avx512 = state.range(0) == 0;
+  if (avx512 ? !__builtin_cpu_supports("avx512f") : !__builtin_cpu_supports("avx2")) {
+    state.SkipWithError("the processor lacks the loop's instructions");
+    return;
+  }
+  const int threads = static_cast<int>(state.range(1));
+  const bench::EscapePicture picture = IndependentPicture();
+  const auto loop = avx512 ? bench::PlainAvx512 : bench::ThreeVectorAvx2;
+  // The same work as nodra: the same sum of counts as its painting.
+  {
+    nodra::VideoAdapter adapter;
+    nodra::SetVideoMode(adapter, 0x37, 0);
+    platform::NullDisplay none;
+    nodra::PictureMonitor monitor(none, "");
+    Refresh refresh(monitor, adapter);
+    const std::int64_t nodra_steps =
+        nodra::DrawMandelbrot(Picture(256), -2, 1, -1.5, 1.5, adapter, refresh).iterations;
+    if (loop(picture, 0, 1) != nodra_steps) {
+      state.SkipWithError("the loop's counts are not nodra's");
+      return;
+    }
+  }
+  std::int64_t iterations = 0;
+  for (auto _ : state) {
+    if (threads == 1) {
+      iterations += loop(picture, 0, 1);
+      continue;
+    }
+    std::atomic<std::int64_t> sum{0};
+    std::vector<std::thread> crew;
+    for (int t = 0; t < threads; ++t)
+      crew.emplace_back([&, t] { sum += loop(picture, t, threads); });
+    for (std::thread& thread : crew) thread.join();
+    iterations += sum.load();
+  }
+  state.counters["iterations/s"] =
+      benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
+}
+
+void IndependentCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"loop", "threads"});
+  if (nodra::kCoprocessorBuild) return;
+  for (int loop : {0, 1}) {
+    b->Args({loop, 1});
+    b->Args({loop, platform::AvailableCores()});
+  }
+}
+BENCHMARK(BM_IndependentLoop)
+    ->Apply(IndependentCases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A painting with nothing to count (no steps allowed), on one thread: what
 // every pixel costs besides its steps (its coordinates, the kernel's set-up,

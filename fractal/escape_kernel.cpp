@@ -30,9 +30,9 @@ inline int EscapeCount(Iterate zr, Iterate zi, Iterate cr, Iterate ci, double mo
 }
 
 #if defined(NODRA_VECTOR_KERNELS)
-bool HasAvx2() {
-  return __builtin_cpu_supports("avx2");
-}
+constexpr bool kVectorBuild = true;
+#else
+constexpr bool kVectorBuild = false;
 #endif
 
 }  // namespace
@@ -46,20 +46,33 @@ void CountColumnScalar(const EscapeRule& rule, double x, const double* ys, int r
   }
 }
 
-EscapeKernel AvailableKernel(EscapeKernel wanted) {
-#if defined(NODRA_VECTOR_KERNELS)
+ProcessorFeatures ThisProcessor() {
+  ProcessorFeatures features;
+  // The run-time library asks the processor and, for the wider registers,
+  // whether the operating system saves them.
+  features.avx2 = __builtin_cpu_supports("avx2");
+  features.avx512f = __builtin_cpu_supports("avx512f");
+  return features;
+}
+
+EscapeKernel ChooseKernel(EscapeKernel wanted, ProcessorFeatures features, bool vector_build) {
+  if (!vector_build) return EscapeKernel::kScalar;
   switch (wanted) {
     case EscapeKernel::kScalar:
     case EscapeKernel::kSse2:
       return wanted;
-    case EscapeKernel::kAvx2:
+    case EscapeKernel::kAvx512:
     case EscapeKernel::kFastest:
-      return HasAvx2() ? EscapeKernel::kAvx2 : EscapeKernel::kSse2;
+      if (features.avx512f) return EscapeKernel::kAvx512;
+      [[fallthrough]];
+    case EscapeKernel::kAvx2:
+      return features.avx2 ? EscapeKernel::kAvx2 : EscapeKernel::kSse2;
   }
-#else
-  (void)wanted;
-#endif
   return EscapeKernel::kScalar;
+}
+
+EscapeKernel AvailableKernel(EscapeKernel wanted) {
+  return ChooseKernel(wanted, ThisProcessor(), kVectorBuild);
 }
 
 ColumnCounter CounterFor(EscapeKernel wanted) {
@@ -69,6 +82,8 @@ ColumnCounter CounterFor(EscapeKernel wanted) {
       return CountColumnSse2;
     case EscapeKernel::kAvx2:
       return CountColumnAvx2;
+    case EscapeKernel::kAvx512:
+      return CountColumnAvx512;
 #endif
     default:
       return CountColumnScalar;

@@ -22,8 +22,18 @@ enum class EscapeKernel {
   kScalar,   // one point at a time
   kSse2,     // two rows at a time
   kAvx2,     // four rows at a time, where the processor has AVX2
+  kAvx512,   // eight rows at a time, where the processor has AVX-512F
   kFastest,  // the best the build and the processor have
 };
+
+// What the processor (and the operating system, which must save the wider
+// registers) lets the vector kernels use.
+struct ProcessorFeatures {
+  bool avx2 = false;
+  bool avx512f = false;
+};
+
+ProcessorFeatures ThisProcessor();
 
 // counts[r] for the point (x, ys[r]) of each of rows rows; for the
 // Mandelbrot set the point is c, for a Julia set the starting iterate.
@@ -34,8 +44,11 @@ void CountColumnScalar(const EscapeRule& rule, double x, const double* ys, int r
                        std::int32_t* counts);
 
 // The kernel that is used for a request: a vector kernel the build or the
-// processor lacks falls back to the best one there is (nodra87 has only the
-// scalar x87 kernel).
+// processor lacks falls back to the best narrower one there is (nodra87 has
+// only the scalar x87 kernel, vector_build false). Never a kernel whose
+// instructions the features lack.
+EscapeKernel ChooseKernel(EscapeKernel wanted, ProcessorFeatures features, bool vector_build);
+// ChooseKernel for this build on this processor.
 EscapeKernel AvailableKernel(EscapeKernel wanted);
 ColumnCounter CounterFor(EscapeKernel wanted);
 

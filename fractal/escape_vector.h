@@ -1,6 +1,6 @@
 #pragma once
 // nodra's vector kernels (see escape_kernel.h); built only into nodra, and
-// the AVX2 one called only where the processor has it.
+// the AVX2 and AVX-512 ones called only where the processor has them.
 
 #include <cstdint>
 
@@ -13,6 +13,8 @@ void CountColumnSse2(const EscapeRule& rule, double x, const double* ys, int row
                      std::int32_t* counts);
 void CountColumnAvx2(const EscapeRule& rule, double x, const double* ys, int rows,
                      std::int32_t* counts);
+void CountColumnAvx512(const EscapeRule& rule, double x, const double* ys, int rows,
+                       std::int32_t* counts);
 #endif
 
 }  // namespace nodra

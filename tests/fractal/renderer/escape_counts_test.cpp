@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fractal/escape_time.h"
+#include "fractal/float_model.h"
 
 namespace nodra {
 namespace {
@@ -119,6 +120,8 @@ const char* KernelName(EscapeKernel kernel) {
       return "SSE2";
     case EscapeKernel::kAvx2:
       return "AVX2";
+    case EscapeKernel::kAvx512:
+      return "AVX-512";
     case EscapeKernel::kFastest:
       return "fastest";
   }
@@ -136,7 +139,7 @@ TEST(EscapeCountsTest, EveryKernelAndThreadCountGivesTheScalarCounts) {
         Paint(view, PaintSettings{1, EscapeKernel::kScalar}, reference_result);
     ASSERT_EQ(static_cast<int>(reference.columns.size()), view.width) << view.name;
     for (EscapeKernel kernel : {EscapeKernel::kScalar, EscapeKernel::kSse2, EscapeKernel::kAvx2,
-                                EscapeKernel::kFastest}) {
+                                EscapeKernel::kAvx512, EscapeKernel::kFastest}) {
       for (int threads = 1; threads <= 8; ++threads) {
         // Workers started for the painting, and workers kept from one
         // painting to the next, as nodra has them.
@@ -157,6 +160,39 @@ TEST(EscapeCountsTest, EveryKernelAndThreadCountGivesTheScalarCounts) {
       }
     }
   }
+}
+
+// A kernel is chosen only where the processor has its instructions, and a
+// request falls back to the widest narrower kernel there is.
+TEST(EscapeCountsTest, KernelChoiceNeverExceedsTheProcessor) {
+  using K = EscapeKernel;
+  const ProcessorFeatures plain{false, false}, avx2{true, false}, avx512{true, true},
+      avx512_only{false, true};
+  struct Case {
+    K wanted;
+    ProcessorFeatures features;
+    bool vector_build;
+    K chosen;
+  };
+  const Case cases[] = {
+      {K::kFastest, plain, true, K::kSse2},    {K::kFastest, avx2, true, K::kAvx2},
+      {K::kFastest, avx512, true, K::kAvx512}, {K::kFastest, avx512_only, true, K::kAvx512},
+      {K::kAvx512, plain, true, K::kSse2},     {K::kAvx512, avx2, true, K::kAvx2},
+      {K::kAvx512, avx512, true, K::kAvx512},  {K::kAvx2, plain, true, K::kSse2},
+      {K::kAvx2, avx2, true, K::kAvx2},        {K::kAvx2, avx512, true, K::kAvx2},
+      {K::kAvx2, avx512_only, true, K::kSse2}, {K::kSse2, avx512, true, K::kSse2},
+      {K::kScalar, avx512, true, K::kScalar},  {K::kFastest, avx512, false, K::kScalar},
+      {K::kAvx512, avx512, false, K::kScalar}, {K::kAvx2, avx2, false, K::kScalar},
+      {K::kSse2, plain, false, K::kScalar},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseKernel(c.wanted, c.features, c.vector_build), c.chosen)
+        << KernelName(c.wanted) << " on avx2=" << c.features.avx2
+        << " avx512f=" << c.features.avx512f << " vector build " << c.vector_build;
+  }
+  // And this build on this processor picks by the same rule.
+  EXPECT_EQ(AvailableKernel(K::kFastest),
+            ChooseKernel(K::kFastest, ThisProcessor(), !kCoprocessorBuild));
 }
 
 // The views must reach what they are there for, or the comparison above
