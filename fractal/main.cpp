@@ -13,6 +13,7 @@
 #include "fractal/input_stream.h"
 #include "fractal/keyboard.h"
 #include "fractal/picture_monitor.h"
+#include "fractal/usage_text.h"
 #include "fractal/video_adapter.h"
 #include "fractal/worker_crew.h"
 #include "platform/graphics/display_factory.h"
@@ -28,8 +29,24 @@ std::string Setting(const char* name) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::string program = nodra::kCoprocessorBuild ? "nodra87" : "nodra";
+  // The dialogue takes every answer from the standard input; the words on
+  // the command line only ask for the version or a short help.
+  if (argc > 1) {
+    const std::string word = argv[1];
+    if (argc == 2 && word == "--version") {
+      std::printf("%s %s\n", program.c_str(), SUITE_VERSION);
+      return 0;
+    }
+    if (argc == 2 && (word == "--help" || word == "-h")) {
+      std::printf("%s", nodra::UsageText(program).c_str());
+      return 0;
+    }
+    std::fprintf(stderr, "%s: unknown argument \"%s\" (see %s --help)\n", program.c_str(),
+                 word.c_str(), program.c_str());
+    return 1;
+  }
   nodra::InputStream input(STDIN_FILENO);
   nodra::Keyboard keyboard(input);
   // Every way out puts the terminal back; Ctrl-C, SIGTERM and SIGHUP ask

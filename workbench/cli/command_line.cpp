@@ -32,6 +32,10 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     return kSuccess;
   }
   if (command == "help") return HelpCommand(words, out, err);
+  if (command == "--version") {
+    out << "velmor " << SUITE_VERSION << "\n";
+    return kSuccess;
+  }
   try {
     if (command == "fit") return FitCommand(words, out, err);
     if (command == "convert") return ConvertCommand(words, out, err);

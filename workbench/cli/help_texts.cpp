@@ -13,6 +13,7 @@ const char* const kProgramHelp =
        velmor convert IN OUT  CSV/TSV <-> data file (.X_Y)
        velmor help [COMMAND]  this help, or more about a command
        velmor COMMAND --help  more about a command
+       velmor --version       the version
 
 FILE is a data file when its name ends in .X_Y (in any case), read as Read
 Data File reads it, with its transposes, weights and independent column (a
