@@ -1,6 +1,7 @@
 #include "workbench/cli/batch_search.h"
 
 #include "platform/system/thread_setting.h"
+#include "workbench/cli/command_failure.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/catalogue.h"
@@ -52,7 +53,7 @@ void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err
   add("functions", plan.BadFunctionCount, plan.BadFunction, FunctionName);
   add("X transforms", plan.BadXtranCount, plan.BadXtran, XtranName);
   add("Y transforms", plan.BadYtranCount, plan.BadYtran, YtranName);
-  err << "velmor: note: " << file << ": left out, as they fail on these data: " << list << "\n";
+  CommandNote(err, file + ": left out, as they fail on these data: " + list);
 }
 
 void StoreSearchResult(Workbench& wb, const SearchTable& table) {

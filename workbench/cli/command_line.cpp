@@ -1,6 +1,7 @@
 #include "workbench/cli/command_line.h"
 
 #include "platform/text/headless_backend.h"
+#include "platform/text/visible_text.h"
 #include "workbench/cli/convert_command.h"
 #include "workbench/cli/exit_status.h"
 #include "workbench/cli/fit_command.h"
@@ -44,11 +45,13 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   } catch (const platform::ScriptEnded&) {
     // A task asked a question of the screen: the data led it where the
     // command line has no answer.
-    err << "velmor " << command << ": the data need a decision only the interactive program "
+    err << "velmor " << platform::VisibleText(command)
+        << ": the data need a decision only the interactive program "
         << "can ask for\n";
     return kInputError;
   }
-  err << "velmor: unknown command \"" << command << "\" (see velmor --help)\n";
+  err << "velmor: unknown command \"" << platform::VisibleText(command)
+      << "\" (see velmor --help)\n";
   return kUsageError;
 }
 

@@ -42,9 +42,9 @@ const std::vector<OptionRule> kFitOptions = {
 // The interactive program shows "Illegal Math Operation" after such a fit;
 // a script is told on standard error.
 void NoteIllegalMath(const std::string& file, std::ostream& err) {
-  err << "velmor: note: " << file
-      << ": the equation meets an illegal math operation at some points; the workbench's "
-         "replacement values are used there\n";
+  CommandNote(err, file +
+                       ": the equation meets an illegal math operation at some points; the "
+                       "workbench's replacement values are used there");
 }
 
 // The spline kind and tension of --spline's value, or false.
@@ -211,8 +211,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
   } else if (args.Has("equation")) {
     const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
-      err << "velmor: note: " << file
-          << ": more constants than points; the fit may not be a unique solution\n";
+      CommandNote(err, file + ": more constants than points; the fit may not be a unique solution");
     report = ReportHeader(wb, file, "user equation (pattern search)");
     report.stopped_by = StopText(outcome);
     if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
@@ -230,8 +229,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     if (!FitFormsWithoutScreen(wb))
       return InputFailure(err, file + ": none of the common forms can be fitted to these data");
     if (!wb.FitCriteria && YSpanDecades(wb) >= 2.0)
-      err << "velmor: note: " << file
-          << ": the Y data span two or more decades; --percent is recommended\n";
+      CommandNote(err, file + ": the Y data span two or more decades; --percent is recommended");
     report = ReportHeader(wb, file, "common forms");
     AddCandidateRows(wb, report);
   }

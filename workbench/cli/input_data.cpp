@@ -6,6 +6,7 @@
 
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
+#include "workbench/cli/command_failure.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
@@ -105,9 +106,9 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
 
 void NoteUnreadColumn(const InputColumns& used, const std::string& file, std::ostream& err) {
   if (used.unread.empty()) return;
-  err << "velmor: note: " << file << ": " << used.unread
-      << " is not read; --weights or --sigma names a column of weights or of standard "
-         "deviations\n";
+  CommandNote(err, file + ": " + used.unread +
+                       " is not read; --weights or --sigma names a column of weights or of "
+                       "standard deviations");
 }
 
 bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice& columns,
@@ -200,9 +201,9 @@ void NoteTransposeMath(Workbench& wb, const std::string& file, std::ostream& err
   wb.MathErrorFlag = false;
   PrepareWorkData(wb);
   if (wb.MathErrorFlag)
-    err << "velmor: note: " << file
-        << ": the transposes meet an illegal math operation at some rows; the workbench's "
-           "replacement values are used there\n";
+    CommandNote(err, file +
+                         ": the transposes meet an illegal math operation at some rows; the "
+                         "workbench's replacement values are used there");
   wb.MathErrorFlag = false;
 }
 

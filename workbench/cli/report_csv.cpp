@@ -31,7 +31,8 @@ void WriteCsvHeader(std::ostream& out) {
   out << "\n";
 }
 
-void WriteCsvRows(const FitReport& report, std::ostream& out) {
+void WriteCsvRows(const FitReport& outside, std::ostream& out) {
+  const FitReport report = VisibleReport(outside);
   for (const ReportedFit& fit : report.fits) {
     const FitStatistics& s = fit.statistics;
     out << CsvField(report.file, ',') << "," << CsvField(report.method, ',') << "," << fit.rank

@@ -1,4 +1,5 @@
 // Which writer prints a report.
+#include "platform/text/visible_text.h"
 #include "workbench/cli/report_writers.h"
 
 namespace velmor::cli {
@@ -14,6 +15,21 @@ bool ParseReportFormat(const std::string& name, ReportFormat& format) {
     return false;
   }
   return true;
+}
+
+FitReport VisibleReport(const FitReport& report) {
+  FitReport shown = report;
+  for (std::string* text : {&shown.file, &shown.x_name, &shown.y_name, &shown.x_transpose,
+                            &shown.y_transpose, &shown.columns, &shown.method, &shown.criterion,
+                            &shown.statistics_scale, &shown.stopped_by})
+    *text = platform::VisibleText(*text);
+  for (ReportedFit& fit : shown.fits) {
+    fit.equation = platform::VisibleText(fit.equation);
+    fit.form = platform::VisibleText(fit.form);
+    fit.criterion = platform::VisibleText(fit.criterion);
+    for (ReportedCoefficient& c : fit.coefficients) c.name = platform::VisibleText(c.name);
+  }
+  return shown;
 }
 
 void WriteReport(const FitReport& report, ReportFormat format, std::ostream& out) {

@@ -1,7 +1,9 @@
 // The report as one JSON object. Figures that cannot be had (an exact fit's
 // AIC, a residual SD without degrees of freedom) are null.
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "workbench/cli/report_writers.h"
 
@@ -12,6 +14,30 @@ using Json = nlohmann::ordered_json;
 
 Json Value(const std::optional<double>& x) {
   return x ? Json(*x) : Json(nullptr);
+}
+
+// The dump escapes the controls below U+0020 and replaces bytes that are
+// no UTF-8 with U+FFFD; DEL and the C1 controls (U+0080 to U+009F, which
+// some terminals obey) are escaped here. They can stand only inside
+// strings, so the text stays valid JSON.
+std::string TerminalSafeJson(const std::string& dump) {
+  std::string safe;
+  safe.reserve(dump.size());
+  char escape[8];
+  for (std::size_t k = 0; k < dump.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(dump[k]);
+    const auto next = k + 1 < dump.size() ? static_cast<unsigned char>(dump[k + 1]) : 0;
+    if (byte == 0x7F) {
+      safe += "\\u007f";
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      std::snprintf(escape, sizeof escape, "\\u%04x", next);
+      safe += escape;
+      ++k;
+    } else {
+      safe += dump[k];
+    }
+  }
+  return safe;
 }
 
 Json ReportJson(const FitReport& report) {
@@ -65,11 +91,13 @@ Json ReportJson(const FitReport& report) {
 }  // namespace
 
 void WriteJsonReport(const FitReport& report, std::ostream& out) {
-  out << ReportJson(report).dump(2) << "\n";
+  out << TerminalSafeJson(ReportJson(report).dump(2, ' ', false, Json::error_handler_t::replace))
+      << "\n";
 }
 
 void WriteJsonLine(const FitReport& report, std::ostream& out) {
-  out << ReportJson(report).dump() << "\n";
+  out << TerminalSafeJson(ReportJson(report).dump(-1, ' ', false, Json::error_handler_t::replace))
+      << "\n";
 }
 
 }  // namespace velmor::cli

@@ -43,7 +43,8 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-void WriteTextReport(const FitReport& report, std::ostream& out) {
+void WriteTextReport(const FitReport& outside, std::ostream& out) {
+  const FitReport report = VisibleReport(outside);
   out << "File: " << report.file << " (" << report.points
       << (report.points == 1 ? " point; X \"" : " points; X \"") << report.x_name << "\", Y \""
       << report.y_name << "\")\n";

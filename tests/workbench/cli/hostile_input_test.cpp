@@ -199,25 +199,25 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
       // An output that names an input is refused before anything is read
       // or written.
       {"fit --plot over its data",
-       {"fit", "in.csv", "--plot", "in.csv"},
+       {"fit", "table.png", "--plot", "table.png"},
        -1,
        1,
-       "velmor fit: in.csv is the input in.csv: it would be replaced"},
+       "velmor fit: table.png is the input table.png: it would be replaced"},
       {"fit --save over its data file",
        {"fit", "in.X_Y", "--save", "in.X_Y"},
        -1,
        1,
        "velmor fit: in.X_Y is the input in.X_Y: it would be replaced"},
       {"fit --plot over its search definition",
-       {"fit", "in.csv", "--search", "def.ESD", "--plot", "./def.ESD"},
+       {"fit", "in.csv", "--search", "def.png", "--plot", "./def.png"},
        -1,
        1,
-       "velmor fit: ./def.ESD is the input def.ESD: it would be replaced"},
-      {"fit --save and --plot on one file",
-       {"fit", "in.csv", "--save", "both.X_Y", "--plot", "both.X_Y"},
+       "velmor fit: ./def.png is the input def.png: it would be replaced"},
+      {"fit --save and --plot on one file through a link",
+       {"fit", "in.csv", "--save", "both.X_Y", "--plot", "both.png"},
        -1,
        1,
-       "velmor fit: both.X_Y is also the output both.X_Y: one would replace the other"},
+       "velmor fit: both.png is also the output both.X_Y: one would replace the other"},
       {"search --out over its definition",
        {"search", "in.csv", "def.ESD", "--part", "1/1", "--out", "def.ESD"},
        -1,
@@ -256,6 +256,9 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
     Write("in.csv", kCsv);
     Write("old.csv", "kept\n");
     Write("def.ESD", kDefinition);
+    Write("def.png", kDefinition);
+    Write("table.png", kCsv);
+    fs::create_symlink("both.X_Y", Path("both.png"));
     Write("in.X_Y", kDataFile);
     fs::create_directory(Path("sub"));
     fs::create_symlink("in.csv", Path("link.csv"));
