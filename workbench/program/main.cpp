@@ -19,6 +19,7 @@
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   platform::Console console(*terminal);
   console.SetSoundEnabled(platform::SoundEnabledFromEnvironment());
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   wb.ui.Printer = &printer;
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
