@@ -42,7 +42,6 @@ bool ParseDerived(Workbench& wb, const std::string& text, DerivedQuantity& deriv
   wb.CompileError = false;
   wb.Parser.LineBuffer = stored;
   TokenizeExpression(wb);
-  wb.ui.Screen().ClearWindow();
   CompileExpression(wb, 'E');
   const bool failed = wb.CompileError;
   derived.code = wb.Parser.WorkCode;
