@@ -16,7 +16,6 @@
 #include "workbench/fitting/search_run.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/fitting/search_trial.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -47,7 +46,7 @@ struct Bench {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Session wb;
+  velmor::Workbench wb;
   SearchPlan plan;
 };
 

@@ -13,7 +13,6 @@
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -56,7 +55,7 @@ class HeadlessWorkbench : public ::testing::Test {
   platform::HeadlessBackend backend;
   platform::Console console;
   platform::HeadlessDisplay pictures;
-  Session wb;
+  Workbench wb;
 };
 
 }  // namespace velmor::testing

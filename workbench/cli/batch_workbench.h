@@ -6,7 +6,6 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -23,7 +22,7 @@ class BatchWorkbench {
  private:
   platform::HeadlessBackend backend_;
   platform::Console console_;
-  Session wb_;
+  Workbench wb_;
 };
 
 }  // namespace velmor::cli

@@ -8,7 +8,6 @@
 
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
-#include "workbench/cli/batch_nonlinear_fit.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_user_fit.h"
 #include "workbench/cli/batch_workbench.h"
@@ -21,8 +20,7 @@
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
-#include "workbench/cli/least_squares_report.h"
-#include "workbench/cli/plot_formats.h"
+#include "workbench/cli/plot_options.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/files/csv_reader.h"
@@ -33,13 +31,17 @@
 namespace velmor::cli {
 namespace {
 
-const std::vector<OptionRule> kFitOptions = {
-    {"help", false},      {"forms", false},  {"search", true},   {"equation", true},
-    {"start", true},      {"spline", true},  {"percent", false}, {"format", true},
-    {"plot", true},       {"save", true},    {"columns", true},  {"max-sweeps", true},
-    {"seconds", true},    {"weights", true}, {"sigma", true},    {"unweighted", false},
-    {"files-from", true}, {"method", true},   {"derive", true, true}, {"absolute-sigma", false},
-};
+std::vector<OptionRule> FitOptions() {
+  std::vector<OptionRule> rules = {
+      {"help", false},      {"forms", false},  {"search", true},   {"equation", true},
+      {"start", true},      {"spline", true},  {"percent", false}, {"format", true},
+      {"plot", true},       {"save", true},    {"columns", true},  {"max-sweeps", true},
+      {"seconds", true},    {"weights", true}, {"sigma", true},    {"unweighted", false},
+      {"files-from", true},
+  };
+  rules.insert(rules.end(), kPlotOptionRules.begin(), kPlotOptionRules.end());
+  return rules;
+}
 
 // The interactive program shows "Illegal Math Operation" after such a fit;
 // a script is told on standard error.
@@ -81,7 +83,7 @@ struct FitChoices {
   double tension = 0.0;
   bool tension_given = false;
   UserFitLimits limits;
-  bool pattern = false;  // --method pattern, else the least-squares fit
+  PlotRequest plot;
 };
 
 // Reads and fits one file, into report; the exit status of that file alone.
@@ -93,7 +95,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
 int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   Arguments args;
   std::string problem;
-  if (!ParseArguments(words, 1, kFitOptions, args, problem))
+  if (!ParseArguments(words, 1, FitOptions(), args, problem))
     return UsageFailure(err, "fit", problem);
   if (args.Has("help")) {
     out << kFitHelp;
@@ -119,20 +121,9 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (methods > 1)
     return UsageFailure(err, "fit",
                         "--forms, --search, --equation and --spline exclude each other");
-  for (const char* option :
-       {"start", "max-sweeps", "seconds", "method", "derive", "absolute-sigma"})
+  for (const char* option : {"start", "max-sweeps", "seconds"})
     if (args.Has(option) && !args.Has("equation"))
       return UsageFailure(err, "fit", std::string("--") + option + " belongs to --equation");
-  const std::string method = args.Has("method") ? args.Value("method") : "lm";
-  if (method != "lm" && method != "pattern")
-    return UsageFailure(err, "fit", "--method is lm or pattern, not \"" + method + "\"");
-  choices.pattern = method == "pattern";
-  for (const char* option : {"max-sweeps", "seconds"})
-    if (args.Has(option) && !choices.pattern)
-      return UsageFailure(err, "fit", std::string("--") + option + " belongs to --method pattern");
-  for (const char* option : {"derive", "absolute-sigma"})
-    if (args.Has(option) && choices.pattern)
-      return UsageFailure(err, "fit", std::string("--") + option + " belongs to --method lm");
 
   ReportFormat& format = choices.format;
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
@@ -170,15 +161,12 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (const std::string clash = OutputsOverInputs(outputs, inputs); !clash.empty())
       return UsageFailure(err, "fit", clash);
   }
-  PlotFormat plot_format = PlotFormat::kPng;
-  if (args.Has("plot") && !PlotFormatOf(args.Value("plot"), plot_format))
-    return UsageFailure(err, "fit", UnknownPlotFormatText(args.Value("plot")));
+  if (!ParsePlotRequest(args, choices.plot, problem)) return UsageFailure(err, "fit", problem);
 
   if (!batch) {
     FitReport report;
     const int status = FitFile(args, choices, files[0], report, err);
-    // A fit that did not converge is reported too, its best point marked.
-    if (status == kSuccess || status == kNotConverged) WriteReport(report, format, out);
+    if (status == kSuccess) WriteReport(report, format, out);
     return status;
   }
   return FitBatch(
@@ -211,17 +199,6 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     if (args.Has("start") && !SetStartValues(wb, args.Value("start"), problem))
       return UsageFailure(err, "fit", problem);
   }
-  std::vector<DerivedQuantity> derived;
-  if (args.repeated.count("derive") != 0) {
-    for (const std::string& text : args.repeated.at("derive")) {
-      DerivedQuantity d;
-      if (!ParseDerived(wb, text, d, problem)) return UsageFailure(err, "fit", problem);
-      derived.push_back(d);
-    }
-  }
-  // Why a fit did not converge; it is still reported, and the file's status
-  // is kNotConverged.
-  std::string not_converged;
 
   if (args.Has("search") &&
       !ReadSearchDefinitionFile(wb, args.Value("search"), args.Has("percent"), problem))
@@ -234,30 +211,13 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
       return InputFailure(err, file + ": no equation of the search can be fitted to these data");
     report = ReportHeader(wb, file, "exhaustive search");
     AddCandidateRows(wb, report);
-  } else if (args.Has("equation") && choices.pattern) {
+  } else if (args.Has("equation")) {
     const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
       CommandNote(err, file + ": more constants than points; the fit may not be a unique solution");
     report = ReportHeader(wb, file, "user equation (pattern search)");
     report.stopped_by = StopText(outcome);
-    const bool math_error = AddActiveEquation(wb, report);
-    if (math_error) NoteIllegalMath(file, err);
-    if (outcome.end != UserFitEnd::kConverged)
-      not_converged = StopText(outcome);
-    else if (math_error)
-      not_converged = "the equation meets an illegal math operation at the best point found";
-  } else if (args.Has("equation")) {
-    NonlinearFitOptions options;
-    options.percent = wb.FitCriteria;
-    options.absolute_sigma = args.Has("absolute-sigma");
-    const StartedFit started = RunLeastSquaresFit(wb, args.Has("start"), options);
-    if (started.fit.parameters > started.fit.points)
-      err << "velmor: note: " << file
-          << ": more constants than points; the fit may not be a unique solution\n";
-    report = ReportHeader(wb, file, "user equation (least squares, Levenberg-Marquardt)");
-    AddLeastSquaresFit(wb, report, started, DerivedValues(started.fit, derived),
-                       options.absolute_sigma);
-    if (!started.fit.converged) not_converged = started.fit.reason;
+    if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else if (spline_kind != 0) {
     if (choices.tension_given) wb.SplineTension = choices.tension;
     if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
@@ -283,12 +243,10 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
         !failure.empty())
       return InputFailure(err, failure);
   }
-  if (args.Has("plot") && !WritePlotPicture(wb, args.Value("plot"), problem))
+  if (args.Has("plot") &&
+      !WritePlotPicture(wb, choices.plot, used.sigma_known ? used.sigma : std::vector<double>{},
+                        problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);
-  if (!not_converged.empty()) {
-    err << "velmor: " << file << ": did not converge: " << not_converged << "\n";
-    return kNotConverged;
-  }
   return kSuccess;
 }
 

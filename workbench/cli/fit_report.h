@@ -24,16 +24,6 @@ struct ReportedCoefficient {
   std::optional<double> upper95;
 };
 
-// A quantity of --derive: its value and delta-method standard error.
-struct ReportedDerived {
-  std::string name;
-  std::string expression;
-  std::optional<double> value;
-  std::optional<double> standard_error;
-  std::optional<double> lower95;
-  std::optional<double> upper95;
-};
-
 struct ReportedFit {
   int rank = 0;
   std::string equation;
@@ -45,10 +35,6 @@ struct ReportedFit {
   double pct_corr = 0.0;
   FitStatistics statistics;
   std::vector<ReportedCoefficient> coefficients;
-  // The correlation matrix of the coefficients, row by row in their order;
-  // empty when the fit gives none.
-  std::vector<std::vector<double>> correlation;
-  std::vector<ReportedDerived> derived;
 };
 
 struct FitReport {
@@ -66,10 +52,6 @@ struct FitReport {
   std::string statistics_scale;
   // How a user-equation fit ended; empty for the others.
   std::string stopped_by;
-  // The least-squares fit of a user equation: whether it converged, and
-  // from which start.
-  std::optional<bool> converged;
-  std::string start;
   std::vector<ReportedFit> fits;
 };
 

@@ -33,15 +33,14 @@ A field that does not read as a number, a weight below 0, or a sigma of 0
 or below, is an error naming its line. At most 200 points.
 
 Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
-line on standard error names the file and line), 3 a fit that did not
-converge (velmor: FILE: did not converge: REASON; its best point is still
-printed).
+line on standard error names the file and line).
 )";
 
 const char* const kFitHelp =
     R"(Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]
                  [--columns X,Y[,W]] [--weights COL | --sigma COL | --unweighted]
-                 [--save OUT.X_Y] [--plot OUT.png] [--files-from LIST]
+                 [--save OUT.X_Y] [--plot OUT.svg|OUT.pdf|OUT.png [PLOT OPTIONS]]
+                 [--files-from LIST]
 
 Fits the data of FILE (see velmor --help) and prints every row of the
 ranked table of fits.
@@ -58,37 +57,16 @@ Methods (one at most):
   --forms               the 18 common equation forms (the default)
   --search DEF.ESD      the exhaustive search of the search definition file
   --equation "Y = ..."  the user equation with constants C0..C9, fitted by
-                        least squares (Levenberg-Marquardt on exact
-                        derivatives), the weights taking part; with
-                        --start C0=1,C1=0.5   starting values; without, or
-                                              when the fit from them does
-                                              not converge, a fixed
-                                              multi-start (the report says
-                                              which start won)
-                        --derive NAME=EXPR    a quantity of the constants
-                                              (e.g. HALF=LN(2)/C1) with its
-                                              delta-method standard error;
-                                              repeatable
-                        --absolute-sigma      the weights are 1/sigma^2 of
-                                              known errors: the covariance
-                                              is (J'WJ)^-1, not scaled by
-                                              SSE/(n - p)
-                        --method pattern      the workbench's pattern search
-                                              instead, unweighted, with
+                        the workbench's pattern search; with
+                        --start C0=1,C1=0.5   starting values (else 1)
                         --max-sweeps N        stop after N sweeps
                         --seconds S           stop after S seconds
-                        The pattern search also stops after a whole cycle
-                        in which no constant moved by more than a relative
-                        1e-12 (and none was tried with a larger step).
-                        A fit that did not converge (the method's tests not
-                        met, a limit reached, or an illegal math operation
-                        at the best point) is still reported, marked, and
-                        the command ends with status 3. On the command line
-                        a sign may stand before a name or a bracket
-                        (EXP(-C1*X)); a malformed equation (a trailing
-                        operator, "C0 X") is refused with its position, and
-                        so is one longer than the workbench's 160
-                        characters.
+                        It also stops after a whole cycle in which no
+                        constant moved by more than a relative 1e-12 (and
+                        none was tried with a larger step); the report
+                        says which ended it. A fit that never settles
+                        runs, without --max-sweeps or --seconds, up to
+                        the search's own 2,000,000,000 sweeps.
   --spline natural|tensioned[=T]|lines
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
@@ -109,9 +87,26 @@ Options:
   --save OUT.X_Y        write the data and the best fit as a data file the
                         interactive program reads (a spline is not kept: a
                         data file holds none)
-  --plot OUT.png        draw the plot of the best fit as the interactive
-                        program draws it (640x480); a name with another
-                        extension is refused
+  --plot OUT            draw the plot of the best fit for a report, as
+                        SVG, PDF or PNG by the name's extension (another
+                        extension is refused): the data with error bars
+                        where sigma is known (--sigma, or weights other
+                        than 1), the fitted curve with its 95% confidence
+                        band, the residuals in a panel below, a legend
+                        with the equation, R2, s and n
+
+Plot options (with --plot):
+  --plot-style S        report (the default) or workbench: the plot as the
+                        interactive program draws it, 640x480, as PNG
+  --plot-size WxH       the page in pixels of 1/96 inch (default 800x600;
+                        a PDF page of 600x450 points)
+  --plot-dpi N          a PNG's resolution: WxH times N/96 pixels
+                        (default 96)
+  --band B              confidence (of the fitted mean, the default),
+                        prediction (of a new point) or none
+  --plot-log AXES       logarithmic axes: x, y, xy or none (else as a data
+                        file's plot settings say)
+  --no-residuals        no residual panel
 
 Figures: StdDev, CorrCoeff and PctCorr are the workbench's own, in the
 data's Y, as its screens show them. Added by the command line: n and p (the
@@ -122,9 +117,7 @@ coefficient's standard error and 95% interval (Student's t). For a linear
 combination these are of the least-squares problem the fit solved: in its
 transformed Y (ln(y), 1/y, ...), weighted by w under total error and by
 w/Z^2 under percent error, Z the transformed y. For a user equation they are
-in Y, weighted by w (w/y^2 under percent error), with each constant's
-standard error and 95% interval and the correlation matrix (the pattern
-search: unweighted, without standard errors); for a spline in Y with one
+in Y, unweighted, without standard errors; for a spline in Y with one
 parameter per knot.
 )";
 
@@ -161,26 +154,6 @@ or one per core it may run on).
   for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
       --out part$k.json --threads 1 & done; wait
   velmor merge part*.json --format csv
-
-       velmor search --write-definition DEF.ESD [--percent]
-
-writes the definition the interactive program starts with to DEF.ESD (a
-file that exists already is left alone), as a starting point to edit.
-
-A search definition file (.ESD, also read and saved by the interactive
-program's search definition menu) is six lines of text:
-  1  the X transforms to try: 9 characters, "*" for on and "." for off, in
-     the order x, 1/x, ln(x), exp(x), 1/ln(x), ln(1/x), 1/exp(x),
-     exp(1/x), TBD(x)
-  2  the Y transforms: 9 characters in the same way, y, 1/y, ln(y), ...
-  3  the functions a term may be: 12 characters, 1.0, x, x^2, x^3, x^4,
-     x^5, x^6, x^7, x^8, ln(x), exp(x), TBD
-  4  the largest number of terms, 1 to 9
-  5  the smallest number of terms, 1 to 9
-  6  "*" for percent error, anything else for total error
-The definition the program starts with reads ***......, ***......,
-***......**., 3, 1 and a dot: every combination of up to three of 1.0, x,
-x^2, ln(x) and exp(x), in x, 1/x or ln(x), for y, 1/y or ln(y).
 )";
 
 const char* const kMergeHelp =

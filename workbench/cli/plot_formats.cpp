@@ -6,6 +6,8 @@ namespace velmor::cli {
 
 const std::vector<PlotFormatEntry>& PlotFormats() {
   static const std::vector<PlotFormatEntry> formats = {
+      {".svg", PlotFormat::kSvg},
+      {".pdf", PlotFormat::kPdf},
       {".png", PlotFormat::kPng},
   };
   return formats;

@@ -8,7 +8,7 @@
 
 namespace velmor::cli {
 
-enum class PlotFormat { kPng };
+enum class PlotFormat { kSvg, kPdf, kPng };
 
 struct PlotFormatEntry {
   const char* extension;  // with its point, in small letters
@@ -21,8 +21,8 @@ const std::vector<PlotFormatEntry>& PlotFormats();
 // The format of path, or false when its extension is none of them.
 bool PlotFormatOf(const std::string& path, PlotFormat& format);
 
-// The refusal of a name whose extension is unknown: "--plot writes .png,
-// not \"out.jpg\"".
+// The refusal of a name whose extension is unknown: "--plot writes a name
+// ending in .svg, .pdf or .png, not \"out.jpg\"".
 std::string UnknownPlotFormatText(const std::string& path);
 
 }  // namespace velmor::cli

@@ -1,7 +1,5 @@
 #include "workbench/cli/search_command.h"
 
-#include <sys/stat.h>
-
 #include <set>
 
 #include "platform/system/thread_setting.h"
@@ -17,7 +15,6 @@
 #include "workbench/cli/input_data.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/cli/search_part_file.h"
-#include "workbench/fitting/search_file.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/state/workbench.h"
 
@@ -30,26 +27,6 @@ bool ParseCount(const std::string& text, int& value) {
     if (c < '0' || c > '9') return false;
   value = std::stoi(text);
   return true;
-}
-
-// Writes the definition the interactive program starts with, as a starting
-// point to edit; a file of that name is never replaced.
-int WriteDefaultDefinition(const Arguments& args, std::ostream& err) {
-  if (!args.positional.empty())
-    return UsageFailure(err, "search", "--write-definition takes no FILE or DEF.ESD");
-  const std::string& path = args.Value("write-definition");
-  struct stat status {};
-  if (lstat(path.c_str(), &status) == 0) {
-    err << "velmor search: " << path << " exists already: it is left alone\n";
-    return kInputError;
-  }
-  const std::string problem =
-      SaveCommandOutput(path, SearchFileText(SearchDefinition{}, args.Has("percent")));
-  if (!problem.empty()) {
-    err << "velmor search: " << problem << "\n";
-    return kInputError;
-  }
-  return kSuccess;
 }
 
 }  // namespace
@@ -73,15 +50,13 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"weights", true},
                        {"sigma", true},
                        {"unweighted", false},
-                       {"threads", true},
-                       {"write-definition", true}},
+                       {"threads", true}},
                       args, problem))
     return UsageFailure(err, "search", problem);
   if (args.Has("help")) {
     out << kSearchHelp;
     return kSuccess;
   }
-  if (args.Has("write-definition")) return WriteDefaultDefinition(args, err);
   if (args.positional.size() != 2) return UsageFailure(err, "search", "needs FILE and DEF.ESD");
   int part = 0, parts = 0;
   if (!args.Has("part")) return UsageFailure(err, "search", "--part K/N is needed");

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

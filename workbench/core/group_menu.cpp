@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "workbench/numeric/task_notices.h"
-#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "workbench/screen/toolkit.h"
-
 namespace velmor {
 
 namespace {

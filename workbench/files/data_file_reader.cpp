@@ -13,7 +13,6 @@
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/screen/parse_real.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -5,7 +5,6 @@
 
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/screen_names.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -6,7 +6,6 @@
 #include "workbench/fitting/common_forms.h"
 #include "workbench/fitting/fit_progress_screen.h"
 #include "workbench/numeric/task_notices.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

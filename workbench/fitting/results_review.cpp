@@ -6,7 +6,6 @@
 
 #include "workbench/fitting/choose_equations.h"
 #include "workbench/fitting/equation_text.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -11,7 +11,6 @@
 #include "workbench/plot/plot_coordinates.h"
 #include "workbench/plot/plot_curves.h"
 #include "workbench/plot/tick_labels.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -19,7 +19,6 @@
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -83,7 +82,7 @@ int main(int argc, char** argv) {
   platform::Console console(*terminal);
   console.SetSoundEnabled(platform::SoundEnabledFromEnvironment());
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
-  velmor::Session wb(console);
+  velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),

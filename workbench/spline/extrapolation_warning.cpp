@@ -1,6 +1,5 @@
 #include "workbench/spline/extrapolation_warning.h"
 
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

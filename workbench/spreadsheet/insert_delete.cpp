@@ -1,7 +1,5 @@
 #include "workbench/spreadsheet/insert_delete.h"
 
-#include "workbench/screen/toolkit.h"
-
 namespace velmor {
 
 namespace {

@@ -9,7 +9,6 @@
 #include "workbench/cli/command_line.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_reader.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -82,11 +81,11 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
       // A picture is written only in a format its name says.
       {{"fit", "good.csv", "--plot", "out.jpg"},
        1,
-       "velmor fit: --plot writes a name ending in .png, not \"out.jpg\" (see velmor fit "
+       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"out.jpg\" (see velmor fit "
        "--help)\n"},
       {{"fit", "good.csv", "--plot", "png"},
        1,
-       "velmor fit: --plot writes a name ending in .png, not \"png\" (see velmor fit --help)\n"},
+       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"png\" (see velmor fit --help)\n"},
       {{"convert", "good.csv"},
        1,
        "velmor convert: needs IN and OUT (see velmor convert --help)\n"},
@@ -206,7 +205,7 @@ class ReadBack : public CommandTest {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  Session wb;
+  Workbench wb;
 };
 
 TEST_F(ReadBack, ConvertCsvToDataFileAndBackGivesTheSameCsv) {
@@ -353,9 +352,9 @@ TEST_F(CommandTest, PercentErrorRanksBothFitsOfEveryForm) {
   EXPECT_EQ(percent, 18);
 }
 
-TEST_F(CommandTest, FitDrawsThePlotAsA640By480Png) {
+TEST_F(CommandTest, FitDrawsTheWorkbenchStylePlotAsA640By480Png) {
   WriteFile("line.csv", "t,v\n1,3\n2,5\n3,7\n4,9\n");
-  CommandResult r = Run({"fit", "line.csv", "--plot", "line.png"});
+  CommandResult r = Run({"fit", "line.csv", "--plot", "line.png", "--plot-style", "workbench"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string png = ReadFile("line.png");
   ASSERT_GT(png.size(), 33u);
@@ -364,10 +363,51 @@ TEST_F(CommandTest, FitDrawsThePlotAsA640By480Png) {
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8));  // 640 x 480
   // A picture that cannot be written is an error naming it; the report is
   // not printed.
-  r = Run({"fit", "line.csv", "--plot", "no/such/dir/line.png"});
+  r = Run({"fit", "line.csv", "--plot", "no/such/dir/line.png", "--plot-style", "workbench"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.png: cannot write: ", 0), 0u) << r.err;
+}
+
+TEST_F(CommandTest, FitDrawsTheReportPlotInTheFormatOfItsName) {
+  WriteFile("line.csv", "t,v\n1,3.1\n2,4.9\n3,7.2\n4,8.8\n");
+  CommandResult r = Run({"fit", "line.csv", "--plot", "line.svg", "--band", "prediction"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadFile("line.svg").find("<svg"), std::string::npos);
+  r = Run({"fit", "line.csv", "--plot", "line.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile("line.pdf").substr(0, 5), "%PDF-");
+  r = Run({"fit", "line.csv", "--plot", "line.png", "--plot-size", "1200x800", "--plot-dpi", "48"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = ReadFile("line.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x58\0\0\x01\x90", 8));  // 600 x 400
+  r = Run({"fit", "line.csv", "--plot", "no/such/dir/line.svg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("velmor: no/such/dir/line.svg: cannot write: ", 0), 0u) << r.err;
+  // Names and values that do not read are usage errors, before any fit.
+  struct Case {
+    std::vector<std::string> words;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--plot", "line.jpg"}, "--plot writes a name ending in .svg, .pdf or .png"},
+      {{"--plot", "line.svg", "--plot-style", "workbench"}, "--plot-style workbench writes a .png"},
+      {{"--plot", "line.png", "--plot-style", "fancy"}, "--plot-style is report or workbench"},
+      {{"--plot", "line.png", "--plot-size", "12x800"}, "--plot-size is WxH"},
+      {{"--plot", "line.png", "--plot-size", "800"}, "--plot-size is WxH"},
+      {{"--plot", "line.svg", "--plot-dpi", "300"}, "--plot-dpi belongs to a .png plot"},
+      {{"--plot", "line.png", "--band", "wide"}, "--band is confidence, prediction or none"},
+      {{"--plot", "line.png", "--plot-log", "z"}, "--plot-log is x, y, xy or none"},
+      {{"--band", "none"}, "--band belongs to --plot"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"fit", "line.csv"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    r = Run(words);
+    EXPECT_EQ(r.status, 1) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
@@ -379,8 +419,8 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
     csv += row;
   }
   WriteFile("growth.csv", csv);
-  CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--method",
-                         "pattern", "--start", "c0=1,C1=0.1", "--format", "csv"});
+  CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--start",
+                         "c0=1,C1=0.1", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Plain CSV: the header row first, what stopped the fit in its own column.
   EXPECT_EQ(r.out.rfind("file,method,rank,equation,form,criterion,stoppedBy,", 0), 0u) << r.out;
@@ -400,21 +440,17 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
   EXPECT_NEAR(std::stod(row.substr(c0 + 4)), 1.5, 1e-8);
   EXPECT_NEAR(std::stod(row.substr(c1 + 4)), 0.4, 1e-8);
 
-  // A sweep limit ends it early, and says so: the fit did not converge.
-  r = Run({"fit", "growth.csv", "--equation", "C0*EXP(C1*X)", "--method", "pattern", "--max-sweeps",
-           "10"});
-  ASSERT_EQ(r.status, 3) << r.err;
-  EXPECT_EQ(r.err.rfind("velmor: growth.csv: did not converge: --max-sweeps reached (after 1", 0),
-            0u)
-      << r.err;
+  // A sweep limit ends it early, and says so.
+  r = Run({"fit", "growth.csv", "--equation", "C0*EXP(C1*X)", "--max-sweeps", "10"});
+  ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nStopped: --max-sweeps reached (after 1"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\n#1  Y = C0*EXP(C1*X)\n"), std::string::npos) << r.out;
 
   const StatusCase bad[] = {
       {{"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X"},
        1,
-       "velmor fit: the equation \"C0*EXP(C1*X\" is refused: the bracket at position 11 is "
-       "not closed (see velmor fit --help)\n"},
+       "velmor fit: the equation \"C0*EXP(C1*X\" does not compile: Parentheses mismatch error "
+       "(see velmor fit --help)\n"},
       {{"fit", "growth.csv", "--equation", "Y = 2*X"},
        1,
        "velmor fit: the equation uses no constant C0..C9 to fit (see velmor fit --help)\n"},
@@ -427,10 +463,10 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
       {{"fit", "growth.csv", "--equation", "C0*X", "--start", "C0"},
        1,
        "velmor fit: --start is C0=value,C1=value,..., not \"C0\" (see velmor fit --help)\n"},
-      {{"fit", "growth.csv", "--equation", "C0*X", "--method", "pattern", "--max-sweeps", "0"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--max-sweeps", "0"},
        1,
        "velmor fit: --max-sweeps is a whole number from 1, not \"0\" (see velmor fit --help)\n"},
-      {{"fit", "growth.csv", "--equation", "C0*X", "--method", "pattern", "--seconds", "-1"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--seconds", "-1"},
        1,
        "velmor fit: --seconds is a number above 0, not \"-1\" (see velmor fit --help)\n"},
   };
@@ -446,7 +482,6 @@ TEST_F(CommandTest, AnEquationThatMeetsIllegalMathOperationsSaysSo) {
   // The interactive program follows such a fit with "Illegal Math
   // Operation"; a script is told on standard error, and the fit is still
   // reported, its figures worked out with the guarded replacement values.
-  // The pattern search ends at such a point, which is not a converged fit.
   WriteFile("line.csv", "x,y\n1,3\n2,5\n3,7\n4,9\n");
   const struct {
     const char* equation;
@@ -454,18 +489,18 @@ TEST_F(CommandTest, AnEquationThatMeetsIllegalMathOperationsSaysSo) {
   } cases[] = {
       {"Y = C0*LN(X-10)", true},  // ln of a negative number at every point
       {"Y = C0/(X-2)", true},     // a division by zero at x = 2
+      {"Y = C0*X+", true},        // an operator without its operand
       {"Y = C0*X+C1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.equation);
     const CommandResult r =
-        Run({"fit", "line.csv", "--equation", c.equation, "--method", "pattern"});
-    ASSERT_EQ(r.status, c.note ? 3 : 0) << r.err;
+        Run({"fit", "line.csv", "--equation", c.equation, "--max-sweeps", "50"});
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("#1  "), std::string::npos);
     EXPECT_EQ(r.err, c.note ? "velmor: note: line.csv: the equation meets an illegal math "
                               "operation at some points; the workbench's replacement values "
-                              "are used there\nvelmor: line.csv: did not converge: the equation "
-                              "meets an illegal math operation at the best point found\n"
+                              "are used there\n"
                             : "");
   }
   const CommandResult r = Run({"fit", "line.csv", "--spline", "natural"});

@@ -5,7 +5,6 @@
 #include "cli_fixture.h"
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -26,7 +25,7 @@ class InteractiveStart : public CommandTest {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Session wb;
+  Workbench wb;
   cli::StartFile start;
 };
 

@@ -14,7 +14,6 @@
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/operators.h"
 #include "workbench/equation/tokenizer.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -82,7 +81,7 @@ class EquationTest : public ::testing::Test {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Session wb;
+  Workbench wb;
 };
 
 }  // namespace velmor::testing

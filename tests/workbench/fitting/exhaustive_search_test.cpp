@@ -14,7 +14,6 @@
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/search_plan.h"
 #include "workbench/fitting/search_slice.h"
-#include "workbench/session/session.h"
 
 namespace velmor::testing {
 namespace {
@@ -348,7 +347,7 @@ class EscDuringSearchTest : public ::testing::Test {
 
   EscAfterBackend backend;
   platform::Console console;
-  Session wb;
+  Workbench wb;
 };
 
 TEST_F(EscDuringSearchTest, EscEndsOnlyTheTwoTermPart) {

@@ -8,7 +8,6 @@
 
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
-#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -39,7 +38,7 @@ class TaskNoticeTest : public testing::Test {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Session wb;
+  Workbench wb;
 };
 
 TEST_F(TaskNoticeTest, NoDataOverTheCallersScreen) {

@@ -9,7 +9,6 @@
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_coordinates.h"
 #include "workbench/spline/spline_build.h"
-#include "workbench/session/session.h"
 
 namespace velmor::testing {
 namespace {
@@ -157,7 +156,7 @@ TEST(PointRadiusTest, AutomaticAndManual) {
   } cases[] = {{false, 4, 479, 10}, {false, 4, 199, 5}, {false, 4, 349, 7}, {true, 3, 479, 3}};
   platform::HeadlessBackend backend;
   platform::Console console(backend);
-  Session wb(console);
+  Workbench wb(console);
   for (const Case& c : cases) {
     wb.Plot.UserPointSize = c.manual;
     wb.Plot.PointSize = c.size;
