@@ -107,7 +107,7 @@ bool PrinterPort::Open() {
   if (fd_ >= 0) {
     if (!is_command_) return true;
     int status = 0;
-    if (waitpid(child_, &status, WNOHANG) == 0) return true;  // still running
+    if (Reap(child_, status, WNOHANG) == 0) return true;  // still running
     close(fd_);  // the command has ended: a new one starts the next job
     fd_ = -1;
     child_ = -1;
@@ -116,6 +116,7 @@ bool PrinterPort::Open() {
   if (is_command_) {
     IgnoreBrokenPipes();
     fd_ = StartCommand(destination_, child_);
+    if (fd_ >= 0 && command_started_) command_started_(child_);
   } else {
     // Non-blocking, so a printer device or pipe that takes nothing times
     // out instead of hanging the program (a regular file never blocks).
@@ -188,7 +189,7 @@ int PrinterPort::EndJob() {
       std::chrono::steady_clock::now() + std::chrono::milliseconds(job_end_timeout_ms_);
   for (;;) {
     int status = 0;
-    const pid_t done = waitpid(child, &status, WNOHANG);
+    const pid_t done = Reap(child, status, WNOHANG);
     if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EIO;
     if (done < 0) return 0;  // reaped elsewhere: nothing to report
     if (std::chrono::steady_clock::now() >= deadline) {
@@ -201,10 +202,16 @@ int PrinterPort::EndJob() {
   }
 }
 
+pid_t PrinterPort::Reap(pid_t pid, int& status, int options) {
+  const pid_t done = waitpid(pid, &status, options);
+  if (done != 0 && command_ended_) command_ended_(pid);  // reaped, or no child of ours
+  return done;
+}
+
 void PrinterPort::ReapFinished() {
-  std::erase_if(unfinished_, [](pid_t pid) {
+  std::erase_if(unfinished_, [this](pid_t pid) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;
+    return Reap(pid, status, WNOHANG) != 0;
   });
 }
 
@@ -228,7 +235,7 @@ void PrinterPort::EndCommandsLeft() {
   for (const pid_t pid : unfinished_) {
     kill(-pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    Reap(pid, status, 0);
   }
   unfinished_.clear();
 }

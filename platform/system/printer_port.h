@@ -18,6 +18,11 @@
 // gives an error status, never a signal: SIGPIPE is ignored from the first
 // command on, process-wide (commands started here get the default back).
 //
+// A program that can end other ways than through the port's end (a signal,
+// a crash) names each command's process group to whatever ends those with
+// it (SetCommandWatch): started when a command starts, ended once it has
+// been reaped.
+//
 // While it waits (a full pipe, a command finishing its job) the port calls
 // the wait hook now and then, so the program can take the keys typed
 // meanwhile.
@@ -60,6 +65,11 @@ class PrinterPort {
 
   // Called every few milliseconds while the port waits.
   void SetWaitHook(std::function<void()> hook) { wait_hook_ = std::move(hook); }
+  // Told the process group of every command started, and when it is gone.
+  void SetCommandWatch(std::function<void(pid_t)> started, std::function<void(pid_t)> ended) {
+    command_started_ = std::move(started);
+    command_ended_ = std::move(ended);
+  }
   // How long EndJob waits for a command (kJobEndTimeoutMs unless set).
   void SetJobEndTimeout(int milliseconds) { job_end_timeout_ms_ = milliseconds; }
   // Commands started here that are still running.
@@ -77,6 +87,8 @@ class PrinterPort {
   void Wait(int milliseconds);
   void ReapFinished();
   void EndCommandsLeft();
+  // waitpid(pid, status, options), telling the watch when pid is gone.
+  pid_t Reap(pid_t pid, int& status, int options);
 
   bool is_command_ = false;
   std::string destination_;
@@ -84,6 +96,8 @@ class PrinterPort {
   pid_t child_ = -1;
   std::vector<pid_t> unfinished_;  // commands still running after their job ended
   std::function<void()> wait_hook_;
+  std::function<void(pid_t)> command_started_;
+  std::function<void(pid_t)> command_ended_;
   int job_end_timeout_ms_ = kJobEndTimeoutMs;
 };
 

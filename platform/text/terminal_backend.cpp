@@ -195,6 +195,7 @@ void TerminalBackend::HangUp() {
     RestoreTerminalNow();
     DisarmTerminalRestore();
   }
+  EndNamedGroupsNow();  // the handler that would is gone
   raise(SIGHUP);
   std::_Exit(128 + SIGHUP);  // SIGHUP was ignored: there is still no terminal
 }

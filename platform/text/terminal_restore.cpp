@@ -29,6 +29,8 @@ constexpr int kMostSignals = 96;
 // How many ending signals the record has room for beside the other signals.
 constexpr int kMostEndingSignals = kMostSignals - static_cast<int>(std::size(kOtherSignals));
 constexpr std::size_t kLargestString = 256;
+// Process groups ended with the program: a few printer commands at most.
+constexpr int kMostGroups = 32;
 
 struct RestoreRecord {
   volatile sig_atomic_t armed = 0;
@@ -50,6 +52,7 @@ struct RestoreRecord {
   int signals[kMostSignals]{};
   struct sigaction previous[kMostSignals] {};
   bool exit_hook_installed = false;
+  volatile sig_atomic_t groups[kMostGroups]{};  // 0: a free slot
 };
 
 // The restore record: the one process-wide variable, reached by the signal
@@ -107,6 +110,7 @@ void OnEndingSignal(int signal_number) {
     g_restore.end_requested = signal_number;  // the program ends in its own order
     return;
   }
+  EndNamedGroupsNow();
   if (g_restore.armed) {
     g_restore.armed = 0;
     Leave();
@@ -157,6 +161,7 @@ void OnResize(int) {
 void OnFileTooLarge(int) {}
 
 void RestoreAtExit() {
+  EndNamedGroupsNow();
   if (g_restore.armed) {
     g_restore.armed = 0;
     Leave();
@@ -295,6 +300,33 @@ bool TakeResumed() {
   if (g_restore.resumed == 0) return false;
   g_restore.resumed = 0;
   return true;
+}
+
+bool EndGroupWithProgram(pid_t group) {
+  if (group <= 0) return false;
+  for (volatile sig_atomic_t& slot : g_restore.groups)
+    if (slot == group) return true;
+  for (volatile sig_atomic_t& slot : g_restore.groups) {
+    if (slot == 0) {
+      slot = static_cast<sig_atomic_t>(group);  // one store: a handler sees all or nothing
+      return true;
+    }
+  }
+  return false;
+}
+
+void ForgetGroup(pid_t group) {
+  for (volatile sig_atomic_t& slot : g_restore.groups)
+    if (slot == group) slot = 0;
+}
+
+void EndNamedGroupsNow() {
+  const int saved_errno = errno;
+  for (volatile sig_atomic_t& slot : g_restore.groups) {
+    const pid_t group = slot;
+    if (group > 0) kill(-group, SIGTERM);
+  }
+  errno = saved_errno;
 }
 
 }  // namespace platform

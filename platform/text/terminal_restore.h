@@ -18,6 +18,11 @@
 // records the signal (EndRequested) and interrupts the blocking call in
 // progress; a second one ends the program at once, restored.
 //
+// Processes the program started that must not outlive it (a printer
+// command, which runs in a process group of its own) can be named: every
+// way out that the restore catches (an ending signal, a crash, exit())
+// sends their process groups SIGTERM before the program goes.
+//
 // A signal handler can reach only process-wide state, so the terminal's
 // modes and the prepared byte strings live in one restore record inside
 // terminal_restore.cpp: the only mutable global of the platform layers. It
@@ -25,6 +30,7 @@
 // async-signal-safe calls only (write, tcsetattr, sigaction, raise). Only one
 // terminal can be armed at a time.
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <string>
@@ -67,5 +73,13 @@ int EndRequested();
 // True once after each time the program was continued from a stop: what it
 // shows must be drawn again.
 bool TakeResumed();
+
+// The process group (led by group) is ended with the program, until it is
+// forgotten (once its leader has been reaped, so that the number cannot
+// name another group). False when the record has no room left.
+bool EndGroupWithProgram(pid_t group);
+void ForgetGroup(pid_t group);
+// Sends SIGTERM to every group named now (async-signal-safe).
+void EndNamedGroupsNow();
 
 }  // namespace platform

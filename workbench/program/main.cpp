@@ -16,6 +16,7 @@
 #include "platform/system/thread_setting.h"
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
+#include "platform/text/terminal_restore.h"
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
   velmor::Workbench wb(console);
   wb.ui.Printer = &printer;
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
+  // A printer command still at work ends with velmor however velmor ends
+  // (Ctrl-C, SIGTERM, a lost terminal), not only by Quit.
+  printer.SetCommandWatch([](pid_t group) { platform::EndGroupWithProgram(group); },
+                          [](pid_t group) { platform::ForgetGroup(group); });
   velmor::ConnectPlotDisplay(wb, display.display.get(), NoDisplayReason(request.setting),
                              PictureFile());
   velmor::cli::RunVelmorWithFile(wb, start);
