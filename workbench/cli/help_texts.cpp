@@ -136,9 +136,9 @@ only once it is written whole, and never when it is IN itself.
 )";
 
 const char* const kSearchHelp =
-    R"(Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]
+    R"(Usage: velmor search FILE DEF.ESD --part K/N|auto[/N] --out PART.json [--percent]
                     [--columns X,Y[,W]] [--weights COL | --sigma COL |
-                    --unweighted] [--threads N]
+                    --unweighted] [--threads N] [--checkpoint FILE]
 
 Runs slice K of N (1 <= K <= N) of the exhaustive search that DEF.ESD
 defines (functions, transforms, numbers of terms and criterion; --percent
@@ -150,6 +150,22 @@ N processes or as an array job of a cluster scheduler (K from the job's
 index); velmor merge then gives exactly the table of one whole run.
 --threads sets the threads of this process, 1 to 256 (else VELMOR_THREADS,
 or one per core it may run on).
+
+--part auto takes K and N from the array job the process runs in: a Slurm
+array task (SLURM_ARRAY_TASK_ID, _MIN, _MAX, _STEP and _COUNT; the array
+is an even range such as --array=1-8, 0-7 or 1-15:2, the lowest id part 1)
+or a Kubernetes indexed job (JOB_COMPLETION_INDEX from 0, part index + 1),
+which does not say how many parts there are: give --part auto/N or
+VELMOR_PARTS=N there (N the job's completions). A count given to Slurm
+must match the array's. tools/slurm-search submits such an array and its
+merge.
+
+--checkpoint FILE saves the part's progress to FILE every few seconds
+(VELMOR_CHECKPOINT_SECONDS, else 5), whole or not at all. Run again with
+the same FILE after the part was killed, it goes on from there and ends
+with the same PART.json, byte for byte; FILE is removed once PART.json is
+written. A checkpoint of another part, other data or another definition
+or criterion is refused (exit status 2) and left as it is.
 
   for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
       --out part$k.json --threads 1 & done; wait

@@ -1,7 +1,9 @@
 #include "workbench/cli/search_command.h"
 
+#include <cstdlib>
 #include <set>
 
+#include "platform/system/file_services.h"
 #include "platform/system/thread_setting.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_search.h"
@@ -14,6 +16,8 @@
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/cli/report_writers.h"
+#include "workbench/cli/scheduler_part.h"
+#include "workbench/cli/search_checkpoint_run.h"
 #include "workbench/cli/search_part_file.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/state/workbench.h"
@@ -50,7 +54,8 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"weights", true},
                        {"sigma", true},
                        {"unweighted", false},
-                       {"threads", true}},
+                       {"threads", true},
+                       {"checkpoint", true}},
                       args, problem))
     return UsageFailure(err, "search", problem);
   if (args.Has("help")) {
@@ -60,9 +65,14 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   if (args.positional.size() != 2) return UsageFailure(err, "search", "needs FILE and DEF.ESD");
   int part = 0, parts = 0;
   if (!args.Has("part")) return UsageFailure(err, "search", "--part K/N is needed");
-  if (!ParsePart(args.Value("part"), part, parts))
-    return UsageFailure(err, "search",
-                        "--part is K/N with 1 <= K <= N, not \"" + args.Value("part") + "\"");
+  if (IsAutoPart(args.Value("part"))) {
+    if (!PartFromScheduler(args.Value("part"), std::getenv, part, parts, problem))
+      return UsageFailure(err, "search", problem);
+  } else if (!ParsePart(args.Value("part"), part, parts)) {
+    return UsageFailure(
+        err, "search",
+        "--part is K/N with 1 <= K <= N, auto or auto/N, not \"" + args.Value("part") + "\"");
+  }
   if (!args.Has("out")) return UsageFailure(err, "search", "--out PART.json is needed");
   int threads = 0;
   if (args.Has("threads") && (!ParseCount(args.Value("threads"), threads) || threads < 1 ||
@@ -75,8 +85,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;
   if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "search", problem);
-  if (const std::string clash = OutputsOverInputs({args.Value("out")}, {file, definition});
-      !clash.empty())
+  std::vector<std::string> outputs = {args.Value("out")};
+  if (args.Has("checkpoint")) outputs.push_back(args.Value("checkpoint"));
+  if (const std::string clash = OutputsOverInputs(outputs, {file, definition}); !clash.empty())
     return UsageFailure(err, "search", clash);
 
   BatchWorkbench batch;
@@ -94,13 +105,21 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   result.columns = ColumnsText(used);
   result.part = part;
   result.parts = parts;
-  result.table = RunSearchSlice(wb, part, parts, threads);
-  NoteLeftOut(wb, file, err);
-  result.equations = PlanSearch(wb).EquationsToExamine;
-  result.data = DataOfWorkbench(wb);
+  if (!args.Has("checkpoint")) {
+    result.table = RunSearchSlice(wb, part, parts, threads);
+    NoteLeftOut(wb, file, err);
+    result.equations = PlanSearch(wb).EquationsToExamine;
+    result.data = DataOfWorkbench(wb);
+  } else if (const int status =
+                 RunCheckpointedSlice(wb, args.Value("checkpoint"), threads, result, err);
+             status != kSuccess) {
+    return status;
+  }
   if (const std::string failure = SaveCommandOutput(args.Value("out"), SearchPartText(result));
       !failure.empty())
     return InputFailure(err, failure);
+  // The part is written: its checkpoint has done its work.
+  if (args.Has("checkpoint")) platform::DeleteFileNamed(args.Value("checkpoint"));
   return kSuccess;
 }
 

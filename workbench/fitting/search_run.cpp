@@ -84,7 +84,10 @@ RankLimit SearchRun::Limit(const SearchTable& table) const {
 void SearchRun::Tighten(const SearchTable& table) {
   if (table.Count < kCandidateRows) return;
   const CandidateRow& last = table.Rows[kCandidateRows].Row;
-  const double figure = percent_error_ ? last.PctCorr : last.StdDev;
+  KnownBound(percent_error_ ? last.PctCorr : last.StdDev);
+}
+
+void SearchRun::KnownBound(double figure) {
   double bound = bound_.load(std::memory_order_relaxed);
   while (percent_error_ ? figure > bound : figure < bound)
     if (bound_.compare_exchange_weak(bound, figure, std::memory_order_relaxed)) break;

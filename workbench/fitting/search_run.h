@@ -33,6 +33,11 @@ class SearchRun {
   SearchRun(const SearchRun&) = delete;
   SearchRun& operator=(const SearchRun&) = delete;
 
+  // Sixty fits at least as good as `figure` (StdDev, or PctCorr under
+  // percent error) are known from trials before this run's: any fit
+  // strictly worse is out from now on. A run that continues an earlier one
+  // is told the last row of the table so far.
+  void KnownBound(double figure);
   // The workers end after the trial they are fitting.
   void Stop() { stop_.store(true, std::memory_order_relaxed); }
   // Waits until every worker has ended or the time has passed; true when

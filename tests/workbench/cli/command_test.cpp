@@ -163,7 +163,7 @@ TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
       {{"fit", "-h"}, "Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]"},
       {{"convert", "--help"}, "Usage: velmor convert IN OUT [--columns X,Y[,W]]"},
       {{"search", "--help"},
-       "Usage: velmor search FILE DEF.ESD --part K/N --out PART.json [--percent]"},
+       "Usage: velmor search FILE DEF.ESD --part K/N|auto[/N] --out PART.json [--percent]"},
       {{"merge", "--help"}, "Usage: velmor merge PART.json... [--format text|csv|json]"},
       {{"help"}, "Usage: velmor                 the interactive workbench"},
       {{"help", "fit"}, "Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]"},

@@ -144,10 +144,12 @@ TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
       {{"merge"}, 1, "velmor merge: no search parts given (see velmor merge --help)\n"},
       {{"search", "data.csv", "total.ESD", "--part", "4/3", "--out", "x.json"},
        1,
-       "velmor search: --part is K/N with 1 <= K <= N, not \"4/3\" (see velmor search --help)\n"},
+       "velmor search: --part is K/N with 1 <= K <= N, auto or auto/N, not \"4/3\" (see velmor "
+       "search --help)\n"},
       {{"search", "data.csv", "total.ESD", "--part", "0/3", "--out", "x.json"},
        1,
-       "velmor search: --part is K/N with 1 <= K <= N, not \"0/3\" (see velmor search --help)\n"},
+       "velmor search: --part is K/N with 1 <= K <= N, auto or auto/N, not \"0/3\" (see velmor "
+       "search --help)\n"},
       {{"search", "data.csv", "total.ESD", "--out", "x.json"},
        1,
        "velmor search: --part K/N is needed (see velmor search --help)\n"},

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Search parts with a checkpoint, killed (SIGKILL) at random moments and
+# run again until they end: every part file is byte for byte that of an
+# uninterrupted run, and so is the merge.
+set -euo pipefail
+velmor=$1
+D=$(mktemp -d /tmp/velmor-checkpoint-XXXXXX)
+trap 'rm -rf "$D"' EXIT
+cd "$D"
+awk 'BEGIN { print "x,y"; for (k = 1; k <= 200; k++) { x = 0.05 * k;
+  printf "%.6g,%.10g\n", x, 2 + 0.8 * x + 3 / x + 0.05 * sin(7 * k) } }' >data.csv
+# Every X transform and function, up to 4 terms: about 3.9 million trials.
+printf '*********\n***......\n***********.\n4\n1\n.\n' >search.ESD
+export VELMOR_CHECKPOINT_SECONDS=0.02
+parts=4 kills=0 resumed=0
+for k in $(seq $parts); do
+  "$velmor" search data.csv search.ESD --part $k/$parts --out whole-$k.json --threads 2 2>/dev/null
+  for attempt in $(seq 300); do
+    "$velmor" search data.csv search.ESD --part $k/$parts --out part-$k.json --threads 2 \
+      --checkpoint part-$k.checkpoint 2>>log-$k.txt &
+    pid=$!
+    sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.01 + (r % 100) / 1000 }')"
+    kill -KILL $pid 2>/dev/null && kills=$((kills + 1)) || true
+    if { wait $pid; } 2>/dev/null; then break; fi
+    [ -f part-$k.json ] && { echo "FAILED: a killed part left its part file"; exit 1; }
+  done
+  [ -f part-$k.json ] || { echo "FAILED: part $k did not end in 300 runs"; exit 1; }
+  [ ! -e part-$k.checkpoint ] || { echo "FAILED: part $k left its checkpoint"; exit 1; }
+  cmp whole-$k.json part-$k.json || { echo "FAILED: part $k differs after its kills"; exit 1; }
+  resumed=$((resumed + $(grep -c "taken up at trial" log-$k.txt || true)))
+done
+"$velmor" merge whole-*.json >whole.txt
+"$velmor" merge part-*.json >merged.txt
+cmp whole.txt merged.txt || { echo "FAILED: the merge differs"; exit 1; }
+[ $kills -gt 0 ] && [ $resumed -gt 0 ] ||
+  { echo "FAILED: $kills kills, $resumed resumes: the test did not test"; exit 1; }
+echo "PASSED: $parts parts killed $kills times, taken up $resumed times, byte-identical"
