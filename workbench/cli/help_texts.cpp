@@ -152,8 +152,8 @@ index); velmor merge then gives exactly the table of one whole run.
 or one per core it may run on).
 
 --part auto takes K and N from the array job the process runs in: a Slurm
-array task (SLURM_ARRAY_TASK_ID, _MIN, _MAX, _STEP and _COUNT; the array
-is an even range such as --array=1-8, 0-7 or 1-15:2, the lowest id part 1)
+array task (SLURM_ARRAY_TASK_ID, _MIN, _MAX, _STEP and _COUNT; the ids
+are an even range such as 1-8, 0-7 or 1-15:2, the lowest id part 1)
 or a Kubernetes indexed job (JOB_COMPLETION_INDEX from 0, part index + 1),
 which does not say how many parts there are: give --part auto/N or
 VELMOR_PARTS=N there (N the job's completions). A count given to Slurm
