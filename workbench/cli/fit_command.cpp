@@ -20,6 +20,7 @@
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
+#include "workbench/cli/left_out_forms.h"
 #include "workbench/cli/plot_options.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
@@ -234,6 +235,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     if (!wb.FitCriteria && YSpanDecades(wb) >= 2.0)
       CommandNote(err, file + ": the Y data span two or more decades; --percent is recommended");
     report = ReportHeader(wb, file, "common forms");
+    report.left_out = LeftOutForms(wb);
     AddCandidateRows(wb, report);
   }
 

@@ -8,6 +8,7 @@
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/quality_figures.h"
+#include "workbench/fitting/term_value.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -30,6 +31,44 @@ std::string FormName(const CandidateRow& row) {
   return "";
 }
 
+std::string PointList(const std::vector<int>& points) {
+  std::string list;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (k == 8) return list + " and " + std::to_string(points.size() - k) + " more";
+    list += (k == 0 ? "" : ", ") + std::to_string(points[k]);
+  }
+  return list;
+}
+
+// The terms of the row that took a replacement value somewhere.
+std::string GuardedTerms(const Workbench& wb, const CandidateRow& row) {
+  std::string terms;
+  for (int i = 1; i <= row.Nterms; ++i) {
+    const auto I = static_cast<std::size_t>(i);
+    bool used = false;
+    for (int k = 1; k <= wb.WorkCount && !used; ++k) {
+      bool flag = false;
+      const TermValue u = TransformValue(row.Xtran[I], wb.WorkX[static_cast<std::size_t>(k)], flag);
+      used = !u.usable || !FunctionValue(row.Function[I], u.value, flag).usable || flag;
+    }
+    if (used) terms += (terms.empty() ? "" : ", ") + TermText(row.Function[I], row.Xtran[I]);
+  }
+  return terms;
+}
+
+std::vector<std::string> RowFlags(const Workbench& wb, const CandidateRow& row,
+                                  const FitStatistics& s) {
+  std::vector<std::string> flags;
+  if (s.degenerate) flags.push_back("degenerate: a term contributes less than 1e-12 of the fit");
+  if (s.exact) flags.push_back("exact fit: SSE at the rounding level of the data");
+  if (!s.guarded_points.empty())
+    flags.push_back("guarded: " + GuardedTerms(wb, row) +
+                    " took the workbench's replacement value (ln of x <= 0 as -100, ...) at "
+                    "point" +
+                    (s.guarded_points.size() == 1 ? " " : "s ") + PointList(s.guarded_points));
+  return flags;
+}
+
 void WorkbenchFigures(const Workbench& wb, ReportedFit& fit) {
   fit.std_dev = wb.Trial.TrialStdDev;
   fit.corr_coeff = wb.Trial.TrialCorrCoeff;
@@ -42,9 +81,12 @@ const char* const kWorkbenchFiguresNote =
     "StdDev, CorrCoeff and PctCorr are the workbench's own figures, in the data's Y, as its "
     "screens show them.";
 const char* const kAddedStatisticsNote =
-    "n, p, SSE, R2 (1 - SSE/SST about the weighted mean), adjusted R2, residual SD (n - p "
-    "degrees of freedom), AIC (n ln(SSE/n) + 2p) and the coefficients' standard errors and 95% "
-    "intervals are added by the command line.";
+    "n, p, SSE, R2 (1 - SSE/SST about the weighted mean; about zero, marked, for a model of y "
+    "without a constant term), adjusted R2, residual SD (n - p degrees of freedom), AIC (n "
+    "ln(SSE/n) + 2p), AICc (AIC + 2p(p+1)/(n-p-1)), BIC (n ln(SSE/n) + p ln n) and PRESS (the "
+    "leave-one-out prediction error) are added by the command line, in the data's Y for every "
+    "row; AIC, AICc and BIC are empty for an exact fit (SSE at the rounding level of the data). "
+    "The coefficients' standard errors and 95% intervals are in the fitted Y.";
 
 FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::string& method) {
   FitReport report;
@@ -61,9 +103,13 @@ FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::
 
 void AddCandidateRows(Workbench& wb, FitReport& report) {
   report.statistics_scale =
-      "for a linear combination in its transformed Y, weighted by w under total error and by "
-      "w/Z^2 under percent error (Z the transformed y): the least-squares problem the fit "
-      "solved";
+      wb.FitCriteria
+          ? "of the back-transformed fitted values against y, relative residuals (y - yhat)/y "
+            "weighted by w; the coefficients' errors are of the problem each fit solved in its "
+            "transformed Y (weights w/Z^2 under percent error, Z the transformed y, and w under "
+            "total error)"
+          : "of the back-transformed fitted values against y, weighted by w; the coefficients' "
+            "errors are of the problem each fit solved in its transformed Y (ln(y), 1/y, ...)";
   const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
   for (int r = 1; r <= count; ++r) {
     const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(r)];
@@ -75,8 +121,9 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
     fit.std_dev = row.StdDev;
     fit.corr_coeff = row.CorrCoeff;
     fit.pct_corr = row.PctCorr;
-    fit.statistics = LinearCombinationStatistics(wb, r);
+    fit.statistics = LinearCombinationStatistics(wb, r, wb.FitCriteria);
     const FitStatistics& s = fit.statistics;
+    fit.flags = RowFlags(wb, row, s);
     for (int i = 1; i <= row.Nterms; ++i) {
       ReportedCoefficient c;
       c.name = "c" + std::to_string(i);
@@ -143,6 +190,7 @@ bool AddActiveEquation(Workbench& wb, FitReport& report) {
     parameters = wb.SplineKnotCount;
   }
   fit.statistics = ResidualStatistics(observed, fitted, weight, parameters);
+  if (fit.statistics.exact) fit.flags.push_back("exact fit: SSE at the rounding level of the data");
   ActiveEquationStatistics(wb, wb.EquationPointer[1]);
   wb.MathErrorFlag = false;
   WorkbenchFigures(wb, fit);

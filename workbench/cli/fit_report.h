@@ -34,6 +34,9 @@ struct ReportedFit {
   double corr_coeff = 0.0;
   double pct_corr = 0.0;
   FitStatistics statistics;
+  // What to know about the row: "degenerate", "exact fit", where a
+  // guarded replacement value entered the fit.
+  std::vector<std::string> flags;
   std::vector<ReportedCoefficient> coefficients;
 };
 
@@ -52,6 +55,9 @@ struct FitReport {
   std::string statistics_scale;
   // How a user-equation fit ended; empty for the others.
   std::string stopped_by;
+  // What the fit left out and why: common forms, or the functions and
+  // transforms of a search that fail on the data.
+  std::vector<std::string> left_out;
   std::vector<ReportedFit> fits;
 };
 

@@ -109,16 +109,25 @@ Plot options (with --plot):
   --no-residuals        no residual panel
 
 Figures: StdDev, CorrCoeff and PctCorr are the workbench's own, in the
-data's Y, as its screens show them. Added by the command line: n and p (the
-numbers of points and parameters), SSE, R2 = 1 - SSE/SST about the weighted
-mean, adjusted R2, the residual standard deviation with n - p degrees of
-freedom, AIC = n ln(SSE/n) + 2p, and for a linear combination each
-coefficient's standard error and 95% interval (Student's t). For a linear
-combination these are of the least-squares problem the fit solved: in its
-transformed Y (ln(y), 1/y, ...), weighted by w under total error and by
-w/Z^2 under percent error, Z the transformed y. For a user equation they are
-in Y, unweighted, without standard errors; for a spline in Y with one
-parameter per knot.
+data's Y, as its screens show them. Added by the command line, in the
+data's Y for every row (the back-transformed fitted values against y,
+weighted by w; under --percent the relative residuals (y - yhat)/y), so
+that rows of one table compare whatever Y transform they fitted: n and p
+(the numbers of points and parameters), SSE, R2 = 1 - SSE/SST about the
+weighted mean (about zero, marked, for a model of y without a constant
+term), adjusted R2, the residual standard deviation with n - p degrees of
+freedom, AIC = n ln(SSE/n) + 2p, AICc = AIC + 2p(p+1)/(n-p-1), BIC =
+n ln(SSE/n) + p ln n and PRESS (the leave-one-out prediction error, from
+the leverage of each point). AIC, AICc and BIC are empty for an exact fit
+(SSE at the rounding level of the data). For a linear combination each
+coefficient's standard error and 95% interval (Student's t) are of the
+least-squares problem the fit solved, in its transformed Y ("in the fitted
+Y"). Notes on a row: "degenerate" (a term contributes less than 1e-12 of
+the fitted values), "exact fit", and the terms and points where the
+workbench's replacement value (ln of x <= 0 as -100, ...) entered the fit;
+the header names the common forms left out and why. For a user equation
+the figures are in Y, unweighted, without standard errors; for a spline in
+Y with one parameter per knot.
 )";
 
 const char* const kConvertHelp =

@@ -14,6 +14,12 @@ std::string Number(const std::optional<double>& x) {
   return x ? ShortestNumber(*x) : "";
 }
 
+std::string Joined(const std::vector<std::string>& notes) {
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
+  return text;
+}
+
 }  // namespace
 
 void WriteCsvReport(const FitReport& report, std::ostream& out) {
@@ -23,7 +29,7 @@ void WriteCsvReport(const FitReport& report, std::ostream& out) {
 
 void WriteCsvHeader(std::ostream& out) {
   out << "file,method,rank,equation,form,criterion,stoppedBy,StdDev,CorrCoeff,PctCorr,n,p,SSE,R2,"
-         "adjustedR2,residualSD,df,AIC";
+         "R2about,adjustedR2,residualSD,df,AIC,AICc,BIC,PRESS,notes";
   for (int k = 1; k <= kReportedCoefficients; ++k) {
     const std::string i = std::to_string(k);
     out << ",name" << i << ",value" << i << ",se" << i << ",lower" << i << ",upper" << i;
@@ -41,8 +47,10 @@ void WriteCsvRows(const FitReport& outside, std::ostream& out) {
         << ShortestNumber(fit.std_dev) << "," << ShortestNumber(fit.corr_coeff) << ","
         << ShortestNumber(fit.pct_corr) << "," << s.points << "," << s.parameters << ","
         << ShortestNumber(s.sse) << "," << Number(s.r_squared) << ","
-        << Number(s.adjusted_r_squared) << "," << Number(s.residual_sd) << ","
-        << s.degrees_of_freedom() << "," << Number(s.aic);
+        << (s.uncentred ? "zero" : "mean") << "," << Number(s.adjusted_r_squared) << ","
+        << Number(s.residual_sd) << "," << s.degrees_of_freedom() << "," << Number(s.aic) << ","
+        << Number(s.aicc) << "," << Number(s.bic) << "," << Number(s.press) << ","
+        << CsvField(Joined(fit.flags), ',');
     for (std::size_t k = 0; k < static_cast<std::size_t>(kReportedCoefficients); ++k) {
       if (k < fit.coefficients.size()) {
         const ReportedCoefficient& c = fit.coefficients[k];

@@ -52,6 +52,7 @@ Json ReportJson(const FitReport& report) {
   json["method"] = report.method;
   json["criterion"] = report.criterion;
   if (!report.stopped_by.empty()) json["stoppedBy"] = report.stopped_by;
+  if (!report.left_out.empty()) json["leftOut"] = report.left_out;
   json["figures"] = {{"workbench", kWorkbenchFiguresNote},
                      {"added", kAddedStatisticsNote},
                      {"addedScale", report.statistics_scale}};
@@ -81,7 +82,12 @@ Json ReportJson(const FitReport& report) {
            {"adjustedR2", Value(s.adjusted_r_squared)},
            {"residualSD", Value(s.residual_sd)},
            {"degreesOfFreedom", s.degrees_of_freedom()},
-           {"AIC", Value(s.aic)}}},
+           {"AIC", Value(s.aic)},
+           {"AICc", Value(s.aicc)},
+           {"BIC", Value(s.bic)},
+           {"PRESS", Value(s.press)},
+           {"R2about", s.uncentred ? "zero" : "mean"}}},
+         {"notes", fit.flags},
          {"coefficients", coefficients}});
   }
   json["fits"] = fits;

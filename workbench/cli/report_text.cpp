@@ -54,6 +54,8 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
   out << "Fit: " << report.method << ", " << report.criterion << "; " << report.fits.size()
       << (report.fits.size() == 1 ? " fit" : " fits") << "\n";
   if (!report.stopped_by.empty()) out << "Stopped: " << report.stopped_by << "\n";
+  if (!report.left_out.empty()) out << "Left out, as they cannot be fitted to these data:\n";
+  for (const std::string& line : report.left_out) Wrapped(out, line, "  ");
   Wrapped(out, kWorkbenchFiguresNote, "  ");
   Wrapped(out, kAddedStatisticsNote, "  ");
   Wrapped(out, "The added statistics are " + report.statistics_scale + ".", "  ");
@@ -63,11 +65,15 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
     out << "    " << (fit.form.empty() ? "" : fit.form + ", ") << fit.criterion << "\n";
     out << "    workbench: StdDev " << Number(fit.std_dev) << "  CorrCoeff "
         << Number(fit.corr_coeff) << "  PctCorr " << Number(fit.pct_corr) << "\n";
-    out << "    added:     n " << s.points << "  p " << s.parameters << "  SSE " << Number(s.sse)
-        << "  R2 " << Number(s.r_squared) << "  adjusted R2 " << Number(s.adjusted_r_squared)
-        << "\n";
+    out << "    in Y:      n " << s.points << "  p " << s.parameters << "  SSE " << Number(s.sse)
+        << (s.uncentred ? "  R2 (about 0) " : "  R2 ") << Number(s.r_squared) << "  adjusted R2 "
+        << Number(s.adjusted_r_squared) << "\n";
     out << "               residual SD " << Number(s.residual_sd) << " (" << s.degrees_of_freedom()
-        << " d.f.)  AIC " << Number(s.aic) << "\n";
+        << " d.f.)  AIC " << Number(s.aic) << "  AICc " << Number(s.aicc) << "\n";
+    out << "               BIC " << Number(s.bic) << "  PRESS " << Number(s.press) << "\n";
+    for (const std::string& flag : fit.flags) Wrapped(out, "note: " + flag, "    ");
+    if (!fit.coefficients.empty() && !s.standard_error.empty())
+      out << "    coefficients, SE and 95% interval in the fitted Y:\n";
     for (const ReportedCoefficient& c : fit.coefficients) {
       out << "    " << Padded(c.name + " = " + Number(c.value), 24);
       if (c.standard_error)

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "workbench/fitting/linear_combination.h"
+#include "workbench/fitting/inverse_y_transform.h"
+#include "workbench/fitting/symmetric_inverse.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/student_t.h"
 #include "workbench/state/workbench.h"
@@ -13,54 +14,43 @@
 namespace velmor {
 namespace {
 
-using Matrix = std::array<std::array<long double, kMaxTerms + 1>, kMaxTerms + 1>;
+// The root mean square of the residuals below this share of that of y:
+// what is left is rounding residue of the data and of the solution.
+constexpr long double kExactShare = 1e-12L;
 
-// The inverse of the symmetric matrix m (1..n), by Gauss-Jordan elimination
-// with partial pivoting on the matrix scaled to a unit diagonal. False when
-// it is singular.
-bool Invert(Matrix m, int n, Matrix& inverse) {
-  std::array<long double, kMaxTerms + 1> scale{};
-  for (int i = 1; i <= n; ++i) {
-    if (!(m[i][i] > 0.0L)) return false;
-    scale[i] = 1.0L / std::sqrt(m[i][i]);
-  }
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) m[i][j] *= scale[i] * scale[j];
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) inverse[i][j] = i == j ? 1.0L : 0.0L;
-  for (int c = 1; c <= n; ++c) {
-    int pivot = c;
-    for (int r = c + 1; r <= n; ++r)
-      if (std::fabs(m[r][c]) > std::fabs(m[pivot][c])) pivot = r;
-    if (std::fabs(m[pivot][c]) < 1e-18L) return false;
-    std::swap(m[c], m[pivot]);
-    std::swap(inverse[c], inverse[pivot]);
-    const long double d = m[c][c];
-    for (int j = 1; j <= n; ++j) {
-      m[c][j] /= d;
-      inverse[c][j] /= d;
-    }
-    for (int r = 1; r <= n; ++r) {
-      if (r == c) continue;
-      const long double g = m[r][c];
-      if (g == 0.0L) continue;
-      for (int j = 1; j <= n; ++j) {
-        m[r][j] -= g * m[c][j];
-        inverse[r][j] -= g * inverse[c][j];
-      }
-    }
-  }
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) inverse[i][j] *= scale[i] * scale[j];
-  return true;
+// A term whose largest contribution to the fitted values is below this
+// share of their largest does not, in effect, take part.
+constexpr double kDegenerateShare = 1e-12;
+
+bool IsConstantFunction(int code) {
+  return code == 1 || code >= 12;  // "1.0", and the TBD placeholders, which are 1.0 too
 }
 
 }  // namespace
 
+bool WithoutConstantTerm(const CandidateRow& row) {
+  if (row.Ytran != kTransformX && row.Ytran < 9) return false;  // y itself, or TBD(y) = y
+  for (int i = 1; i <= std::clamp(row.Nterms, 0, kMaxTerms); ++i)
+    if (IsConstantFunction(row.Function[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
+FitPoints WorkPoints(const Workbench& wb) {
+  FitPoints points;
+  points.x = wb.WorkX.data();
+  points.y = wb.WorkY.data();
+  points.w = wb.WorkW.data();
+  points.count = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  points.abs_min_nonzero = wb.WorkYAbsMinNonzero;
+  return points;
+}
+
 FitStatistics ResidualStatistics(const std::vector<double>& observed,
                                  const std::vector<double>& fitted,
-                                 const std::vector<double>& weight, int parameters) {
+                                 const std::vector<double>& weight, int parameters,
+                                 bool uncentred) {
   FitStatistics s;
+  s.uncentred = uncentred;
   const std::size_t n = std::min({observed.size(), fitted.size(), weight.size()});
   // A point of weight 0 takes no part in the fit: it counts neither as a
   // point nor as a degree of freedom.
@@ -68,15 +58,18 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
                                             weight.begin() + static_cast<std::ptrdiff_t>(n),
                                             [](double w) { return w != 0.0; }));
   s.parameters = parameters;
-  long double sum_w = 0.0L, sum_wy = 0.0L, sse = 0.0L;
+  long double sum_w = 0.0L, sum_wy = 0.0L, sum_wyy = 0.0L, sse = 0.0L;
   for (std::size_t k = 0; k < n; ++k) {
     const long double r = static_cast<long double>(observed[k]) - fitted[k];
     sum_w += weight[k];
     sum_wy += static_cast<long double>(weight[k]) * observed[k];
+    sum_wyy += static_cast<long double>(weight[k]) * observed[k] * observed[k];
     sse += weight[k] * r * r;
   }
   long double sst = 0.0L;
-  if (sum_w != 0.0L) {
+  if (uncentred) {
+    sst = sum_wyy;
+  } else if (sum_w != 0.0L) {
     const long double mean = sum_wy / sum_w;
     for (std::size_t k = 0; k < n; ++k) {
       const long double d = observed[k] - mean;
@@ -84,61 +77,140 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
     }
   }
   s.sse = static_cast<double>(sse);
+  s.exact = sse <= kExactShare * kExactShare * sum_wyy;
   if (sst > 0.0L) s.r_squared = static_cast<double>(1.0L - sse / sst);
   const int df = s.degrees_of_freedom();
   if (df > 0) {
     s.residual_sd = static_cast<double>(std::sqrt(sse / df));
+    // About zero there is no degree of freedom for the mean to give back.
+    const int total_df = uncentred ? s.points : s.points - 1;
     if (s.r_squared)
-      s.adjusted_r_squared =
-          static_cast<double>(1.0L - (1.0L - *s.r_squared) * (s.points - 1) / df);
+      s.adjusted_r_squared = static_cast<double>(1.0L - (1.0L - *s.r_squared) * total_df / df);
   }
-  if (sse > 0.0L && s.points > 0)
-    s.aic = static_cast<double>(s.points * std::log(sse / s.points) + 2.0L * parameters);
+  if (!s.exact && sse > 0.0L && s.points > 0) {
+    const long double log_likelihood_term = s.points * std::log(sse / s.points);
+    s.aic = static_cast<double>(log_likelihood_term + 2.0L * parameters);
+    s.bic = static_cast<double>(log_likelihood_term +
+                                parameters * std::log(static_cast<long double>(s.points)));
+    if (df > 1)
+      s.aicc = static_cast<double>(*s.aic + 2.0L * parameters * (parameters + 1) / (df - 1));
+  }
   return s;
 }
 
-FitStatistics LinearCombinationStatistics(const Workbench& wb, int row_number) {
-  const CandidateRow& row =
-      wb.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
+FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow& row,
+                                    bool percent_figures, bool coefficient_errors) {
   const int p = std::clamp(row.Nterms, 1, kMaxTerms);
-  const int count = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  const int count = std::max(points.count, 0);
   bool flag = false;  // the workbench's own math error flag is not touched
-  const double z_of_zero = TransformValue(row.Ytran, wb.WorkYAbsMinNonzero, flag).value;
+  const double z_of_zero = TransformValue(row.Ytran, points.abs_min_nonzero, flag).value;
 
   std::vector<double> observed, fitted, weight;
-  Matrix normal{};
+  std::vector<long double> fitted_t(static_cast<std::size_t>(count) + 1),
+      residual_t(static_cast<std::size_t>(count) + 1),
+      weight_t(static_cast<std::size_t>(count) + 1);
+  std::vector<std::array<long double, kMaxTerms + 1>> phi(static_cast<std::size_t>(count) + 1);
+  std::array<double, kMaxTerms + 1> largest_term{};
+  double largest_fit = 0.0;
+  std::vector<int> guarded;
+  NormalInverse normal{};
   for (int k = 1; k <= count; ++k) {
-    const double x = wb.WorkX[static_cast<std::size_t>(k)];
-    const double y = wb.WorkY[static_cast<std::size_t>(k)];
-    const double yt = TransformValue(row.Ytran, y, flag).value;
-    double v = wb.WorkW[static_cast<std::size_t>(k)];
+    const auto K = static_cast<std::size_t>(k);
+    const double x = points.x[k];
+    const double y = points.y[k];
+    bool point_flag = false;
+    const TermValue yt = TransformValue(row.Ytran, y, point_flag);
+    bool usable = yt.usable;
+    double v = points.w[k];
     if (row.PercentError) {
-      const double z = y != 0.0 ? yt : z_of_zero;
+      const double z = y != 0.0 ? yt.value : z_of_zero;
       v /= z * z;
     }
-    std::array<long double, kMaxTerms + 1> phi{};
     long double sum = 0.0L;
+    double sum_plain = 0.0;
     for (int i = 1; i <= p; ++i) {
-      phi[i] = TermAt(row.Function[i], row.Xtran[i], x, flag);
-      sum += row.Coef[i] * phi[i];
+      const auto I = static_cast<std::size_t>(i);
+      const TermValue u = TransformValue(row.Xtran[I], x, point_flag);
+      const TermValue f = FunctionValue(row.Function[I], u.value, point_flag);
+      usable = usable && u.usable && f.usable;
+      phi[K][I] = f.value;
+      sum += row.Coef[I] * phi[K][I];
+      sum_plain += row.Coef[I] * f.value;
+      largest_term[I] = std::max(largest_term[I], std::fabs(row.Coef[I] * f.value));
     }
+    if (!usable || point_flag) guarded.push_back(k);
     for (int i = 1; i <= p; ++i)
-      for (int j = 1; j <= p; ++j) normal[i][j] += v * phi[i] * phi[j];
-    observed.push_back(yt);
-    fitted.push_back(static_cast<double>(sum));
-    weight.push_back(v);
+      for (int j = 1; j <= p; ++j) normal[i][j] += v * phi[K][i] * phi[K][j];
+    fitted_t[K] = sum;
+    residual_t[K] = yt.value - sum;
+    weight_t[K] = v;
+    const double yhat = UntransformY(row.Ytran, sum_plain, flag);
+    largest_fit = std::max(largest_fit, std::fabs(sum_plain));
+    double d = points.w[k];
+    if (percent_figures) {
+      const double z = y != 0.0 ? y : points.abs_min_nonzero;
+      d /= z * z;
+    }
+    observed.push_back(y);
+    fitted.push_back(yhat);
+    weight.push_back(d);
   }
-  FitStatistics s = ResidualStatistics(observed, fitted, weight, p);
-  Matrix inverse{};
-  if (!s.residual_sd || !Invert(normal, p, inverse)) return s;
-  const double t = StudentTQuantile(0.975, s.degrees_of_freedom());
+  FitStatistics s = ResidualStatistics(observed, fitted, weight, p, WithoutConstantTerm(row));
+  s.guarded_points = guarded;
+  for (int i = 1; i <= p; ++i)
+    if (largest_term[static_cast<std::size_t>(i)] < kDegenerateShare * largest_fit)
+      s.degenerate = true;
+
+  NormalInverse inverse{};
+  if (!InvertSymmetric(normal, p, inverse)) return s;
+  // PRESS: each point left out in turn, its value predicted by the fit of
+  // the others, through the leverage h of the solved problem; the
+  // prediction is back-transformed and measured in the data's Y.
+  long double press = 0.0L, sse_t = 0.0L;
+  bool press_known = true;
+  for (int k = 1; k <= count; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    sse_t += weight_t[K] * residual_t[K] * residual_t[K];
+    if (weight_t[K] == 0.0L) continue;
+    long double h = 0.0L;
+    for (int i = 1; i <= p; ++i)
+      for (int j = 1; j <= p; ++j) h += phi[K][i] * inverse[i][j] * phi[K][j];
+    h *= weight_t[K];
+    if (!(h < 1.0L - 1e-9L)) {
+      press_known = false;
+      break;
+    }
+    const long double left_out = fitted_t[K] - h * residual_t[K] / (1.0L - h);
+    bool press_flag = false;
+    const double yhat = UntransformY(row.Ytran, static_cast<double>(left_out), press_flag);
+    if (press_flag || !std::isfinite(yhat)) {
+      press_known = false;
+      break;
+    }
+    const long double r = static_cast<long double>(points.y[k]) - yhat;
+    press += static_cast<long double>(weight[K - 1]) * r * r;
+  }
+  if (press_known && std::isfinite(static_cast<double>(press)))
+    s.press = static_cast<double>(press);
+
+  const int df = s.degrees_of_freedom();
+  if (!coefficient_errors || df <= 0) return s;
+  const double t = StudentTQuantile(0.975, df);
+  const long double sd_t = std::sqrt(sse_t / df);
   for (int i = 1; i <= p; ++i) {
-    const double se = *s.residual_sd * static_cast<double>(std::sqrt(std::fabs(inverse[i][i])));
+    const double se = static_cast<double>(sd_t * std::sqrt(std::fabs(inverse[i][i])));
     s.standard_error.push_back(se);
-    s.lower95.push_back(row.Coef[i] - t * se);
-    s.upper95.push_back(row.Coef[i] + t * se);
+    s.lower95.push_back(row.Coef[static_cast<std::size_t>(i)] - t * se);
+    s.upper95.push_back(row.Coef[static_cast<std::size_t>(i)] + t * se);
   }
   return s;
+}
+
+FitStatistics LinearCombinationStatistics(const Workbench& wb, int row_number,
+                                          bool percent_figures) {
+  const CandidateRow& row =
+      wb.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
+  return CombinationStatistics(WorkPoints(wb), row, percent_figures);
 }
 
 }  // namespace velmor

@@ -179,7 +179,7 @@ TEST_F(CommandTest, HelpForEachCommandStartsWithItsUsage) {
   // standard errors are of the transformed Y.
   const std::string fit = Run({"fit", "--help"}).out;
   EXPECT_NE(fit.find("StdDev, CorrCoeff and PctCorr are the workbench's own"), std::string::npos);
-  EXPECT_NE(fit.find("in its\ntransformed Y"), std::string::npos);
+  EXPECT_NE(fit.find("in its transformed Y (\"in the fitted\nY\")"), std::string::npos);
 }
 
 TEST_F(CommandTest, OnlyAFileAloneStartsTheInteractiveProgram) {
@@ -321,8 +321,10 @@ TEST_F(CommandTest, SplinesReportThePointsTheyPassThrough) {
   WriteFile("cubic.csv", "x,y\n0,1\n1,2\n2,9\n3,28\n4,65\n");
   CommandResult r = Run({"fit", "cubic.csv", "--spline", "natural", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
+  // Through every point: an exact fit, with no AIC, AICc or BIC.
   EXPECT_NE(r.out.find("\ncubic.csv,cubic spline (natural),1,Spline Curve,,through the points,,"
-                       "0,1,1,5,5,0,1,,,0,,"),
+                       "0,1,1,5,5,0,1,mean,,,0,,,,,exact fit: SSE at the rounding level of the "
+                       "data,"),
             std::string::npos)
       << r.out;
   r = Run({"fit", "cubic.csv", "--spline", "tensioned=0.5"});
