@@ -187,7 +187,10 @@ const char* const kMergeHelp =
 Merges the slices written by velmor search into the table of the whole
 search, ranked as one run ranks it, and prints it as velmor fit does, with
 the same statistics. Every slice 1..N of one search must be given once, in
-any order.
+any order. Each slice carries a digest of its search (the data, the search
+definition, the criterion, N) and one of its own rows: a slice of another
+search, a slice given twice or missing, and a slice changed after velmor
+search wrote it are refused, naming the file.
 )";
 
 }  // namespace velmor::cli

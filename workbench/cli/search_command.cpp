@@ -19,6 +19,7 @@
 #include "workbench/cli/scheduler_part.h"
 #include "workbench/cli/search_checkpoint_run.h"
 #include "workbench/cli/search_part_file.h"
+#include "workbench/fitting/search_file.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/state/workbench.h"
 
@@ -31,6 +32,15 @@ bool ParseCount(const std::string& text, int& value) {
     if (c < '0' || c > '9') return false;
   value = std::stoi(text);
   return true;
+}
+
+// What sets two searches apart, in words, for the merge's refusal.
+std::string DifferenceOfSearches(const SearchPart& a, const SearchPart& b) {
+  if (a.data != b.data) return "other data";
+  if (a.definition_text != b.definition_text) return "another search definition";
+  if (a.table.PercentError != b.table.PercentError) return "another criterion";
+  if (a.equations != b.equations) return "another number of equations";
+  return "another search";
 }
 
 }  // namespace
@@ -102,6 +112,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   SearchPart result;
   result.file = file;
   result.definition = definition;
+  result.definition_text = SearchFileText(wb.Search, wb.FitCriteria);
   result.columns = ColumnsText(used);
   result.part = part;
   result.parts = parts;
@@ -150,10 +161,12 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
       if (part.parts != first.parts)
         return InputFailure(err, name + ": a part of " + std::to_string(part.parts) +
                                      ", the first file's of " + std::to_string(first.parts));
-      if (part.table.PercentError != first.table.PercentError || part.data != first.data ||
-          part.equations != first.equations)
-        return InputFailure(err,
-                            name + ": a part of another search than " + args.positional.front());
+      // The data, the definition's contents, the criterion and the count
+      // of equations, all in the search's digest.
+      if (part.search_digest != first.search_digest)
+        return InputFailure(err, name + ": a part of another search than " +
+                                     args.positional.front() + " (" +
+                                     DifferenceOfSearches(part, first) + ")");
     }
     if (!seen.insert(part.part).second)
       return InputFailure(err, name + ": part " + std::to_string(part.part) + " of " +

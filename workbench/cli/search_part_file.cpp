@@ -1,6 +1,9 @@
 #include "workbench/cli/search_part_file.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,7 +17,62 @@ using Json = nlohmann::ordered_json;
 
 // The first key of the file, and what it says.
 constexpr char kMarker[] = "velmorSearchPart";
-constexpr int kVersion = 1;
+// 2: the part carries its search's digest and its own.
+constexpr int kVersion = 2;
+
+// The fields that say which search a part belongs to.
+constexpr const char* kSearchFields[] = {"searchDefinition", "percentError", "equations", "parts",
+                                         "data"};
+
+// FNV-1a, 64 bits, as 16 hexadecimal digits: a check against mix-ups.
+std::string Digest(const std::string& text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
+// Invalid UTF-8 in a name (a Latin-1 header) is replaced, not a failure.
+std::string Dump(const Json& json, int indent = -1) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// The digest of the search the part in json belongs to.
+std::string SearchDigest(const Json& json) {
+  Json identity = Json::object();
+  for (const char* field : kSearchFields)
+    if (json.contains(field)) identity[field] = json.at(field);
+  return Digest(Dump(identity));
+}
+
+// The digest of the part itself: its search, K and its rows.
+std::string PartDigest(const Json& json) {
+  return Digest(SearchDigest(json) + "/" + Dump(json.at("part")) + "/" + Dump(json.at("rows")));
+}
+
+// A whole number from low to high, or an exception naming what: a number
+// beyond the integer range (8.9e48) or with a fraction is none.
+template <typename Integer>
+Integer Whole(const Json& json, Integer low, Integer high, const char* what) {
+  const std::string range = std::string(what) + " is a whole number from " + std::to_string(low) +
+                            " to " + std::to_string(high);
+  if (json.is_number_unsigned()) {
+    const auto value = json.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(high)) throw std::invalid_argument(range);
+    return static_cast<Integer>(value);
+  }
+  if (json.is_number_integer()) {
+    const auto value = json.get<std::int64_t>();
+    if (value < static_cast<std::int64_t>(low) || value > static_cast<std::int64_t>(high))
+      throw std::invalid_argument(range);
+    return static_cast<Integer>(value);
+  }
+  throw std::invalid_argument(range);
+}
 
 // A finite number; anything else is no figure of a fit.
 double Number(const Json& json) {
@@ -64,6 +122,7 @@ std::string SearchPartText(const SearchPart& part) {
   json["file"] = part.file;
   json["definition"] = part.definition;
   json["columns"] = part.columns;
+  json["searchDefinition"] = part.definition_text;
   json["part"] = part.part;
   json["parts"] = part.parts;
   json["percentError"] = part.table.PercentError;
@@ -96,37 +155,43 @@ std::string SearchPartText(const SearchPart& part) {
                     {"PctCorr", c.Row.PctCorr}});
   }
   json["rows"] = rows;
-  return json.dump(1) + "\n";
+  json["search"] = SearchDigest(json);
+  json["digest"] = PartDigest(json);
+  return Dump(json, 1) + "\n";
 }
 
 bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& problem) {
   part = SearchPart{};
   try {
     const Json json = Json::parse(text);
-    if (!json.is_object() || !json.contains(kMarker) || json.at(kMarker) != kVersion) {
+    if (!json.is_object() || !json.contains(kMarker)) {
       problem = "not a search part written by velmor search";
       return false;
     }
+    if (json.at(kMarker) != kVersion) {
+      problem = "a search part of another version of velmor; run its search again";
+      return false;
+    }
+    part.definition_text = json.at("searchDefinition").get<std::string>();
     part.file = json.at("file").get<std::string>();
     part.definition = json.at("definition").get<std::string>();
     if (json.contains("columns")) part.columns = json.at("columns").get<std::string>();
-    part.part = json.at("part").get<int>();
-    part.parts = json.at("parts").get<int>();
-    part.equations = json.at("equations").get<std::int64_t>();
+    constexpr int kMostParts = std::numeric_limits<int>::max();
+    part.parts = Whole(json.at("parts"), 1, kMostParts, "parts");
+    part.part = Whole(json.at("part"), 1, part.parts, "part");
+    part.equations = Whole(json.at("equations"), std::int64_t{0},
+                           std::numeric_limits<std::int64_t>::max(), "equations");
     part.table.PercentError = json.at("percentError").get<bool>();
     const Json& data = json.at("data");
     part.data.x_name = data.at("xName").get<std::string>();
     part.data.y_name = data.at("yName").get<std::string>();
-    part.data.independent = data.at("independent").get<int>();
+    part.data.independent = Whole(data.at("independent"), 1, 2, "independent");
     part.data.x_transpose = data.at("xTranspose").get<std::string>();
     part.data.y_transpose = data.at("yTranspose").get<std::string>();
     for (const Json& p : data.at("points")) {
       if (!p.is_array() || p.size() != 3) throw std::invalid_argument("a point is not [x, y, w]");
       part.data.points.push_back({Number(p[0]), Number(p[1]), Number(p[2])});
     }
-    if (part.parts < 1 || part.part < 1 || part.part > part.parts)
-      throw std::invalid_argument("part " + std::to_string(part.part) + " of " +
-                                  std::to_string(part.parts) + " cannot be");
     if (part.data.points.size() > static_cast<std::size_t>(kMaxPoints))
       throw std::invalid_argument("more than 200 points");
     const Json& rows = json.at("rows");
@@ -134,9 +199,10 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
       throw std::invalid_argument("more than 60 rows");
     for (const Json& r : rows) {
       SearchCandidate c;
-      c.Index = r.at("index").get<std::int64_t>();
-      c.Pass = r.at("pass").get<int>();
-      c.Row.Ytran = r.at("ytran").get<int>();
+      c.Index =
+          Whole(r.at("index"), std::int64_t{0}, std::numeric_limits<std::int64_t>::max(), "index");
+      c.Pass = Whole(r.at("pass"), 0, 1, "pass");
+      c.Row.Ytran = Whole(r.at("ytran"), 1, kCatalogueTransforms, "ytran");
       const Json& functions = r.at("functions");
       const Json& xtrans = r.at("xtrans");
       const Json& coefficients = r.at("coefficients");
@@ -146,20 +212,26 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
         throw std::invalid_argument("a row's terms do not match");
       c.Row.Nterms = static_cast<int>(n);
       for (std::size_t i = 1; i <= n; ++i) {
-        c.Row.Function[i] = functions[i - 1].get<int>();
-        c.Row.Xtran[i] = xtrans[i - 1].get<int>();
+        c.Row.Function[i] = Whole(functions[i - 1], 1, kCatalogueFunctions, "a function code");
+        c.Row.Xtran[i] = Whole(xtrans[i - 1], 1, kCatalogueTransforms, "an X transform code");
         c.Row.Coef[i] = Number(coefficients[i - 1]);
-        if (c.Row.Function[i] < 1 || c.Row.Function[i] > kCatalogueFunctions ||
-            c.Row.Xtran[i] < 1 || c.Row.Xtran[i] > kCatalogueTransforms)
-          throw std::invalid_argument("a term code is out of range");
       }
-      if (c.Row.Ytran < 1 || c.Row.Ytran > kCatalogueTransforms)
-        throw std::invalid_argument("a Y transform code is out of range");
       c.Row.StdDev = Number(r.at("StdDev"));
       c.Row.CorrCoeff = Number(r.at("CorrCoeff"));
       c.Row.PctCorr = Number(r.at("PctCorr"));
       c.Row.PercentError = c.Pass == 1;
       part.table.Rows[static_cast<std::size_t>(++part.table.Count)] = c;
+    }
+    // Last, so that every number has been range-checked on the way.
+    if (!json.contains("digest") || !json.at("digest").is_string() ||
+        json.at("digest").get<std::string>() != PartDigest(json)) {
+      problem = "the part does not match its digest: it was changed after velmor search wrote it";
+      return false;
+    }
+    part.search_digest = SearchDigest(json);
+    if (!json.contains("search") || json.at("search") != part.search_digest) {
+      problem = "the part does not match its search's digest";
+      return false;
     }
   } catch (const std::exception& e) {
     // The reader's own tag ("[json.exception...] ") says nothing to a user.
@@ -170,6 +242,18 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
     return false;
   }
   return true;
+}
+
+std::string WithMatchingDigests(const std::string& text) {
+  try {
+    Json json = Json::parse(text);
+    if (!json.is_object() || !json.contains("part") || !json.contains("rows")) return text;
+    json["search"] = SearchDigest(json);
+    json["digest"] = PartDigest(json);
+    return Dump(json, 1);
+  } catch (const std::exception&) {
+    return text;
+  }
 }
 
 }  // namespace velmor::cli

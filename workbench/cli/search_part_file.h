@@ -4,6 +4,14 @@
 // search ran on (exact, so the merge reports the same statistics as one
 // whole run), and the slice's ranked candidates with their places in the
 // search's enumeration. JSON; every number reads back to the same double.
+//
+// A part says exactly what it belongs to: "search" is a digest of what
+// makes the search (the data, the search definition's contents, the
+// criterion, the number of equations and N), the same in every part of
+// one search; "digest" covers that, K and every one of the part's rows, so
+// that a part edited after the search wrote it (a changed StdDev, a row
+// deleted) is found out. Both guard against mix-ups and edits, not against
+// someone who recomputes them.
 
 #include <string>
 #include <vector>
@@ -32,11 +40,16 @@ struct SearchPart {
   std::string file;        // the data file the search read
   std::string definition;  // the search definition file
   std::string columns;     // the columns read and the weighting, in words
+  // The search definition's six lines as the search used them.
+  std::string definition_text;
   int part = 1;
   int parts = 1;
   std::int64_t equations = 0;  // of the whole search
   SearchData data;
   SearchTable table;
+  // Read from a file: the digest of the search it belongs to, as
+  // recomputed from its contents (the parts of one search share it).
+  std::string search_digest;
 };
 
 SearchData DataOfWorkbench(const Workbench& wb);
@@ -45,8 +58,14 @@ SearchData DataOfWorkbench(const Workbench& wb);
 bool PutData(Workbench& wb, const SearchData& data);
 
 std::string SearchPartText(const SearchPart& part);
-// False, with problem said, when the text is not a search part.
+// False, with problem said, when the text is not a search part, a number
+// is out of its range, or the contents do not match the part's digest.
 bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& problem);
+
+// A part's text with its two digests made to match its contents, for a
+// part put together by hand (tests, the fuzzer); text that is no JSON
+// object comes back as it is.
+std::string WithMatchingDigests(const std::string& text);
 
 }  // namespace cli
 }  // namespace velmor

@@ -111,6 +111,71 @@ TEST_F(SearchCommand, TheThreadSettingIsReadAndABadOneNamed) {
     unsetenv("VELMOR_THREADS");
 }
 
+// The merge's refusals of parts that do not make the whole of one search,
+// each naming the file: a part of another definition with just as many
+// equations, one of other data, a part edited after the search wrote it.
+TEST_F(SearchCommand, TheMergeRefusesPartsOfAnotherSearchOrEdited) {
+  SearchDefinition other;  // x^3 in place of x^2: as many equations, other ones
+  other.FunctionActive[3] = false;
+  other.FunctionActive[4] = true;
+  WriteFile("other.ESD", SearchFileText(other, false));
+  WriteFile("shifted.csv",
+            ReadFile("data.csv").replace(ReadFile("data.csv").find("\n1,") + 1, 1, "1.0001"));
+  const std::vector<std::string> search = {"search", "data.csv", "total.ESD", "--part"};
+  for (const char* part : {"1/2", "2/2"}) {
+    std::vector<std::string> words = search;
+    words.push_back(part);
+    words.push_back("--out");
+    words.push_back(std::string("p") + part[0] + ".json");
+    ASSERT_EQ(Run(words).status, 0);
+  }
+  ASSERT_EQ(Run({"search", "data.csv", "other.ESD", "--part", "2/2", "--out", "o2.json"}).status,
+            0);
+  ASSERT_EQ(Run({"search", "shifted.csv", "total.ESD", "--part", "2/2", "--out", "s2.json"}).status,
+            0);
+  ASSERT_EQ(Run({"merge", "p1.json", "p2.json"}).status, 0);
+  // The same number of equations: only the digest tells them apart.
+  const auto count = [&](const std::string& name) {
+    const std::string text = ReadFile(name);
+    const std::size_t at = text.find("\"equations\":");
+    return text.substr(at, text.find(',', at) - at);
+  };
+  ASSERT_EQ(count("o2.json"), count("p2.json"));
+
+  // An edited StdDev (the part still reads as JSON), and a row deleted.
+  std::string edited = ReadFile("p2.json");
+  const std::size_t figure = edited.find("\"StdDev\": ") + 10;
+  edited.replace(figure, 1, edited[figure] == '9' ? "1" : "9");
+  WriteFile("edited.json", edited);
+  std::string shorter = ReadFile("p2.json");
+  const std::size_t first_row = shorter.find("{", shorter.find("\"rows\":"));
+  const std::size_t second_row = shorter.find("{", shorter.find("}", first_row));
+  shorter.erase(first_row, second_row - first_row);
+  WriteFile("shorter.json", shorter);
+
+  const struct {
+    std::vector<std::string> words;
+    std::string err;
+  } cases[] = {
+      {{"merge", "p1.json", "o2.json"},
+       "velmor: o2.json: a part of another search than p1.json (another search definition)\n"},
+      {{"merge", "p1.json", "s2.json"},
+       "velmor: s2.json: a part of another search than p1.json (other data)\n"},
+      {{"merge", "p1.json", "edited.json"},
+       "velmor: edited.json: the part does not match its digest: it was changed after velmor "
+       "search wrote it\n"},
+      {{"merge", "p1.json", "shorter.json"},
+       "velmor: shorter.json: the part does not match its digest: it was changed after velmor "
+       "search wrote it\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult r = Run(c.words);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
   ASSERT_EQ(Run({"search", "data.csv", "total.ESD", "--part", "1/3", "--out", "a1.json"}).status,
             0);
@@ -133,7 +198,7 @@ TEST_F(SearchCommand, PartsThatDoNotMakeOneSearchAreRefused) {
       {{"merge", "a1.json", "a1.json"}, 2, "velmor: a1.json: part 1 of 3 is given twice\n"},
       {{"merge", "a1.json", "a2.json", "b3.json"},
        2,
-       "velmor: b3.json: a part of another search than a1.json\n"},
+       "velmor: b3.json: a part of another search than a1.json (another search definition)\n"},
       {{"merge", "a1.json", "c2.json"}, 2, "velmor: c2.json: a part of 2, the first file's of 3\n"},
       {{"merge", "junk.json"},
        2,

@@ -87,7 +87,7 @@ TEST(SearchPartFile, WhatIsNoPartIsRefused) {
       {"not json", "velmor"},
       {"an array", "[1, 2]"},
       {"no marker", "{\"part\": 1}"},
-      {"another version", edited([](Json& j) { j["velmorSearchPart"] = 2; })},
+      {"another version", edited([](Json& j) { j["velmorSearchPart"] = 1; })},
       {"part beyond parts", edited([](Json& j) { j["part"] = 4; })},
       {"part 0", edited([](Json& j) { j["part"] = 0; })},
       {"no rows", edited([](Json& j) { j.erase("rows"); })},
@@ -107,6 +107,49 @@ TEST(SearchPartFile, WhatIsNoPartIsRefused) {
     std::string problem;
     EXPECT_FALSE(cli::ParseSearchPart(c.text, part, problem)) << c.name;
     EXPECT_FALSE(problem.empty()) << c.name;
+  }
+}
+
+// Numbers beyond the range of what they count are refused by name, never
+// converted (which would be undefined); the range is checked before the
+// digest, so it is what the message says.
+TEST(SearchPartFile, NumbersOutOfTheirRangeAreRefusedByName) {
+  using Json = nlohmann::ordered_json;
+  const std::string good = cli::SearchPartText(SamplePart());
+  const auto edited = [&](const std::function<void(Json&)>& change) {
+    Json json = Json::parse(good);
+    change(json);
+    return json.dump();
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"a function code of 8.9e48", edited([](Json& j) { j["rows"][0]["functions"][0] = 8.9e48; }),
+       "a function code is a whole number from 1 to 12"},
+      {"an index of 8e27", edited([](Json& j) { j["rows"][0]["index"] = 8e27; }),
+       "index is a whole number from 0 to 9223372036854775807"},
+      {"an index of 2^64", edited([](Json& j) { j["rows"][0]["index"] = 18446744073709551615ull; }),
+       "index is a whole number from 0 to 9223372036854775807"},
+      {"2^40 parts", edited([](Json& j) { j["parts"] = std::int64_t{1} << 40; }),
+       "parts is a whole number from 1 to 2147483647"},
+      {"part 2^40", edited([](Json& j) { j["part"] = std::int64_t{1} << 40; }),
+       "part is a whole number from 1 to 3"},
+      {"a negative part", edited([](Json& j) { j["part"] = -2147483648ll; }),
+       "part is a whole number from 1 to 3"},
+      {"a part with a fraction", edited([](Json& j) { j["part"] = 1.5; }),
+       "part is a whole number from 1 to 3"},
+      {"a pass of 2", edited([](Json& j) { j["rows"][0]["pass"] = 2; }),
+       "pass is a whole number from 0 to 1"},
+      {"equations of -1", edited([](Json& j) { j["equations"] = -1; }),
+       "equations is a whole number from 0 to 9223372036854775807"},
+  };
+  for (const auto& c : cases) {
+    cli::SearchPart part;
+    std::string problem;
+    EXPECT_FALSE(cli::ParseSearchPart(c.text, part, problem)) << c.name;
+    EXPECT_EQ(problem, "not a search part: " + c.problem) << c.name;
   }
 }
 
