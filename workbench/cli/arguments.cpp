@@ -35,7 +35,7 @@ bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
       problem = "unknown option --" + name;
       return false;
     }
-    if (arguments.Has(name)) {
+    if (arguments.Has(name) && !rule->repeatable) {
       problem = "--" + name + " is given twice";
       return false;
     }
@@ -55,6 +55,7 @@ bool ParseArguments(const std::vector<std::string>& words, std::size_t first,
       problem = "--" + name + " needs a value";
       return false;
     }
+    if (rule->repeatable) arguments.repeated[name].push_back(arguments.values[name]);
   }
   return true;
 }

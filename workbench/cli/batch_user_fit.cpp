@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "workbench/cli/equation_text_rules.h"
 #include "workbench/equation/pattern_search.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
@@ -47,6 +48,16 @@ bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& pr
   const std::size_t equals = right.find('=');
   if (equals != std::string::npos && Upper(Trimmed(right.substr(0, equals))) == "Y")
     right = Trimmed(right.substr(equals + 1));
+  // Where the right-hand side begins in the text as given, for positions.
+  const std::size_t offset = right.empty() ? 0 : text.rfind(right);
+  // The command line's rules (signs before names, malformed texts, the
+  // length the workbench keeps) come first.
+  std::string stored;
+  if (!CommandLineEquation(right, stored, problem, offset == std::string::npos ? 0 : offset)) {
+    problem = "the equation \"" + right + "\" is refused: " + problem;
+    return false;
+  }
+  right = stored;
   CompileOutcome outcome;
   if (!CompileStoredFormula(wb, 'E', right, &outcome)) {
     const std::string messages = CompileMessagesText(outcome);

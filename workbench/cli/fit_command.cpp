@@ -8,6 +8,7 @@
 
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
+#include "workbench/cli/batch_nonlinear_fit.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_user_fit.h"
 #include "workbench/cli/batch_workbench.h"
@@ -22,6 +23,7 @@
 #include "workbench/cli/input_data.h"
 #include "workbench/cli/left_out_forms.h"
 #include "workbench/cli/plot_options.h"
+#include "workbench/cli/least_squares_report.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/files/csv_reader.h"
@@ -38,7 +40,7 @@ std::vector<OptionRule> FitOptions() {
       {"start", true},      {"spline", true},  {"percent", false}, {"format", true},
       {"plot", true},       {"save", true},    {"columns", true},  {"max-sweeps", true},
       {"seconds", true},    {"weights", true}, {"sigma", true},    {"unweighted", false},
-      {"files-from", true},
+      {"files-from", true}, {"method", true},   {"derive", true, true}, {"absolute-sigma", false},
   };
   rules.insert(rules.end(), kPlotOptionRules.begin(), kPlotOptionRules.end());
   return rules;
@@ -85,6 +87,7 @@ struct FitChoices {
   bool tension_given = false;
   UserFitLimits limits;
   PlotRequest plot;
+  bool pattern = false;  // --method pattern, else the least-squares fit
 };
 
 // Reads and fits one file, into report; the exit status of that file alone.
@@ -122,9 +125,20 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (methods > 1)
     return UsageFailure(err, "fit",
                         "--forms, --search, --equation and --spline exclude each other");
-  for (const char* option : {"start", "max-sweeps", "seconds"})
+  for (const char* option :
+       {"start", "max-sweeps", "seconds", "method", "derive", "absolute-sigma"})
     if (args.Has(option) && !args.Has("equation"))
       return UsageFailure(err, "fit", std::string("--") + option + " belongs to --equation");
+  const std::string method = args.Has("method") ? args.Value("method") : "lm";
+  if (method != "lm" && method != "pattern")
+    return UsageFailure(err, "fit", "--method is lm or pattern, not \"" + method + "\"");
+  choices.pattern = method == "pattern";
+  for (const char* option : {"max-sweeps", "seconds"})
+    if (args.Has(option) && !choices.pattern)
+      return UsageFailure(err, "fit", std::string("--") + option + " belongs to --method pattern");
+  for (const char* option : {"derive", "absolute-sigma"})
+    if (args.Has(option) && choices.pattern)
+      return UsageFailure(err, "fit", std::string("--") + option + " belongs to --method lm");
 
   ReportFormat& format = choices.format;
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
@@ -167,7 +181,8 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (!batch) {
     FitReport report;
     const int status = FitFile(args, choices, files[0], report, err);
-    if (status == kSuccess) WriteReport(report, format, out);
+    // A fit that did not converge is reported too, its best point marked.
+    if (status == kSuccess || status == kNotConverged) WriteReport(report, format, out);
     return status;
   }
   return FitBatch(
@@ -200,6 +215,17 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     if (args.Has("start") && !SetStartValues(wb, args.Value("start"), problem))
       return UsageFailure(err, "fit", problem);
   }
+  std::vector<DerivedQuantity> derived;
+  if (args.repeated.count("derive") != 0) {
+    for (const std::string& text : args.repeated.at("derive")) {
+      DerivedQuantity d;
+      if (!ParseDerived(wb, text, d, problem)) return UsageFailure(err, "fit", problem);
+      derived.push_back(d);
+    }
+  }
+  // Why a fit did not converge; it is still reported, and the file's status
+  // is kNotConverged.
+  std::string not_converged;
 
   if (args.Has("search") &&
       !ReadSearchDefinitionFile(wb, args.Value("search"), args.Has("percent"), problem))
@@ -212,13 +238,30 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
       return InputFailure(err, file + ": no equation of the search can be fitted to these data");
     report = ReportHeader(wb, file, "exhaustive search");
     AddCandidateRows(wb, report);
-  } else if (args.Has("equation")) {
+  } else if (args.Has("equation") && choices.pattern) {
     const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
       CommandNote(err, file + ": more constants than points; the fit may not be a unique solution");
     report = ReportHeader(wb, file, "user equation (pattern search)");
     report.stopped_by = StopText(outcome);
-    if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
+    const bool math_error = AddActiveEquation(wb, report);
+    if (math_error) NoteIllegalMath(file, err);
+    if (outcome.end != UserFitEnd::kConverged)
+      not_converged = StopText(outcome);
+    else if (math_error)
+      not_converged = "the equation meets an illegal math operation at the best point found";
+  } else if (args.Has("equation")) {
+    NonlinearFitOptions options;
+    options.percent = wb.FitCriteria;
+    options.absolute_sigma = args.Has("absolute-sigma");
+    const StartedFit started = RunLeastSquaresFit(wb, args.Has("start"), options);
+    if (started.fit.parameters > started.fit.points)
+      err << "velmor: note: " << file
+          << ": more constants than points; the fit may not be a unique solution\n";
+    report = ReportHeader(wb, file, "user equation (least squares, Levenberg-Marquardt)");
+    AddLeastSquaresFit(wb, report, started, DerivedValues(started.fit, derived),
+                       options.absolute_sigma);
+    if (!started.fit.converged) not_converged = started.fit.reason;
   } else if (spline_kind != 0) {
     if (choices.tension_given) wb.SplineTension = choices.tension;
     if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
@@ -249,6 +292,10 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
       !WritePlotPicture(wb, choices.plot, used.sigma_known ? used.sigma : std::vector<double>{},
                         problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);
+  if (!not_converged.empty()) {
+    err << "velmor: " << file << ": did not converge: " << not_converged << "\n";
+    return kNotConverged;
+  }
   return kSuccess;
 }
 

@@ -24,6 +24,16 @@ struct ReportedCoefficient {
   std::optional<double> upper95;
 };
 
+// A quantity of --derive: its value and delta-method standard error.
+struct ReportedDerived {
+  std::string name;
+  std::string expression;
+  std::optional<double> value;
+  std::optional<double> standard_error;
+  std::optional<double> lower95;
+  std::optional<double> upper95;
+};
+
 struct ReportedFit {
   int rank = 0;
   std::string equation;
@@ -38,6 +48,10 @@ struct ReportedFit {
   // guarded replacement value entered the fit.
   std::vector<std::string> flags;
   std::vector<ReportedCoefficient> coefficients;
+  // The correlation matrix of the coefficients, row by row in their order;
+  // empty when the fit gives none.
+  std::vector<std::vector<double>> correlation;
+  std::vector<ReportedDerived> derived;
 };
 
 struct FitReport {
@@ -58,6 +72,10 @@ struct FitReport {
   // What the fit left out and why: common forms, or the functions and
   // transforms of a search that fail on the data.
   std::vector<std::string> left_out;
+  // The least-squares fit of a user equation: whether it converged, and
+  // from which start.
+  std::optional<bool> converged;
+  std::string start;
   std::vector<ReportedFit> fits;
 };
 

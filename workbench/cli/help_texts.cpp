@@ -33,7 +33,9 @@ A field that does not read as a number, a weight below 0, or a sigma of 0
 or below, is an error naming its line. At most 200 points.
 
 Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
-line on standard error names the file and line).
+line on standard error names the file and line), 3 a fit that did not
+converge (velmor: FILE: did not converge: REASON; its best point is still
+printed).
 )";
 
 const char* const kFitHelp =
@@ -57,16 +59,37 @@ Methods (one at most):
   --forms               the 18 common equation forms (the default)
   --search DEF.ESD      the exhaustive search of the search definition file
   --equation "Y = ..."  the user equation with constants C0..C9, fitted by
-                        the workbench's pattern search; with
-                        --start C0=1,C1=0.5   starting values (else 1)
+                        least squares (Levenberg-Marquardt on exact
+                        derivatives), the weights taking part; with
+                        --start C0=1,C1=0.5   starting values; without, or
+                                              when the fit from them does
+                                              not converge, a fixed
+                                              multi-start (the report says
+                                              which start won)
+                        --derive NAME=EXPR    a quantity of the constants
+                                              (e.g. HALF=LN(2)/C1) with its
+                                              delta-method standard error;
+                                              repeatable
+                        --absolute-sigma      the weights are 1/sigma^2 of
+                                              known errors: the covariance
+                                              is (J'WJ)^-1, not scaled by
+                                              SSE/(n - p)
+                        --method pattern      the workbench's pattern search
+                                              instead, unweighted, with
                         --max-sweeps N        stop after N sweeps
                         --seconds S           stop after S seconds
-                        It also stops after a whole cycle in which no
-                        constant moved by more than a relative 1e-12 (and
-                        none was tried with a larger step); the report
-                        says which ended it. A fit that never settles
-                        runs, without --max-sweeps or --seconds, up to
-                        the search's own 2,000,000,000 sweeps.
+                        The pattern search also stops after a whole cycle
+                        in which no constant moved by more than a relative
+                        1e-12 (and none was tried with a larger step).
+                        A fit that did not converge (the method's tests not
+                        met, a limit reached, or an illegal math operation
+                        at the best point) is still reported, marked, and
+                        the command ends with status 3. On the command line
+                        a sign may stand before a name or a bracket
+                        (EXP(-C1*X)); a malformed equation (a trailing
+                        operator, "C0 X") is refused with its position, and
+                        so is one longer than the workbench's 160
+                        characters.
   --spline natural|tensioned[=T]|lines
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
@@ -126,8 +149,10 @@ Y"). Notes on a row: "degenerate" (a term contributes less than 1e-12 of
 the fitted values), "exact fit", and the terms and points where the
 workbench's replacement value (ln of x <= 0 as -100, ...) entered the fit;
 the header names the common forms left out and why. For a user equation
-the figures are in Y, unweighted, without standard errors; for a spline in
-Y with one parameter per knot.
+the figures are in Y, weighted by w (w/y^2 under --percent), with each
+constant's standard error and 95% interval and the correlation matrix
+(--method pattern: unweighted, without standard errors); for a spline in Y
+with one parameter per knot.
 )";
 
 const char* const kConvertHelp =

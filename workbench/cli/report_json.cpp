@@ -53,6 +53,8 @@ Json ReportJson(const FitReport& report) {
   json["criterion"] = report.criterion;
   if (!report.stopped_by.empty()) json["stoppedBy"] = report.stopped_by;
   if (!report.left_out.empty()) json["leftOut"] = report.left_out;
+  if (report.converged) json["converged"] = *report.converged;
+  if (!report.start.empty()) json["start"] = report.start;
   json["figures"] = {{"workbench", kWorkbenchFiguresNote},
                      {"added", kAddedStatisticsNote},
                      {"addedScale", report.statistics_scale}};
@@ -89,6 +91,19 @@ Json ReportJson(const FitReport& report) {
            {"R2about", s.uncentred ? "zero" : "mean"}}},
          {"notes", fit.flags},
          {"coefficients", coefficients}});
+    if (report.converged) {
+      Json& last = fits.back();
+      last["correlation"] = fit.correlation.empty() ? Json(nullptr) : Json(fit.correlation);
+      Json derived = Json::array();
+      for (const ReportedDerived& d : fit.derived)
+        derived.push_back({{"name", d.name},
+                           {"expression", d.expression},
+                           {"value", Value(d.value)},
+                           {"standardError", Value(d.standard_error)},
+                           {"lower95", Value(d.lower95)},
+                           {"upper95", Value(d.upper95)}});
+      last["derived"] = derived;
+    }
   }
   json["fits"] = fits;
   return json;

@@ -53,7 +53,15 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
   if (!report.y_transpose.empty()) out << "Y transpose: Y = " << report.y_transpose << "\n";
   out << "Fit: " << report.method << ", " << report.criterion << "; " << report.fits.size()
       << (report.fits.size() == 1 ? " fit" : " fits") << "\n";
-  if (!report.stopped_by.empty()) out << "Stopped: " << report.stopped_by << "\n";
+  if (report.converged) {
+    out << (*report.converged ? "Converged: yes, " : "Converged: NO, ") << report.stopped_by
+        << "\n";
+    if (!*report.converged)
+      out << "  The constants below are the best point found, not a result.\n";
+    if (!report.start.empty()) out << "Start: " << report.start << "\n";
+  } else if (!report.stopped_by.empty()) {
+    out << "Stopped: " << report.stopped_by << "\n";
+  }
   if (!report.left_out.empty()) out << "Left out, as they cannot be fitted to these data:\n";
   for (const std::string& line : report.left_out) Wrapped(out, line, "  ");
   Wrapped(out, kWorkbenchFiguresNote, "  ");
@@ -80,6 +88,27 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
         out << "  SE " << Padded(Number(c.standard_error), 18) << "  95% [" << Number(c.lower95)
             << ", " << Number(c.upper95) << "]";
       out << "\n";
+    }
+    if (!fit.correlation.empty()) {
+      out << "    correlation:";
+      for (const ReportedCoefficient& c : fit.coefficients) out << "  " << Padded(c.name, 7);
+      out << "\n";
+      for (std::size_t a = 0; a < fit.correlation.size() && a < fit.coefficients.size(); ++a) {
+        out << "      " << Padded(fit.coefficients[a].name, 8);
+        for (double r : fit.correlation[a]) {
+          char cell[16];
+          std::snprintf(cell, sizeof cell, "%+.4f", r);
+          out << "  " << Padded(cell, 7);
+        }
+        out << "\n";
+      }
+    }
+    for (const ReportedDerived& d : fit.derived) {
+      out << "    " << Padded(d.name + " = " + Number(d.value), 24);
+      if (d.standard_error)
+        out << "  SE " << Padded(Number(d.standard_error), 18) << "  95% [" << Number(d.lower95)
+            << ", " << Number(d.upper95) << "]";
+      out << "  (" << d.expression << ")\n";
     }
   }
 }

@@ -421,8 +421,8 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
     csv += row;
   }
   WriteFile("growth.csv", csv);
-  CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--start",
-                         "c0=1,C1=0.1", "--format", "csv"});
+  CommandResult r = Run({"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X)", "--method",
+                         "pattern", "--start", "c0=1,C1=0.1", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Plain CSV: the header row first, what stopped the fit in its own column.
   EXPECT_EQ(r.out.rfind("file,method,rank,equation,form,criterion,stoppedBy,", 0), 0u) << r.out;
@@ -442,17 +442,21 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
   EXPECT_NEAR(std::stod(row.substr(c0 + 4)), 1.5, 1e-8);
   EXPECT_NEAR(std::stod(row.substr(c1 + 4)), 0.4, 1e-8);
 
-  // A sweep limit ends it early, and says so.
-  r = Run({"fit", "growth.csv", "--equation", "C0*EXP(C1*X)", "--max-sweeps", "10"});
-  ASSERT_EQ(r.status, 0) << r.err;
+  // A sweep limit ends it early, and says so: the fit did not converge.
+  r = Run({"fit", "growth.csv", "--equation", "C0*EXP(C1*X)", "--method", "pattern", "--max-sweeps",
+           "10"});
+  ASSERT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.err.rfind("velmor: growth.csv: did not converge: --max-sweeps reached (after 1", 0),
+            0u)
+      << r.err;
   EXPECT_NE(r.out.find("\nStopped: --max-sweeps reached (after 1"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\n#1  Y = C0*EXP(C1*X)\n"), std::string::npos) << r.out;
 
   const StatusCase bad[] = {
       {{"fit", "growth.csv", "--equation", "Y = C0*EXP(C1*X"},
        1,
-       "velmor fit: the equation \"C0*EXP(C1*X\" does not compile: Parentheses mismatch error "
-       "(see velmor fit --help)\n"},
+       "velmor fit: the equation \"C0*EXP(C1*X\" is refused: the bracket at position 11 is "
+       "not closed (see velmor fit --help)\n"},
       {{"fit", "growth.csv", "--equation", "Y = 2*X"},
        1,
        "velmor fit: the equation uses no constant C0..C9 to fit (see velmor fit --help)\n"},
@@ -465,10 +469,10 @@ TEST_F(CommandTest, UserEquationFitsSayWhatEndedThem) {
       {{"fit", "growth.csv", "--equation", "C0*X", "--start", "C0"},
        1,
        "velmor fit: --start is C0=value,C1=value,..., not \"C0\" (see velmor fit --help)\n"},
-      {{"fit", "growth.csv", "--equation", "C0*X", "--max-sweeps", "0"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--method", "pattern", "--max-sweeps", "0"},
        1,
        "velmor fit: --max-sweeps is a whole number from 1, not \"0\" (see velmor fit --help)\n"},
-      {{"fit", "growth.csv", "--equation", "C0*X", "--seconds", "-1"},
+      {{"fit", "growth.csv", "--equation", "C0*X", "--method", "pattern", "--seconds", "-1"},
        1,
        "velmor fit: --seconds is a number above 0, not \"-1\" (see velmor fit --help)\n"},
   };
@@ -484,6 +488,7 @@ TEST_F(CommandTest, AnEquationThatMeetsIllegalMathOperationsSaysSo) {
   // The interactive program follows such a fit with "Illegal Math
   // Operation"; a script is told on standard error, and the fit is still
   // reported, its figures worked out with the guarded replacement values.
+  // The pattern search ends at such a point, which is not a converged fit.
   WriteFile("line.csv", "x,y\n1,3\n2,5\n3,7\n4,9\n");
   const struct {
     const char* equation;
@@ -491,18 +496,18 @@ TEST_F(CommandTest, AnEquationThatMeetsIllegalMathOperationsSaysSo) {
   } cases[] = {
       {"Y = C0*LN(X-10)", true},  // ln of a negative number at every point
       {"Y = C0/(X-2)", true},     // a division by zero at x = 2
-      {"Y = C0*X+", true},        // an operator without its operand
       {"Y = C0*X+C1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.equation);
     const CommandResult r =
-        Run({"fit", "line.csv", "--equation", c.equation, "--max-sweeps", "50"});
-    ASSERT_EQ(r.status, 0) << r.err;
+        Run({"fit", "line.csv", "--equation", c.equation, "--method", "pattern"});
+    ASSERT_EQ(r.status, c.note ? 3 : 0) << r.err;
     EXPECT_NE(r.out.find("#1  "), std::string::npos);
     EXPECT_EQ(r.err, c.note ? "velmor: note: line.csv: the equation meets an illegal math "
                               "operation at some points; the workbench's replacement values "
-                              "are used there\n"
+                              "are used there\nvelmor: line.csv: did not converge: the equation "
+                              "meets an illegal math operation at the best point found\n"
                             : "");
   }
   const CommandResult r = Run({"fit", "line.csv", "--spline", "natural"});

@@ -1,0 +1,128 @@
+#include "workbench/fitting/multi_start.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace velmor {
+namespace {
+
+// The j-th element (j >= 1) of the van der Corput sequence in base b.
+double Halton(int j, int b) {
+  double f = 1.0;
+  double r = 0.0;
+  for (int i = j; i > 0; i /= b) {
+    f /= b;
+    r += f * (i % b);
+  }
+  return r;
+}
+
+constexpr std::array<int, 2 * kMaxGradient> kPrimes{2,  3,  5,  7,  11, 13, 17, 19, 23, 29,
+                                                    31, 37, 41, 43, 47, 53, 59, 61, 67, 71};
+
+// The decades the spread covers: those of 1, of the largest |x| and |y| and
+// of their reciprocals, one decade wider on each side.
+void Decades(const CurvePoints& points, double& low, double& high) {
+  double x = 0.0;
+  double y = 0.0;
+  for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
+    if (i < points.w.size() && !(points.w[i] > 0.0)) continue;
+    x = std::max(x, std::fabs(points.x[i]));
+    y = std::max(y, std::fabs(points.y[i]));
+  }
+  low = 0.0;
+  high = 0.0;
+  for (double s : {x, y}) {
+    if (!(s > 0.0) || !std::isfinite(s)) continue;
+    const double d = std::log10(s);
+    low = std::min({low, d, -d});
+    high = std::max({high, d, -d});
+  }
+  low = std::max(low - 1.0, -12.0);
+  high = std::min(high + 1.0, 12.0);
+}
+
+FittedEquation SpreadPoint(const FittedEquation& base, int j, double low, double high) {
+  FittedEquation e = base;
+  for (int k = 0; k < kMaxGradient; ++k) {
+    const int i = e.plan.index[static_cast<std::size_t>(k)];
+    if (i < 0) continue;
+    const double u = Halton(j, kPrimes[static_cast<std::size_t>(i)]);
+    const double s = Halton(j, kPrimes[static_cast<std::size_t>(i + kMaxGradient)]);
+    const double magnitude = std::pow(10.0, low + u * (high - low));
+    e.constants[static_cast<std::size_t>(k)] = s < 0.25 ? -magnitude : magnitude;
+  }
+  return e;
+}
+
+std::string ConstantsText(const FittedEquation& e) {
+  std::string text;
+  for (int k = 0; k < kMaxGradient; ++k) {
+    if (e.plan.index[static_cast<std::size_t>(k)] < 0) continue;
+    char item[48];
+    std::snprintf(item, sizeof item, "%sC%d=%.6g", text.empty() ? "" : ", ", k,
+                  e.constants[static_cast<std::size_t>(k)]);
+    text += item;
+  }
+  return text;
+}
+
+// a is better than b: converged before not, then the smaller S.
+bool Better(const NonlinearFit& a, const NonlinearFit& b) {
+  if (a.converged != b.converged) return a.converged;
+  return a.sse < b.sse;
+}
+
+}  // namespace
+
+StartedFit FitWithStarts(const FittedEquation& equation, bool given_start,
+                         const CurvePoints& points, const NonlinearFitOptions& options) {
+  StartedFit best;
+  best.fit = FitNonlinear(equation, points, options);
+  best.from_given = true;
+  best.start = given_start ? "the given start (" + ConstantsText(equation) + ")"
+                           : "the constants as they were (" + ConstantsText(equation) + ")";
+  if (given_start && best.fit.converged) return best;
+  const std::string given_failed =
+      given_start ? "; from the given start the fit did not converge: " + best.fit.reason : "";
+
+  // Short fits from every point of the spread.
+  double low = 0.0;
+  double high = 0.0;
+  Decades(points, low, high);
+  NonlinearFitOptions quick = options;
+  quick.max_iterations = 40;
+  quick.function_tolerance = 1e-10;
+  quick.parameter_tolerance = 1e-10;
+  struct Tried {
+    NonlinearFit fit;
+    int number;
+    FittedEquation start;
+  };
+  std::vector<Tried> tried;
+  for (int j = 1; j <= kSpreadStarts; ++j) {
+    const FittedEquation start = SpreadPoint(equation, j, low, high);
+    NonlinearFit f = FitNonlinear(start, points, quick);
+    if (!std::isfinite(f.sse)) continue;
+    tried.push_back({std::move(f), j, start});
+  }
+  std::stable_sort(tried.begin(), tried.end(),
+                   [](const Tried& a, const Tried& b) { return a.fit.sse < b.fit.sse; });
+  // Full fits from the ends of the best few.
+  const std::size_t finish = std::min<std::size_t>(tried.size(), 4);
+  for (std::size_t t = 0; t < finish; ++t) {
+    NonlinearFit f = FitNonlinear(tried[t].fit.equation, points, options);
+    if (!Better(f, best.fit)) continue;
+    best.fit = std::move(f);
+    best.from_given = false;
+    best.start = "start " + std::to_string(tried[t].number) + " of " +
+                 std::to_string(kSpreadStarts) + " of the multi-start (" +
+                 ConstantsText(tried[t].start) + ")" + given_failed;
+  }
+  return best;
+}
+
+}  // namespace velmor
