@@ -10,9 +10,11 @@
 namespace velmor {
 namespace {
 
+// A value and its slopes. Left uninitialised where it is declared: the
+// evaluation's stack is large and only its used entries are written.
 struct Dual {
-  double v = 0.0;
-  std::array<double, kMaxGradient> d{};
+  double v;
+  std::array<double, kMaxGradient> d;
 };
 
 // l.d = a * l.d + b * r.d over the first n entries.
@@ -143,7 +145,7 @@ ValueAndGradient EvaluateWithGradient(const CompiledExpression& code,
                                       const GradientPlan& plan, double x) {
   ValueAndGradient out;
   const int n = std::clamp(plan.count, 0, kMaxGradient);
-  std::array<Dual, kMaxCodeLength + 1> stack;
+  std::array<Dual, kMaxCodeLength + 1> stack;  // 1..depth in use
   int depth = 0;
   bool flag = false;
   bool malformed = false;
@@ -165,7 +167,8 @@ ValueAndGradient EvaluateWithGradient(const CompiledExpression& code,
       continue;
     }
     Dual& top = stack[static_cast<std::size_t>(++depth)];
-    top = Dual{};
+    top.v = 0.0;
+    for (int k = 0; k < n; ++k) top.d[static_cast<std::size_t>(k)] = 0.0;
     if (item == kSlotX) {
       top.v = x;
     } else if (item >= kSlotFirstConstant && item < kSlotFirstLiteral) {

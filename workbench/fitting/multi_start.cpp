@@ -70,10 +70,11 @@ std::string ConstantsText(const FittedEquation& e) {
   return text;
 }
 
-// a is better than b: converged before not, then the smaller S.
+// a is better than b: converged before not, then the smaller S; an S
+// smaller only by rounding does not displace the earlier fit.
 bool Better(const NonlinearFit& a, const NonlinearFit& b) {
   if (a.converged != b.converged) return a.converged;
-  return a.sse < b.sse;
+  return a.sse < b.sse * (1.0 - 1e-10);
 }
 
 }  // namespace

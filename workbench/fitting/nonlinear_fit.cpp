@@ -84,6 +84,35 @@ class EquationResiduals final : public ceres::CostFunction {
   const Residuals& data_;
 };
 
+// A few Gauss-Newton steps from a converged point: the method stops once S
+// no longer falls by a relative 1e-15, while the constants may still be a
+// little way from the minimum (S is flat there, to second order). Each step
+// is kept only when S does not rise.
+void Polish(const FittedEquation& eq, const Residuals& data, std::vector<double>& c) {
+  const int n = static_cast<int>(data.x.size());
+  const int p = eq.plan.count;
+  if (n < p) return;
+  std::vector<double> r(static_cast<std::size_t>(n)), trial_r(static_cast<std::size_t>(n));
+  Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> j(n, p);
+  for (int step = 0; step < 4; ++step) {
+    if (!Evaluate(eq, data, c.data(), r.data(), j.data())) return;
+    double sse = 0.0;
+    for (double v : r) sse += v * v;
+    const Eigen::Map<const Eigen::VectorXd> rv(r.data(), n);
+    const Eigen::VectorXd delta = j.colPivHouseholderQr().solve(-rv);
+    if (!delta.allFinite()) return;
+    std::vector<double> trial = c;
+    for (int k = 0; k < p; ++k) trial[static_cast<std::size_t>(k)] += delta(k);
+    if (!Evaluate(eq, data, trial.data(), trial_r.data(), nullptr)) return;
+    double trial_sse = 0.0;
+    for (double v : trial_r) trial_sse += v * v;
+    if (!(trial_sse <= sse * (1.0 + 1e-13))) return;
+    const bool moved = trial != c;
+    c = trial;
+    if (!moved || trial_sse == sse) return;
+  }
+}
+
 // The largest cosine of the angle between the residuals and a column of
 // the Jacobian: 0 at a minimum, where the residuals are orthogonal to every
 // direction the constants can move the curve in.
@@ -228,6 +257,7 @@ NonlinearFit FitNonlinear(const FittedEquation& start, const CurvePoints& points
   ceres::Solver::Summary summary;
   ceres::Solve(solver, &problem, &summary);
 
+  if (summary.termination_type == ceres::CONVERGENCE) Polish(start, data, c);
   fit.equation.constants = WithFitted(start, c.data());
   fit.iterations = static_cast<int>(summary.iterations.size());
   fit.sse = 2.0 * summary.final_cost;

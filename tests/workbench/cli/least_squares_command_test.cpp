@@ -217,6 +217,44 @@ TEST_F(CommandTest, WeightedFitsAreTheExactWeightedLeastSquaresAnswer) {
               1e-9);
 }
 
+TEST_F(CommandTest, SigmaColumnsAreWeightsOfOneOverSigmaSquared) {
+  // The same fit from measurement uncertainties and from their weights.
+  std::string sigma = "t,y,s\n", weight = "t,y,w\n";
+  for (int k = 0; k < 30; ++k) {
+    const double t = 0.3 * k;
+    const double s = 0.05 + 0.01 * k;
+    char row[96];
+    std::snprintf(row, sizeof row, "%.17g,%.17g,", t,
+                  5.0 * std::exp(-0.4 * t) + s * std::sin(5.0 * k));
+    sigma += row + std::to_string(s) + "\n";
+    char w[40];
+    std::snprintf(w, sizeof w, "%.17g\n",
+                  1.0 / (std::stod(std::to_string(s)) * std::stod(std::to_string(s))));
+    weight += row + std::string(w);
+  }
+  WriteFile("sigma.csv", sigma);
+  WriteFile("weight.csv", weight);
+  const CommandResult a = Run({"fit", "sigma.csv", "--columns", "t,y", "--sigma", "s", "--equation",
+                               "C0*EXP(-C1*X)", "--format", "json"});
+  const CommandResult b = Run({"fit", "weight.csv", "--columns", "t,y", "--weights", "w",
+                               "--equation", "C0*EXP(-C1*X)", "--format", "json"});
+  const CommandResult c = Run({"fit", "weight.csv", "--columns", "t,y", "--unweighted",
+                               "--equation", "C0*EXP(-C1*X)", "--format", "json"});
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  ASSERT_EQ(c.status, 0) << c.err;
+  const Json fa = Json::parse(a.out)["fits"][0], fb = Json::parse(b.out)["fits"][0],
+             fc = Json::parse(c.out)["fits"][0];
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_LT(Relative(fa["coefficients"][k]["value"], fb["coefficients"][k]["value"]), 1e-12);
+    EXPECT_LT(
+        Relative(fa["coefficients"][k]["standardError"], fb["coefficients"][k]["standardError"]),
+        1e-10);
+    // Unweighted, the noisier late points count as much as the early ones.
+    EXPECT_GT(Relative(fa["coefficients"][k]["value"], fc["coefficients"][k]["value"]), 1e-6);
+  }
+}
+
 TEST_F(CommandTest, DerivedQuantitiesCarryTheirDeltaMethodErrors) {
   // A straight line: the sum and the ratio of its constants, worked by hand
   // from the reported standard errors and correlation.
