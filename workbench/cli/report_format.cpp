@@ -21,13 +21,14 @@ FitReport VisibleReport(const FitReport& report) {
   FitReport shown = report;
   for (std::string* text : {&shown.file, &shown.x_name, &shown.y_name, &shown.x_transpose,
                             &shown.y_transpose, &shown.columns, &shown.method, &shown.criterion,
-                            &shown.statistics_scale, &shown.stopped_by})
+                            &shown.statistics_scale, &shown.stopped_by, &shown.start})
     *text = platform::VisibleText(*text);
   for (ReportedFit& fit : shown.fits) {
     fit.equation = platform::VisibleText(fit.equation);
     fit.form = platform::VisibleText(fit.form);
     fit.criterion = platform::VisibleText(fit.criterion);
     for (ReportedCoefficient& c : fit.coefficients) c.name = platform::VisibleText(c.name);
+    for (ReportedDerived& d : fit.derived) d.expression = platform::VisibleText(d.expression);
   }
   return shown;
 }
