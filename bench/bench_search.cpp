@@ -103,6 +103,29 @@ void Trials(benchmark::State& state, Definition definition, bool percent, int ma
   state.counters["threads"] = threads;
 }
 
+// Trials of exactly range(0) terms (the wide definition, total error, one
+// thread, columns built beforehand), the first 300,000 of them or all when
+// there are fewer: how the cost of a trial grows with its terms. The
+// NumPy reference (bench/numpy_search.py) measures the same trials.
+void TermsAlone(benchmark::State& state) {
+  Bench b(kWide, false);
+  const int terms = static_cast<int>(state.range(0));
+  b.wb.Search.MinTerms = terms;
+  b.wb.Search.MaxTerms = terms;
+  b.plan = velmor::PlanSearch(b.wb);
+  const velmor::SearchColumns columns(b.wb, b.plan, false);
+  const std::int64_t trials = std::min<std::int64_t>(b.plan.EquationsToExamine, 300000);
+  for (auto _ : state) {
+    velmor::SearchRun run(columns, false, 0, trials, 1);
+    const velmor::SearchTable table = run.Result();
+    benchmark::DoNotOptimize(table.Rows[1].Row.StdDev);
+  }
+  state.counters["trials/s"] = benchmark::Counter(static_cast<double>(trials) * state.iterations(),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(TermsAlone)->ArgName("terms")->DenseRange(1, 9)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(PerTrial, default_total, kDefault, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerTrial, wide_total, kWide, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerTrial, wide_percent, kWide, true)->Unit(benchmark::kMillisecond);

@@ -7,4 +7,9 @@ namespace velmor {
 // ln(1/v), 1/ln v for codes 1..8; v unchanged for any other code. Guarded.
 double UntransformY(int code, double v, bool& math_error);
 
+// The codes for which UntransformY gives v itself.
+inline bool IdentityYtran(int code) {
+  return code < 2 || code > 8;
+}
+
 }  // namespace velmor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/term_value.h"
@@ -46,27 +47,94 @@ void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
   }
 }
 
-void SolveNormalEquations(TrialEquation& t, bool& e) {
-  const int n = std::clamp(t.TrialNterms, 1, kMaxTerms);
-  auto& m = t.NormalMatrix;
-  auto& b = t.TrialCoef;
+namespace {
+
+// The elimination for N terms, on the matrix with the right-hand side as
+// its column N + 1, so that the compiler knows every loop's length. Each
+// element of columns i .. N + 1 sees the same guarded operations in the same
+// order as in the plain statement of the method; the columns left of the
+// pivot are never read again, and are kept at zero so that whole rows can
+// be formed at once by vector instructions (the matrix itself is scratch:
+// only the coefficients are kept).
+constexpr double kSmallStart = 1e299;
+
+template <int N>
+void EliminateFixed(TrialEquation& t, bool& e) {
+  constexpr int kRight = N + 1;
+  constexpr int kLength = N + 2;
+  alignas(16) double a[N + 1][kLength] = {};
+  double largest = 0.0;
+  for (int p = 1; p <= N; ++p) {
+    for (int r = 1; r <= N; ++r) a[p][r] = t.NormalMatrix[p][r];
+    a[p][kRight] = t.TrialCoef[p];
+    for (int r = 1; r <= kRight; ++r) largest = std::max(largest, std::fabs(a[p][r]));
+  }
+  // Every guarded product is at most 10^100 in size, and so is every
+  // product of two direct operands: N steps make no value larger than the
+  // largest at the start plus N * 10^100. Starting below 10^299 no value
+  // reaches the addition limit, and no difference needs its guard.
+  const bool small = largest < kSmallStart;
+  const auto give_back = [&] {
+    for (int p = 1; p <= N; ++p) {
+      for (int r = 1; r <= N; ++r) t.NormalMatrix[p][r] = a[p][r];
+      t.TrialCoef[p] = a[p][kRight];
+    }
+  };
   t.PivotOk = true;
-  for (int i = 1; i <= n; ++i) {
-    if (m[i][i] == 0.0) {
+  for (int i = 1; i <= N; ++i) {
+    if (a[i][i] == 0.0) {
       t.PivotOk = false;
       e = true;
+      give_back();
       return;
     }
-    const double c = GuardedDivide(1.0, m[i][i], e);
-    for (int j = i; j <= n; ++j) m[i][j] = GuardedMultiply(m[i][j], c, e);
-    b[i] = GuardedMultiply(b[i], c, e);
-    for (int j = 1; j <= n; ++j) {
+    // The guarded operations with their common case inline: the same
+    // results and flags, most of a trial's time otherwise.
+    const double c = FastGuardedDivide(1.0, a[i][i], e);
+    for (int k = i; k <= kRight; ++k) a[i][k] = FastGuardedMultiply(a[i][k], c, e);
+    // Row i's products with any direct g are plain products when row i is
+    // direct; their differences need no guard when the values are small
+    // (the zeros left of the pivot stay zeros).
+    bool row_direct = true;
+    for (int k = i; k <= kRight; ++k) row_direct &= DirectOperand(a[i][k]);
+    for (int j = 1; j <= N; ++j) {
       if (j == i) continue;
-      const double g = m[j][i];
-      for (int k = i; k <= n; ++k)
-        m[j][k] = GuardedSubtract(m[j][k], GuardedMultiply(m[i][k], g, e), e);
-      b[j] = GuardedSubtract(b[j], GuardedMultiply(b[i], g, e), e);
+      const double g = a[j][i];
+      if (small && row_direct && DirectOperand(g)) {
+        for (int k = 0; k < kLength; ++k) a[j][k] = a[j][k] - a[i][k] * g;
+        a[j][i] = 0.0;
+        continue;
+      }
+      for (int k = i; k <= kRight; ++k)
+        a[j][k] = FastGuardedSubtract(a[j][k], FastGuardedMultiply(a[i][k], g, e), e);
+      a[j][i] = 0.0;
     }
+  }
+  give_back();
+}
+
+}  // namespace
+
+void SolveNormalEquations(TrialEquation& t, bool& e) {
+  switch (std::clamp(t.TrialNterms, 1, kMaxTerms)) {
+    case 1:
+      return EliminateFixed<1>(t, e);
+    case 2:
+      return EliminateFixed<2>(t, e);
+    case 3:
+      return EliminateFixed<3>(t, e);
+    case 4:
+      return EliminateFixed<4>(t, e);
+    case 5:
+      return EliminateFixed<5>(t, e);
+    case 6:
+      return EliminateFixed<6>(t, e);
+    case 7:
+      return EliminateFixed<7>(t, e);
+    case 8:
+      return EliminateFixed<8>(t, e);
+    default:
+      return EliminateFixed<9>(t, e);
   }
 }
 

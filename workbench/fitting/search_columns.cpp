@@ -12,6 +12,7 @@
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
+#include "workbench/state/catalogue_codes.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -31,12 +32,14 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
     weights_ += w_[k];
     sy += FastGuardedMultiply(y_[k], w_[k], mean_error_);
     if (!(w_[k] >= 0.0)) growing_sums_ = false;
+    if (!DirectOperand(w_[k])) weights_direct_ = false;
   }
   mean_ = GuardedDivide(sy, weights_, mean_error_);
   const int pairs = plan_.PairCount;
   const int ys = plan_.YtranCount;
   phi_.assign((pairs + 1) * stride_, 0.0);
   phi_error_.assign(pairs + 1, 0);
+  phi_direct_.assign(pairs + 1, 0);
   yt_.assign((ys + 1) * stride_, 0.0);
   yt_error_.assign(ys + 1, 0);
   rhs_.assign((pairs + 1) * (ys + 1), 0.0);
@@ -83,10 +86,14 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
 void SearchColumns::BuildColumns(const Workbench& wb, int worker, int workers) {
   for (int pair = 1 + worker; pair <= plan_.PairCount; pair += workers) {
     bool e = false;
-    for (int k = 1; k <= count_; ++k)
+    bool direct = true;
+    for (int k = 1; k <= count_; ++k) {
       phi_[Point(pair, k)] =
           TermAt(plan_.FunctionCode(pair), plan_.XtranCode(pair), wb.WorkX[k], e);
+      direct &= DirectOperand(phi_[Point(pair, k)]) || phi_[Point(pair, k)] == 0.0;
+    }
     phi_error_[pair] = e;
+    phi_direct_[pair] = direct;
   }
   for (int y = 1 + worker; y <= plan_.YtranCount; y += workers) {
     bool e = false;
@@ -171,9 +178,47 @@ void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) con
   t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
 }
 
-bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* column, RankLimit limit,
-                              double* fitted, bool& e) const {
+void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* column, bool direct,
+                                int from, int to, double* fitted, bool& e) const {
   const int n = t.TrialNterms;
+  if (direct) {
+    // Every coefficient is direct and every value of the trial's columns is
+    // direct or zero: each guarded product is the plain one, or 0.0 where
+    // the plain one is a zero of either sign. The sums start at +0.0 and so
+    // never are -0.0, and adding a zero of either sign leaves them as they
+    // are: the sums are the guarded ones, bit for bit, in the same order,
+    // term after term for each point. Formed a block of points at a time,
+    // term by term, for vector instructions.
+    double s[kFittedBlock];
+    const int count = to - from;
+    for (int k = 0; k < kFittedBlock; ++k) s[k] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const double c = t.TrialCoef[i];
+      const double* values = column[i] + from;
+      if (count == kFittedBlock) {
+        for (int k = 0; k < kFittedBlock; ++k) s[k] += c * values[k];
+      } else {
+        for (int k = 0; k < count; ++k) s[k] += c * values[k];
+      }
+    }
+    if (IdentityYtran(t.TrialYtran)) {
+      for (int k = 0; k < count; ++k) fitted[from + k] = s[k];
+    } else if (t.TrialYtran == kTransformReciprocal) {
+      for (int k = 0; k < count; ++k) fitted[from + k] = FastGuardedDivide(1.0, s[k], e);
+    } else {
+      for (int k = 0; k < count; ++k) fitted[from + k] = UntransformY(t.TrialYtran, s[k], e);
+    }
+    return;
+  }
+  for (int k = from; k < to; ++k) {
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
+    fitted[k] = UntransformY(t.TrialYtran, s, e);
+  }
+}
+
+bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* column, bool direct,
+                              RankLimit limit, double* fitted, bool& e) const {
   const bool by_percent = limit.percent_error;
   // The figure as the statistics finish it from a partial sum, and whether
   // that figure keeps the fit out.
@@ -191,21 +236,42 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
            (limit.has_bound && figure > limit.bound);
   };
   double sum = 0.0;
-  for (int k = 1; k <= count_; ++k) {
-    double s = 0.0;
-    for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
-    fitted[k] = UntransformY(t.TrialYtran, s, e);
-    const double residual = fitted[k] - y_[k];
-    if (by_percent) {
-      const double relative =
-          std::fabs(FastGuardedDivide(residual, y_[k] != 0.0 ? y_[k] : abs_min_nonzero_, scratch));
-      sum += FastGuardedMultiply(FastGuardedMultiply(relative, relative, scratch), w_[k], scratch);
-    } else {
-      sum += FastGuardedMultiply(FastGuardedMultiply(residual, residual, scratch), w_[k], scratch);
+  for (int from = 1; from <= count_; from += kFittedBlock) {
+    const int to = std::min(from + kFittedBlock, count_ + 1);
+    FittedBlock(t, column, direct, from, to, fitted, e);
+    if (!by_percent && weights_direct_ && to - from == kFittedBlock) {
+      // Where each residual and its square are direct (and so is every
+      // weight), the guarded products are the plain ones: formed for the
+      // block at once, then added in order as below.
+      double squares[kFittedBlock];
+      bool plain = true;
+      for (int k = 0; k < kFittedBlock; ++k) {
+        const double residual = fitted[from + k] - y_[from + k];
+        squares[k] = residual * residual;
+        plain &= DirectOperand(residual) & DirectOperand(squares[k]);
+      }
+      if (plain) {
+        for (int k = 0; k < kFittedBlock; ++k) squares[k] = squares[k] * w_[from + k];
+        for (int k = 0; k < kFittedBlock; ++k) sum += squares[k];
+        if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
+        continue;
+      }
+    }
+    for (int k = from; k < to; ++k) {
+      const double residual = fitted[k] - y_[k];
+      if (by_percent) {
+        const double relative = std::fabs(
+            FastGuardedDivide(residual, y_[k] != 0.0 ? y_[k] : abs_min_nonzero_, scratch));
+        sum +=
+            FastGuardedMultiply(FastGuardedMultiply(relative, relative, scratch), w_[k], scratch);
+      } else {
+        sum +=
+            FastGuardedMultiply(FastGuardedMultiply(residual, residual, scratch), w_[k], scratch);
+      }
     }
     // Sums of terms that are never negative only grow: once a partial sum
-    // is too large, the whole one is.
-    if (growing_sums_ && (k & 7) == 0 && not_better(sum)) return true;
+    // is too large, the whole one is. Tested after every eighth point.
+    if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
   }
   return not_better(sum);
 }
@@ -226,26 +292,30 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
     t.TrialXtran[i] = plan_.XtranCode(pair[i]);
     e = e || phi_error_[pair[i]];
   }
+  // The marks of the sums, gathered without a branch for each.
+  char marked = 0;
   for (int p = 1; p <= n; ++p) {
     const std::size_t py = PairY(pair[p], y);
     if (percent) {
-      e = e || scaled_error_[py] || rhs_percent_error_[py];
+      marked |= scaled_error_[py] | rhs_percent_error_[py];
       t.TrialCoef[p] = rhs_percent_[py];
       for (int r = 1; r <= n; ++r) {
         const std::size_t cell = CrossY(y, pair[p], pair[r]);
-        e = e || cross_percent_error_[cell];
+        marked |= cross_percent_error_[cell];
         t.NormalMatrix[p][r] = cross_percent_[cell];
       }
     } else {
-      e = e || rhs_error_[py];
+      marked |= rhs_error_[py];
       t.TrialCoef[p] = rhs_[py];
+      const double* row = &cross_[Cross(pair[p], 0)];
+      const char* row_marks = &cross_error_[Cross(pair[p], 0)];
       for (int r = 1; r <= n; ++r) {
-        const std::size_t cell = Cross(pair[p], pair[r]);
-        e = e || cross_error_[cell];
-        t.NormalMatrix[p][r] = cross_[cell];
+        marked |= row_marks[pair[r]];
+        t.NormalMatrix[p][r] = row[pair[r]];
       }
     }
   }
+  e = e || marked != 0;
   if (e) return false;
   SolveNormalEquations(t, e);
   if (e) return false;
@@ -254,15 +324,17 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
   if (too_few_points_) return true;
   std::array<double, kMaxPoints + 1> fitted;
   std::array<const double*, kMaxTerms + 1> column{};
-  for (int i = 1; i <= n; ++i) column[i] = &phi_[Point(pair[i], 0)];
+  bool direct = true;
+  for (int i = 1; i <= n; ++i) {
+    column[i] = &phi_[Point(pair[i], 0)];
+    direct &= phi_direct_[pair[i]] && DirectOperand(t.TrialCoef[i]);
+  }
   if (limit.Any()) {
-    if (OutRanked(t, column.data(), limit, fitted.data(), e)) return false;
+    if (OutRanked(t, column.data(), direct, limit, fitted.data(), e)) return false;
   } else {
-    for (int k = 1; k <= count_; ++k) {
-      double s = 0.0;
-      for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
-      fitted[k] = UntransformY(t.TrialYtran, s, e);
-    }
+    for (int from = 1; from <= count_; from += kFittedBlock)
+      FittedBlock(t, column.data(), direct, from, std::min(from + kFittedBlock, count_ + 1),
+                  fitted.data(), e);
   }
   Figures(fitted.data(), t, e);
   return !e;

@@ -81,8 +81,14 @@ class SearchColumns {
   // as FittedFigures forms them, with the sums that do not depend on the
   // trial formed once.
   void Figures(const double* fitted, TrialEquation& trial, bool& math_error) const;
-  bool OutRanked(const TrialEquation& trial, const double* const* column, RankLimit limit,
-                 double* fitted, bool& math_error) const;
+  // The fitted values of points from .. to - 1 (at most kFittedBlock);
+  // `direct` when every coefficient and every value of the columns is
+  // direct or zero (no product needs its guard).
+  static constexpr int kFittedBlock = 8;
+  void FittedBlock(const TrialEquation& trial, const double* const* column, bool direct, int from,
+                   int to, double* fitted, bool& math_error) const;
+  bool OutRanked(const TrialEquation& trial, const double* const* column, bool direct,
+                 RankLimit limit, double* fitted, bool& math_error) const;
 
   SearchPlan plan_;
   bool percent_error_;
@@ -97,10 +103,12 @@ class SearchColumns {
   bool mean_error_ = false;
   // No weight is negative: the sums of the figures only grow point by point.
   bool growing_sums_ = true;
+  bool weights_direct_ = true;  // every weight is direct
 
   std::vector<double> phi_;  // [pair][k]
   std::vector<char> phi_error_;
-  std::vector<double> yt_;  // [y][k]
+  std::vector<char> phi_direct_;  // [pair]: every value of the column is direct
+  std::vector<double> yt_;        // [y][k]
   std::vector<char> yt_error_;
   std::vector<double> rhs_;  // [pair][y], total error
   std::vector<char> rhs_error_;

@@ -42,5 +42,13 @@ inline double FastGuardedMultiply(double a, double b, bool& math_error) {
 inline double FastGuardedDivide(double a, double b, bool& math_error) {
   return DirectOperand(a) && DirectOperand(b) ? a / b : GuardedDivide(a, b, math_error);
 }
+// GuardedSubtract likewise: operands below the addition limit have a finite
+// difference, which is a + (-b) bit for bit.
+constexpr double kInlineAddLimit = 1e300;
+inline double FastGuardedSubtract(double a, double b, bool& math_error) {
+  return std::fabs(a) < kInlineAddLimit && std::fabs(b) < kInlineAddLimit
+             ? a - b
+             : GuardedSubtract(a, b, math_error);
+}
 
 }  // namespace velmor

@@ -409,6 +409,52 @@ TEST_F(SearchEngineTest, FastFitRowsCarryTheirFitsCriterion) {
 }
 
 // Enough terms and points that the columns are formed by several workers.
+// Up to nine terms, on data whose columns hold exact zeros (ln x at x = 1),
+// values beyond the range of direct products ((5 10^6)^8) and a zero y:
+// the fast fit's plain-arithmetic paths and their guarded fall-backs (in
+// the elimination, the fitted values and the bound on the residuals) give
+// the per-trial table on any number of threads, under both criteria.
+TEST_F(SearchEngineTest, ManyTermsAndEdgeValuesGiveThePerTrialTableOnAnyThreadCount) {
+  std::mt19937 rng(2027);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<std::array<double, 3>> rows;
+  for (int k = 1; k <= 36; ++k) {
+    const double x = 0.25 + 0.1 * k;
+    rows.push_back({x, 2 + 3 / x + 0.05 * x * x + 0.1 * u(rng), k % 7 == 0 ? 2.0 : 1.0});
+  }
+  rows.push_back({1.0, 4.9, 1.0});
+  rows.push_back({5e6, 3.0, 1.0});
+  rows.push_back({2.0, 0.0, 1.0});
+  rows.push_back({0.02, 150.0, 0.5});
+  Weighted(rows);
+  SearchDefinition& d = wb.Search;
+  d.FunctionActive = {};
+  d.XtranActive = {};
+  d.YtranActive = {};
+  for (int f : {1, 2, 3, 9, 10, 11}) d.FunctionActive[f] = true;
+  d.XtranActive[1] = d.XtranActive[2] = true;
+  d.YtranActive[1] = d.YtranActive[2] = true;
+  d.MinTerms = 1;
+  d.MaxTerms = 9;
+  for (bool percent : {false, true}) {
+    SCOPED_TRACE(percent ? "percent error" : "total error");
+    wb.FitCriteria = percent;
+    const SearchPlan plan = PlanSearch(wb);
+    ASSERT_GE(plan.PairCount, 9);
+    PerTrialSearch(plan);
+    ASSERT_GT(wb.CandidateCount, 30);
+    // Rows of many terms reach the table.
+    int many = 0;
+    for (int r = 1; r <= wb.CandidateCount; ++r) many += wb.Candidates[r].Nterms >= 6 ? 1 : 0;
+    EXPECT_GT(many, 0);
+    for (int threads = 1; threads <= 8; ++threads) {
+      SCOPED_TRACE("threads " + std::to_string(threads));
+      ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+      for (std::int64_t block : {1, 7}) ExpectSameTable(wb, FastSearch(wb, threads, block));
+    }
+  }
+}
+
 TEST_F(SearchEngineTest, ColumnsFormedByAnyNumberOfWorkersGiveThePerTrialTable) {
   std::mt19937 rng(77);
   std::uniform_real_distribution<double> u(0.0, 1.0);
