@@ -204,6 +204,26 @@ or criterion is refused (exit status 2) and left as it is.
   for k in 1 2 3 4; do velmor search data.csv wide.ESD --part $k/4 \
       --out part$k.json --threads 1 & done; wait
   velmor merge part*.json --format csv
+
+       velmor search --write-definition DEF.ESD [--percent]
+
+writes the definition the interactive program starts with to DEF.ESD (a
+file that exists already is left alone), as a starting point to edit.
+
+A search definition file (.ESD, also read and saved by the interactive
+program's search definition menu) is six lines of text:
+  1  the X transforms to try: 9 characters, "*" for on and "." for off, in
+     the order x, 1/x, ln(x), exp(x), 1/ln(x), ln(1/x), 1/exp(x),
+     exp(1/x), TBD(x)
+  2  the Y transforms: 9 characters in the same way, y, 1/y, ln(y), ...
+  3  the functions a term may be: 12 characters, 1.0, x, x^2, x^3, x^4,
+     x^5, x^6, x^7, x^8, ln(x), exp(x), TBD
+  4  the largest number of terms, 1 to 9
+  5  the smallest number of terms, 1 to 9
+  6  "*" for percent error, anything else for total error
+The definition the program starts with reads ***......, ***......,
+***......**., 3, 1 and a dot: every combination of up to three of 1.0, x,
+x^2, ln(x) and exp(x), in x, 1/x or ln(x), for y, 1/y or ln(y).
 )";
 
 const char* const kMergeHelp =

@@ -1,5 +1,7 @@
 #include "workbench/cli/search_command.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -43,6 +45,26 @@ std::string DifferenceOfSearches(const SearchPart& a, const SearchPart& b) {
   return "another search";
 }
 
+// Writes the definition the interactive program starts with, as a starting
+// point to edit; a file of that name is never replaced.
+int WriteDefaultDefinition(const Arguments& args, std::ostream& err) {
+  if (!args.positional.empty())
+    return UsageFailure(err, "search", "--write-definition takes no FILE or DEF.ESD");
+  const std::string& path = args.Value("write-definition");
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0) {
+    err << "velmor search: " << path << " exists already: it is left alone\n";
+    return kInputError;
+  }
+  const std::string problem =
+      SaveCommandOutput(path, SearchFileText(SearchDefinition{}, args.Has("percent")));
+  if (!problem.empty()) {
+    err << "velmor search: " << problem << "\n";
+    return kInputError;
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 bool ParsePart(const std::string& text, int& part, int& parts) {
@@ -65,13 +87,15 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"sigma", true},
                        {"unweighted", false},
                        {"threads", true},
-                       {"checkpoint", true}},
+                       {"checkpoint", true},
+                       {"write-definition", true}},
                       args, problem))
     return UsageFailure(err, "search", problem);
   if (args.Has("help")) {
     out << kSearchHelp;
     return kSuccess;
   }
+  if (args.Has("write-definition")) return WriteDefaultDefinition(args, err);
   if (args.positional.size() != 2) return UsageFailure(err, "search", "needs FILE and DEF.ESD");
   int part = 0, parts = 0;
   if (!args.Has("part")) return UsageFailure(err, "search", "--part K/N is needed");
