@@ -7,6 +7,7 @@
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct Bench {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Workbench wb;
+  velmor::Session wb;
 };
 
 void EvaluateFormula(benchmark::State& state, const char* formula) {

@@ -18,6 +18,7 @@
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/multi_start.h"
 #include "workbench/fitting/nonlinear_fit.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -73,7 +74,7 @@ struct Compiler {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Workbench wb;
+  velmor::Session wb;
 };
 
 template <std::size_t N>

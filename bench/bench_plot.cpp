@@ -12,6 +12,7 @@
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_curves.h"
 #include "workbench/plot/scale_axes.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Bench {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Workbench wb;
+  velmor::Session wb;
 };
 
 void BM_DrawPlot200Points5Curves(benchmark::State& state) {

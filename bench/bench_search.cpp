@@ -16,6 +16,7 @@
 #include "workbench/fitting/search_run.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/fitting/search_trial.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -46,7 +47,7 @@ struct Bench {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Workbench wb;
+  velmor::Session wb;
   SearchPlan plan;
 };
 

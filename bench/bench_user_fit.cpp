@@ -16,6 +16,7 @@
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/user_fit_screen.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct Bench {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  velmor::Workbench wb;
+  velmor::Session wb;
 };
 
 void Report(benchmark::State& state, const Bench& b, std::int64_t sweeps0, std::int64_t sums0) {

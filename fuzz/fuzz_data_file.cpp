@@ -13,6 +13,7 @@
 #include "workbench/files/data_file_reader.h"
 #include "workbench/files/data_file_scan.h"
 #include "workbench/files/data_file_writer.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::HeadlessBackend backend;
   platform::Console console(backend);
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   velmor::CompileDefaultTransposes(wb);
   if (append) {
     wb.PointCount = held;

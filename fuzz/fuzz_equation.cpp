@@ -10,6 +10,7 @@
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/evaluator.h"
 #include "workbench/equation/tokenizer.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::HeadlessBackend backend;
   platform::Console console(backend);
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   wb.SuppressDataWarnings = (data[0] & 4) != 0;
   wb.Parser.LineBuffer.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t length = wb.Parser.LineBuffer.size();

@@ -13,6 +13,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -55,7 +56,7 @@ class HeadlessWorkbench : public ::testing::Test {
   platform::HeadlessBackend backend;
   platform::Console console;
   platform::HeadlessDisplay pictures;
-  Workbench wb;
+  Session wb;
 };
 
 }  // namespace velmor::testing

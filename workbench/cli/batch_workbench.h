@@ -6,6 +6,7 @@
 
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -22,7 +23,7 @@ class BatchWorkbench {
  private:
   platform::HeadlessBackend backend_;
   platform::Console console_;
-  Workbench wb_;
+  Session wb_;
 };
 
 }  // namespace velmor::cli

@@ -21,9 +21,9 @@
 #include "workbench/cli/fit_report.h"
 #include "workbench/cli/help_texts.h"
 #include "workbench/cli/input_data.h"
+#include "workbench/cli/least_squares_report.h"
 #include "workbench/cli/left_out_forms.h"
 #include "workbench/cli/plot_options.h"
-#include "workbench/cli/least_squares_report.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
 #include "workbench/files/csv_reader.h"
@@ -36,11 +36,11 @@ namespace {
 
 std::vector<OptionRule> FitOptions() {
   std::vector<OptionRule> rules = {
-      {"help", false},      {"forms", false},  {"search", true},   {"equation", true},
-      {"start", true},      {"spline", true},  {"percent", false}, {"format", true},
-      {"plot", true},       {"save", true},    {"columns", true},  {"max-sweeps", true},
-      {"seconds", true},    {"weights", true}, {"sigma", true},    {"unweighted", false},
-      {"files-from", true}, {"method", true},   {"derive", true, true}, {"absolute-sigma", false},
+      {"help", false},      {"forms", false},  {"search", true},       {"equation", true},
+      {"start", true},      {"spline", true},  {"percent", false},     {"format", true},
+      {"plot", true},       {"save", true},    {"columns", true},      {"max-sweeps", true},
+      {"seconds", true},    {"weights", true}, {"sigma", true},        {"unweighted", false},
+      {"files-from", true}, {"method", true},  {"derive", true, true}, {"absolute-sigma", false},
   };
   rules.insert(rules.end(), kPlotOptionRules.begin(), kPlotOptionRules.end());
   return rules;
@@ -86,8 +86,8 @@ struct FitChoices {
   double tension = 0.0;
   bool tension_given = false;
   UserFitLimits limits;
-  PlotRequest plot;
   bool pattern = false;  // --method pattern, else the least-squares fit
+  PlotRequest plot;
 };
 
 // Reads and fits one file, into report; the exit status of that file alone.

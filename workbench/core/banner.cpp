@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

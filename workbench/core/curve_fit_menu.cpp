@@ -11,6 +11,7 @@
 #include "workbench/fitting/exhaustive_search.h"
 #include "workbench/fitting/user_fit.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/spline/spline_options.h"
 
 namespace velmor {

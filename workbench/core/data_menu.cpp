@@ -5,13 +5,18 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/equation/define_equation.h"
 #include "workbench/files/select_independent.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"
 
 namespace velmor {
 namespace {
 
-void XDataTranspose(Workbench& wb) { DefineEquation(wb, 'X'); }
-void YDataTranspose(Workbench& wb) { DefineEquation(wb, 'Y'); }
+void XDataTranspose(Workbench& wb) {
+  DefineEquation(wb, 'X');
+}
+void YDataTranspose(Workbench& wb) {
+  DefineEquation(wb, 'Y');
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "workbench/fitting/display_equation.h"
 #include "workbench/fitting/results_review.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 namespace {

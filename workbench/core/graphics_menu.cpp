@@ -2,6 +2,7 @@
 
 #include "workbench/core/group_menu.h"
 #include "workbench/core/plot_setup_menus.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "workbench/numeric/task_notices.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -6,6 +6,7 @@
 #include "workbench/analysis/minimum_maximum_screen.h"
 #include "workbench/analysis/root_solve_screen.h"
 #include "workbench/core/group_menu.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -3,6 +3,7 @@
 #include "workbench/core/group_menu.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/save_data_file.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 namespace {

@@ -8,6 +8,7 @@
 #include "workbench/files/data_file_name.h"
 #include "workbench/plot/plot_graph.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

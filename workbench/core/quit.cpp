@@ -1,5 +1,6 @@
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -9,6 +9,7 @@
 #include "workbench/equation/constants_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

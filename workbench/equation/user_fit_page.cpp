@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "workbench/screen/toolkit.h"
+
 namespace velmor {
 
 namespace {

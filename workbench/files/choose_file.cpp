@@ -8,6 +8,7 @@
 #include "platform/system/directory_search.h"
 #include "platform/system/dos_codes.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

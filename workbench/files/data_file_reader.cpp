@@ -13,6 +13,7 @@
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/screen/parse_real.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

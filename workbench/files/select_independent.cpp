@@ -5,6 +5,7 @@
 
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/screen_names.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

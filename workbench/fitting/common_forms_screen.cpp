@@ -6,6 +6,7 @@
 #include "workbench/fitting/common_forms.h"
 #include "workbench/fitting/fit_progress_screen.h"
 #include "workbench/numeric/task_notices.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -7,6 +7,7 @@
 #include "workbench/fitting/search_data_notice.h"
 #include "workbench/fitting/search_menu.h"
 #include "workbench/fitting/search_plan.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -18,6 +18,7 @@
 #include "workbench/fitting/search_run.h"
 #include "workbench/fitting/search_table.h"
 #include "workbench/fitting/search_trial.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

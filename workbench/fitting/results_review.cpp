@@ -6,6 +6,7 @@
 
 #include "workbench/fitting/choose_equations.h"
 #include "workbench/fitting/equation_text.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -5,6 +5,7 @@
 
 #include "workbench/fitting/catalogue.h"
 #include "workbench/fitting/search_plan.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -7,6 +7,7 @@
 #include "workbench/fitting/fit_progress_screen.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/fitting/user_fit_screen.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -11,6 +11,7 @@
 #include "workbench/plot/plot_coordinates.h"
 #include "workbench/plot/plot_curves.h"
 #include "workbench/plot/tick_labels.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

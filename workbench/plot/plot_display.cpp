@@ -1,8 +1,10 @@
 #include "workbench/plot/plot_display.h"
 
+#include "platform/graphics/graphics_device.h"
 #include "platform/graphics/png_writer.h"
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/graphics_device.h"
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_display.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

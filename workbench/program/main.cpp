@@ -20,6 +20,7 @@
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   platform::Console console(*terminal);
   console.SetSoundEnabled(platform::SoundEnabledFromEnvironment());
   platform::PrinterPort printer = platform::PrinterPort::FromEnvironment();
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   wb.ui.Printer = &printer;
   printer.SetWaitHook([&wb] { wb.ui.HoldTypedKeys(); });
   // A printer command still at work ends with velmor however velmor ends

@@ -1,5 +1,6 @@
 #include "workbench/spline/extrapolation_warning.h"
 
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "workbench/equation/work_data.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/spline/duplicate_points.h"
 #include "workbench/spline/spline_fit.h"
 #include "workbench/state/workbench.h"

@@ -1,5 +1,7 @@
 #include "workbench/spreadsheet/insert_delete.h"
 
+#include "workbench/screen/toolkit.h"
+
 namespace velmor {
 
 namespace {

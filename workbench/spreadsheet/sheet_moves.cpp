@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/pc_keys.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/spreadsheet/insert_delete_menu.h"
 #include "workbench/spreadsheet/name_menu.h"
 #include "workbench/spreadsheet/table_drawing.h"

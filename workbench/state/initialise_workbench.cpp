@@ -57,7 +57,6 @@ void InitialiseWorkbench(Workbench& wb) {
   wb.SuppressDataWarnings = false;
   wb.Positions = MenuPositions{};
   wb.EscChar = 27;
-  wb.ui.VersionText = "2.4";
 }
 
 }  // namespace velmor

@@ -3,21 +3,26 @@
 // the stored formulas, the plot and display settings, the file names and the
 // flags by which tasks talk to the main loop. One Workbench lives for the
 // whole run; every subsystem reads and writes it directly. Tables are 1-based
-// and have fixed capacities.
+// and have fixed capacities. The toolkit and the graphics device the work is
+// shown through belong to the running program (Session), which hands them
+// in; this record knows them only by name.
 
 #include <array>
 #include <string>
 
-#include "platform/graphics/graphics_device.h"
-#include "platform/text/console.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/compiled_expression.h"
 #include "workbench/state/parser_state.h"
 #include "workbench/state/pattern_search_state.h"
 #include "workbench/state/search_definition.h"
 
+namespace platform {
+class GraphicsDevice;
+}  // namespace platform
+
 namespace velmor {
+
+class Toolkit;
 
 constexpr int kMaxPoints = 200;
 constexpr int kMaxText = 160;
@@ -134,13 +139,12 @@ struct MenuPositions {
 };
 
 struct Workbench {
-  explicit Workbench(platform::Console& console) : ui(console) {
-    ui.GraphicsScreen = &Graphics.Screen();
-  }
+  Workbench(Toolkit& toolkit, platform::GraphicsDevice& graphics)
+      : ui(toolkit), Graphics(graphics) {}
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;
 
-  Toolkit ui;
+  Toolkit& ui;
 
   // Data.
   std::array<std::array<double, kMaxPoints + 1>, 4> DataSet{};  // [column][row]
@@ -197,7 +201,7 @@ struct Workbench {
   PlotSettings Plot;
   PlotLayout Layout;
   PlotScaling Scaling;
-  platform::GraphicsDevice Graphics;
+  platform::GraphicsDevice& Graphics;
   DisplayFormats Formats;
 
   // Files and directories.

@@ -9,6 +9,7 @@
 #include "workbench/cli/command_line.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_reader.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -205,7 +206,7 @@ class ReadBack : public CommandTest {
   }
   platform::HeadlessBackend backend;
   platform::Console console;
-  Workbench wb;
+  Session wb;
 };
 
 TEST_F(ReadBack, ConvertCsvToDataFileAndBackGivesTheSameCsv) {

@@ -5,6 +5,7 @@
 #include "cli_fixture.h"
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -25,7 +26,7 @@ class InteractiveStart : public CommandTest {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Workbench wb;
+  Session wb;
   cli::StartFile start;
 };
 

@@ -14,6 +14,7 @@
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/operators.h"
 #include "workbench/equation/tokenizer.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::testing {
@@ -81,7 +82,7 @@ class EquationTest : public ::testing::Test {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Workbench wb;
+  Session wb;
 };
 
 }  // namespace velmor::testing

@@ -14,6 +14,7 @@
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/search_plan.h"
 #include "workbench/fitting/search_slice.h"
+#include "workbench/session/session.h"
 
 namespace velmor::testing {
 namespace {
@@ -347,7 +348,7 @@ class EscDuringSearchTest : public ::testing::Test {
 
   EscAfterBackend backend;
   platform::Console console;
-  Workbench wb;
+  Session wb;
 };
 
 TEST_F(EscDuringSearchTest, EscEndsOnlyTheTwoTermPart) {

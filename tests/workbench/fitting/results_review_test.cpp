@@ -10,6 +10,7 @@
 #include "fitting_fixture.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
+#include "workbench/session/session.h"
 
 namespace velmor::testing {
 namespace {
@@ -316,7 +317,7 @@ TEST(DisplayPointers, ResetAfterAFit) {
   for (const Case& c : cases) {
     platform::HeadlessBackend backend;
     platform::Console console(backend);
-    Workbench wb(console);
+    Session wb(console);
     wb.EquationPointer = {0, 9, 8, 7, 6, 5};
     wb.DisplayCurveCount = c.count_before;
     wb.CandidateCount = c.candidates;

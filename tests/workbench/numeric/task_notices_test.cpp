@@ -8,6 +8,7 @@
 
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -38,7 +39,7 @@ class TaskNoticeTest : public testing::Test {
 
   platform::HeadlessBackend backend;
   platform::Console console;
-  Workbench wb;
+  Session wb;
 };
 
 TEST_F(TaskNoticeTest, NoDataOverTheCallersScreen) {

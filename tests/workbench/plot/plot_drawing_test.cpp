@@ -9,6 +9,7 @@
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_coordinates.h"
 #include "workbench/spline/spline_build.h"
+#include "workbench/session/session.h"
 
 namespace velmor::testing {
 namespace {
@@ -156,7 +157,7 @@ TEST(PointRadiusTest, AutomaticAndManual) {
   } cases[] = {{false, 4, 479, 10}, {false, 4, 199, 5}, {false, 4, 349, 7}, {true, 3, 479, 3}};
   platform::HeadlessBackend backend;
   platform::Console console(backend);
-  Workbench wb(console);
+  Session wb(console);
   for (const Case& c : cases) {
     wb.Plot.UserPointSize = c.manual;
     wb.Plot.PointSize = c.size;
