@@ -25,6 +25,7 @@
 #include "platform/text/pc_keys.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -123,7 +124,7 @@ int RunScene(const Scene& scene, const std::string& out_dir, bool text) {
   backend.SetToday({2027, 1, 2});
   platform::Console console(backend);
   platform::HeadlessDisplay display;
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   velmor::ConnectPlotDisplay(wb, &display, "", "");
   std::string error;
   if (!Script(backend, scene.keys, error)) {
