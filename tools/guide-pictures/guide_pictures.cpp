@@ -63,9 +63,9 @@ int KeyNamed(const std::string& name) {
   };
   namespace key = platform::key;
   static const Named kNames[] = {
-      {"F1", key::kF1},     {"F2", key::kF2},     {"F10", key::kF10},   {"Home", key::kHome},
-      {"Up", key::kUp},     {"PgUp", key::kPgUp}, {"Left", key::kLeft}, {"Right", key::kRight},
-      {"End", key::kEnd},   {"Down", key::kDown}, {"PgDn", key::kPgDn}, {"Ins", key::kIns},
+      {"F1", key::kF1},   {"F2", key::kF2},     {"F10", key::kF10},   {"Home", key::kHome},
+      {"Up", key::kUp},   {"PgUp", key::kPgUp}, {"Left", key::kLeft}, {"Right", key::kRight},
+      {"End", key::kEnd}, {"Down", key::kDown}, {"PgDn", key::kPgDn}, {"Ins", key::kIns},
       {"Del", key::kDel},
   };
   for (const Named& n : kNames)
@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     return RunScene(trial, "", true);
   }
   if (words.empty() || words.size() > 2) {
-    std::fprintf(stderr, "usage: guide_pictures [--text] OUTDIR [SCENE] | --text --keys FILE KEYS\n");
+    std::fprintf(stderr,
+                 "usage: guide_pictures [--text] OUTDIR [SCENE] | --text --keys FILE KEYS\n");
     return 1;
   }
   int status = 0;
