@@ -14,17 +14,25 @@ printf '*********\n***......\n***********.\n4\n1\n.\n' >search.ESD
 export VELMOR_CHECKPOINT_SECONDS=0.02
 parts=4 kills=0 resumed=0
 for k in $(seq $parts); do
+  # The uninterrupted part, and how long it takes in this build: the kills
+  # come at random moments within that time, wherever the part then is.
+  begin=$(date +%s%N)
   "$velmor" search data.csv search.ESD --part $k/$parts --out whole-$k.json --threads 2 2>/dev/null
-  for attempt in $(seq 300); do
+  took_ms=$((($(date +%s%N) - begin) / 1000000))
+  for attempt in 1 2 3 4 5 6; do
     "$velmor" search data.csv search.ESD --part $k/$parts --out part-$k.json --threads 2 \
       --checkpoint part-$k.checkpoint 2>>log-$k.txt &
     pid=$!
-    sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.01 + (r % 100) / 1000 }')"
+    sleep "$(awk -v r=$RANDOM -v t=$took_ms 'BEGIN { printf "%.3f", t * (0.1 + (r % 800) / 1000) / 1000 }')"
     kill -KILL $pid 2>/dev/null && kills=$((kills + 1)) || true
-    if { wait $pid; } 2>/dev/null; then break; fi
-    [ -f part-$k.json ] && { echo "FAILED: a killed part left its part file"; exit 1; }
+    { wait $pid; } 2>/dev/null || true
+    [ -f part-$k.json ] && break
   done
-  [ -f part-$k.json ] || { echo "FAILED: part $k did not end in 300 runs"; exit 1; }
+  # The last run is left to end (also after a kill between the writing of
+  # the part and the removal of its checkpoint).
+  { [ -f part-$k.json ] && [ ! -e part-$k.checkpoint ]; } ||
+    "$velmor" search data.csv search.ESD --part $k/$parts --out part-$k.json --threads 2 \
+      --checkpoint part-$k.checkpoint 2>>log-$k.txt
   [ ! -e part-$k.checkpoint ] || { echo "FAILED: part $k left its checkpoint"; exit 1; }
   cmp whole-$k.json part-$k.json || { echo "FAILED: part $k differs after its kills"; exit 1; }
   resumed=$((resumed + $(grep -c "taken up at trial" log-$k.txt || true)))
