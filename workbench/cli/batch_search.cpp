@@ -35,9 +35,9 @@ int SearchThreads(std::ostream& err) {
   return threads;
 }
 
-SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads) {
+SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads, RankCriterion rank) {
   PrepareWorkData(wb);
-  return SearchSlice(wb, part, parts, threads);
+  return SearchSlice(wb, part, parts, threads, rank);
 }
 
 void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err) {

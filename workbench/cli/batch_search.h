@@ -25,7 +25,9 @@ bool ReadSearchDefinitionFile(Workbench& wb, const std::string& path, bool perce
 int SearchThreads(std::ostream& err);
 
 // Slice part of parts (1 and 1: the whole search) over the workbench's data.
-SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads);
+// rank: the criterion the engine ranks by.
+SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads,
+                           RankCriterion rank = RankCriterion::kStdDev);
 
 // Says on err which functions and transforms of the definition the data
 // leave out (they cannot be computed on every point), when any.

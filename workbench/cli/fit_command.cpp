@@ -26,6 +26,7 @@
 #include "workbench/cli/plot_options.h"
 #include "workbench/cli/plot_picture.h"
 #include "workbench/cli/report_writers.h"
+#include "workbench/cli/selection_options.h"
 #include "workbench/files/csv_reader.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
@@ -43,6 +44,7 @@ std::vector<OptionRule> FitOptions() {
       {"files-from", true}, {"method", true},  {"derive", true, true}, {"absolute-sigma", false},
   };
   rules.insert(rules.end(), kPlotOptionRules.begin(), kPlotOptionRules.end());
+  rules.insert(rules.end(), kSelectionOptionRules.begin(), kSelectionOptionRules.end());
   return rules;
 }
 
@@ -88,6 +90,7 @@ struct FitChoices {
   UserFitLimits limits;
   bool pattern = false;  // --method pattern, else the least-squares fit
   PlotRequest plot;
+  SelectionChoices selection;
 };
 
 // Reads and fits one file, into report; the exit status of that file alone.
@@ -177,6 +180,11 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
       return UsageFailure(err, "fit", clash);
   }
   if (!ParsePlotRequest(args, choices.plot, problem)) return UsageFailure(err, "fit", problem);
+  if (!ParseSelection(args, !args.Has("equation") && !args.Has("spline"), choices.selection,
+                      problem))
+    return UsageFailure(err, "fit", problem);
+  if (choices.selection.top > 1 && args.Has("plot"))
+    choices.plot.curves = std::min(choices.selection.top, 4);
 
   if (!batch) {
     FitReport report;
@@ -232,12 +240,12 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     return InputFailure(err, problem);
 
   if (args.Has("search")) {
-    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, SearchThreads(err)));
+    StoreSearchResult(wb, RunSearchSlice(wb, 1, 1, SearchThreads(err), choices.selection.rank));
     NoteLeftOut(wb, file, err);
     if (wb.CandidateCount == 0)
       return InputFailure(err, file + ": no equation of the search can be fitted to these data");
     report = ReportHeader(wb, file, "exhaustive search");
-    AddCandidateRows(wb, report);
+    SelectedRows(wb, choices.selection, true, report);
   } else if (args.Has("equation") && choices.pattern) {
     const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
@@ -279,8 +287,10 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
       CommandNote(err, file + ": the Y data span two or more decades; --percent is recommended");
     report = ReportHeader(wb, file, "common forms");
     report.left_out = LeftOutForms(wb);
-    AddCandidateRows(wb, report);
+    SelectedRows(wb, choices.selection, false, report);
   }
+  if (wb.EquationKind == kLinearCombination && !PickRow(wb, choices.selection.pick, problem))
+    return UsageFailure(err, "fit", problem);
 
   report.columns = ColumnsText(used);
   if (args.Has("save")) {

@@ -64,7 +64,11 @@ struct FitReport {
   // The columns used and how the points are weighted, in words.
   std::string columns;
   std::string method;     // "common forms", "exhaustive search", "user equation", "spline"
-  std::string criterion;  // the ranking criterion
+  std::string criterion;  // the fitting criterion
+  // What ranks the table when it is not the workbench's order, in words.
+  std::string ranked_by;
+  // The rows --distinct dropped as spellings of a better row (-1: not asked).
+  int spellings_dropped = -1;
   // Which scale the added statistics are of.
   std::string statistics_scale;
   // How a user-equation fit ended; empty for the others.

@@ -42,7 +42,7 @@ const char* const kFitHelp =
     R"(Usage: velmor fit FILE... [METHOD] [--percent] [--format text|csv|json]
                  [--columns X,Y[,W]] [--weights COL | --sigma COL | --unweighted]
                  [--save OUT.X_Y] [--plot OUT.svg|OUT.pdf|OUT.png [PLOT OPTIONS]]
-                 [--files-from LIST]
+                 [--files-from LIST] [--rank R] [--top N] [--pick N] [--distinct]
 
 Fits the data of FILE (see velmor --help) and prints every row of the
 ranked table of fits.
@@ -94,6 +94,16 @@ Methods (one at most):
                         a cubic spline, a tensioned spline (tension T from 0
                         to 1, else the workbench's 1/3) or straight lines
                         through the points
+
+Choosing among the ranked fits (--forms and --search):
+  --rank R              stddev (the workbench's order, the default), aicc,
+                        bic, adjr2 or press: ranked by that figure in the
+                        data's Y (adjr2 by SSE/(n - p)); a search ranks
+                        inside its engine, so it keeps the best 60 by R
+  --top N               report the first N rows only
+  --pick N              the row that --plot and --save use (else 1)
+  --distinct            drop a row whose fitted values are those of a
+                        better row to 1e-12 relative (ln(1/x) beside -ln x)
 
 Options:
   --percent             fit and rank by percent error (else total error,
@@ -173,6 +183,7 @@ const char* const kSearchHelp =
     R"(Usage: velmor search FILE DEF.ESD --part K/N|auto[/N] --out PART.json [--percent]
                     [--columns X,Y[,W]] [--weights COL | --sigma COL |
                     --unweighted] [--threads N] [--checkpoint FILE]
+                    [--rank R]
 
 Runs slice K of N (1 <= K <= N) of the exhaustive search that DEF.ESD
 defines (functions, transforms, numbers of terms and criterion; --percent
@@ -183,7 +194,9 @@ enumeration deterministically into N contiguous ranges, so they can run as
 N processes or as an array job of a cluster scheduler (K from the job's
 index); velmor merge then gives exactly the table of one whole run.
 --threads sets the threads of this process, 1 to 256 (else VELMOR_THREADS,
-or one per core it may run on).
+or one per core it may run on). --rank R (stddev, aicc, bic, adjr2 or
+press; see velmor fit --help) ranks the slice's rows by R inside the
+search, so that the merge gives the table of one whole run ranked by R.
 
 --part auto takes K and N from the array job the process runs in: a Slurm
 array task (SLURM_ARRAY_TASK_ID, _MIN, _MAX, _STEP and _COUNT; the ids
@@ -228,6 +241,7 @@ x^2, ln(x) and exp(x), in x, 1/x or ln(x), for y, 1/y or ln(y).
 
 const char* const kMergeHelp =
     R"(Usage: velmor merge PART.json... [--format text|csv|json]
+                   [--rank R] [--top N] [--distinct]
 
 Merges the slices written by velmor search into the table of the whole
 search, ranked as one run ranks it, and prints it as velmor fit does, with
@@ -236,6 +250,9 @@ any order. Each slice carries a digest of its search (the data, the search
 definition, the criterion, N) and one of its own rows: a slice of another
 search, a slice given twice or missing, and a slice changed after velmor
 search wrote it are refused, naming the file.
+The slices keep their best rows by the --rank they were searched with
+(velmor search --rank R); --rank here, when given, must be that one. --top
+and --distinct as for velmor fit.
 )";
 
 }  // namespace velmor::cli

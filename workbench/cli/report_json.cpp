@@ -55,6 +55,8 @@ Json ReportJson(const FitReport& report) {
   if (!report.left_out.empty()) json["leftOut"] = report.left_out;
   if (report.converged) json["converged"] = *report.converged;
   if (!report.start.empty()) json["start"] = report.start;
+  if (!report.ranked_by.empty()) json["rankedBy"] = report.ranked_by;
+  if (report.spellings_dropped >= 0) json["distinctDropped"] = report.spellings_dropped;
   json["figures"] = {{"workbench", kWorkbenchFiguresNote},
                      {"added", kAddedStatisticsNote},
                      {"addedScale", report.statistics_scale}};

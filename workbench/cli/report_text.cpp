@@ -62,6 +62,11 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
   } else if (!report.stopped_by.empty()) {
     out << "Stopped: " << report.stopped_by << "\n";
   }
+  if (!report.ranked_by.empty()) out << "Ranked by: " << report.ranked_by << "\n";
+  if (report.spellings_dropped >= 0)
+    out << "Distinct: " << report.spellings_dropped
+        << (report.spellings_dropped == 1 ? " row" : " rows")
+        << " dropped, whose fitted values are those of a better row\n";
   if (!report.left_out.empty()) out << "Left out, as they cannot be fitted to these data:\n";
   for (const std::string& line : report.left_out) Wrapped(out, line, "  ");
   Wrapped(out, kWorkbenchFiguresNote, "  ");
@@ -74,11 +79,11 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
     out << "    workbench: StdDev " << Number(fit.std_dev) << "  CorrCoeff "
         << Number(fit.corr_coeff) << "  PctCorr " << Number(fit.pct_corr) << "\n";
     out << "    in Y:      n " << s.points << "  p " << s.parameters << "  SSE " << Number(s.sse)
-        << (s.uncentred ? "  R2 (about 0) " : "  R2 ") << Number(s.r_squared) << "  adjusted R2 "
-        << Number(s.adjusted_r_squared) << "\n";
-    out << "               residual SD " << Number(s.residual_sd) << " (" << s.degrees_of_freedom()
-        << " d.f.)  AIC " << Number(s.aic) << "  AICc " << Number(s.aicc) << "\n";
-    out << "               BIC " << Number(s.bic) << "  PRESS " << Number(s.press) << "\n";
+        << (s.uncentred ? "  R2 (about 0) " : "  R2 ") << Number(s.r_squared) << "\n";
+    out << "               adjusted R2 " << Number(s.adjusted_r_squared) << "  residual SD "
+        << Number(s.residual_sd) << " (" << s.degrees_of_freedom() << " d.f.)\n";
+    out << "               AIC " << Number(s.aic) << "  AICc " << Number(s.aicc) << "  BIC "
+        << Number(s.bic) << "  PRESS " << Number(s.press) << "\n";
     for (const std::string& flag : fit.flags) Wrapped(out, "note: " + flag, "    ");
     if (!fit.coefficients.empty() && !s.standard_error.empty())
       out << "    coefficients, SE and 95% interval in the fitted Y:\n";

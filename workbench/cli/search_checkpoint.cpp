@@ -62,7 +62,7 @@ std::string CheckpointMismatch(const SearchCheckpoint& saved, const SearchCheckp
            PartText(b.part, b.parts);
   if (!(a.data == b.data)) return "it is a checkpoint of a search over other data";
   if (saved.definition_text != current.definition_text || a.equations != b.equations ||
-      a.table.PercentError != b.table.PercentError)
+      a.table.PercentError != b.table.PercentError || a.table.Rank != b.table.Rank)
     return "it is a checkpoint of another search definition or criterion";
   return "";
 }

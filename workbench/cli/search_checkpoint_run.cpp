@@ -23,8 +23,12 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
   PrepareWorkData(wb);
   result.equations = PlanSearch(wb).EquationsToExamine;
   result.data = DataOfWorkbench(wb);
+  // The criterion the caller asked for stays: a checkpoint ranked by
+  // another is of another search.
+  const RankCriterion rank = result.table.Rank;
   result.table = SearchTable{};
   result.table.PercentError = wb.FitCriteria;
+  result.table.Rank = rank;
   SearchCheckpoint current;
   current.definition_text = SearchFileText(wb.Search, wb.FitCriteria);
   current.progress = result;
@@ -65,7 +69,7 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
     save_failed = !failure.empty();
   };
   const std::chrono::duration<double> every(CheckpointSeconds(err));
-  result.table = ResumeSearchSlice(wb, result.part, result.parts, threads, from, every, save);
+  result.table = ResumeSearchSlice(wb, result.part, result.parts, threads, from, every, save, rank);
   NoteLeftOut(wb, result.file, err);
   return kSuccess;
 }

@@ -15,7 +15,8 @@ struct Workbench;
 namespace cli {
 
 // Runs part result.part of result.parts of the workbench's search (its
-// data read, its definition and criterion set) with `threads` workers and
+// data read, its definition and criterion set, result.table.Rank the
+// criterion it is ranked by) with `threads` workers and
 // the checkpoint at path; fills result's table, data and count of
 // equations. kSuccess; kInputError, said on err, when path holds something
 // that is no checkpoint of this part (nothing is run then).

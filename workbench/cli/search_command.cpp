@@ -21,6 +21,7 @@
 #include "workbench/cli/scheduler_part.h"
 #include "workbench/cli/search_checkpoint_run.h"
 #include "workbench/cli/search_part_file.h"
+#include "workbench/cli/selection_options.h"
 #include "workbench/fitting/search_file.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/state/workbench.h"
@@ -88,7 +89,8 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
                        {"unweighted", false},
                        {"threads", true},
                        {"checkpoint", true},
-                       {"write-definition", true}},
+                       {"write-definition", true},
+                       {"rank", true}},
                       args, problem))
     return UsageFailure(err, "search", problem);
   if (args.Has("help")) {
@@ -115,6 +117,11 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
         err, "search",
         "--threads is a whole number from 1 to " + std::to_string(platform::kMostThreads));
   if (!args.Has("threads")) threads = SearchThreads(err);
+  RankCriterion rank = RankCriterion::kStdDev;
+  if (args.Has("rank") && !ParseRankCriterion(args.Value("rank"), rank))
+    return UsageFailure(
+        err, "search",
+        "--rank is stddev, aicc, bic, adjr2 or press, not \"" + args.Value("rank") + "\"");
   const std::string& file = args.positional[0];
   const std::string& definition = args.positional[1];
   CsvColumnChoice columns;
@@ -140,8 +147,9 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   result.columns = ColumnsText(used);
   result.part = part;
   result.parts = parts;
+  result.table.Rank = rank;
   if (!args.Has("checkpoint")) {
-    result.table = RunSearchSlice(wb, part, parts, threads);
+    result.table = RunSearchSlice(wb, part, parts, threads, rank);
     NoteLeftOut(wb, file, err);
     result.equations = PlanSearch(wb).EquationsToExamine;
     result.data = DataOfWorkbench(wb);
@@ -161,8 +169,10 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
 int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   Arguments args;
   std::string problem;
-  if (!ParseArguments(words, 1, {{"help", false}, {"format", true}}, args, problem))
-    return UsageFailure(err, "merge", problem);
+  std::vector<OptionRule> rules = {{"help", false}, {"format", true}};
+  for (const OptionRule& rule : kSelectionOptionRules)
+    if (std::string(rule.name) != "pick") rules.push_back(rule);
+  if (!ParseArguments(words, 1, rules, args, problem)) return UsageFailure(err, "merge", problem);
   if (args.Has("help")) {
     out << kMergeHelp;
     return kSuccess;
@@ -172,6 +182,8 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
     return UsageFailure(err, "merge",
                         "--format is text, csv or json, not \"" + args.Value("format") + "\"");
   if (args.positional.empty()) return UsageFailure(err, "merge", "no search parts given");
+  SelectionChoices selection;
+  if (!ParseSelection(args, true, selection, problem)) return UsageFailure(err, "merge", problem);
 
   std::vector<SearchPart> parts;
   std::set<int> seen;
@@ -185,6 +197,10 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
       if (part.parts != first.parts)
         return InputFailure(err, name + ": a part of " + std::to_string(part.parts) +
                                      ", the first file's of " + std::to_string(first.parts));
+      if (part.table.Rank != first.table.Rank)
+        return InputFailure(err, name + ": a part ranked by " + RankCriterionName(part.table.Rank) +
+                                     ", the first file's by " +
+                                     RankCriterionName(first.table.Rank));
       // The data, the definition's contents, the criterion and the count
       // of equations, all in the search's digest.
       if (part.search_digest != first.search_digest)
@@ -206,6 +222,15 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
                                  (missing.find(',') == std::string::npos ? " " : "s ") + missing +
                                  " of " + std::to_string(count) + " missing");
 
+  // Each part holds its best rows by its own criterion: the best of the
+  // whole search by another can be among the rows no part kept.
+  const RankCriterion ranked = parts.front().table.Rank;
+  if (selection.rank_given && selection.rank != ranked)
+    return UsageFailure(err, "merge",
+                        std::string("the parts are ranked by ") + RankCriterionName(ranked) +
+                            "; run velmor search --rank " + RankCriterionName(selection.rank) +
+                            " for a table ranked by " + RankCriterionName(selection.rank));
+  selection.rank = ranked;
   std::vector<SearchTable> tables;
   for (const SearchPart& part : parts) tables.push_back(part.table);
   BatchWorkbench batch;
@@ -216,7 +241,7 @@ int MergeCommand(const std::vector<std::string>& words, std::ostream& out, std::
   StoreSearchResult(wb, MergeSearchTables(tables));
   FitReport report = ReportHeader(wb, parts.front().file, "exhaustive search");
   report.columns = parts.front().columns;
-  AddCandidateRows(wb, report);
+  SelectedRows(wb, selection, true, report);
   WriteReport(report, format, out);
   return kSuccess;
 }

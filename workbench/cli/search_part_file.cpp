@@ -21,8 +21,8 @@ constexpr char kMarker[] = "velmorSearchPart";
 constexpr int kVersion = 2;
 
 // The fields that say which search a part belongs to.
-constexpr const char* kSearchFields[] = {"searchDefinition", "percentError", "equations", "parts",
-                                         "data"};
+constexpr const char* kSearchFields[] = {"searchDefinition", "percentError", "rank",
+                                         "equations",        "parts",        "data"};
 
 // FNV-1a, 64 bits, as 16 hexadecimal digits: a check against mix-ups.
 std::string Digest(const std::string& text) {
@@ -126,6 +126,7 @@ std::string SearchPartText(const SearchPart& part) {
   json["part"] = part.part;
   json["parts"] = part.parts;
   json["percentError"] = part.table.PercentError;
+  json["rank"] = RankCriterionName(part.table.Rank);
   json["equations"] = part.equations;
   Json points = Json::array();
   for (const auto& p : part.data.points) points.push_back({p[0], p[1], p[2]});
@@ -152,7 +153,8 @@ std::string SearchPartText(const SearchPart& part) {
                     {"coefficients", coefficients},
                     {"StdDev", c.Row.StdDev},
                     {"CorrCoeff", c.Row.CorrCoeff},
-                    {"PctCorr", c.Row.PctCorr}});
+                    {"PctCorr", c.Row.PctCorr},
+                    {"key", c.Key}});
   }
   json["rows"] = rows;
   json["search"] = SearchDigest(json);
@@ -182,6 +184,11 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
     part.equations = Whole(json.at("equations"), std::int64_t{0},
                            std::numeric_limits<std::int64_t>::max(), "equations");
     part.table.PercentError = json.at("percentError").get<bool>();
+    // A part written before the ranking criteria were ranked in the
+    // workbench's order.
+    if (json.contains("rank") &&
+        !ParseRankCriterion(json.at("rank").get<std::string>(), part.table.Rank))
+      throw std::invalid_argument("the rank criterion is none of stddev, aicc, bic, adjr2, press");
     const Json& data = json.at("data");
     part.data.x_name = data.at("xName").get<std::string>();
     part.data.y_name = data.at("yName").get<std::string>();
@@ -220,6 +227,7 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
       c.Row.CorrCoeff = Number(r.at("CorrCoeff"));
       c.Row.PctCorr = Number(r.at("PctCorr"));
       c.Row.PercentError = c.Pass == 1;
+      if (r.contains("key")) c.Key = Number(r.at("key"));
       part.table.Rows[static_cast<std::size_t>(++part.table.Count)] = c;
     }
     // Last, so that every number has been range-checked on the way.

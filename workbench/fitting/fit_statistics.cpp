@@ -99,7 +99,8 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
 }
 
 FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow& row,
-                                    bool percent_figures, bool coefficient_errors) {
+                                    bool percent_figures, bool coefficient_errors,
+                                    bool with_press) {
   const int p = std::clamp(row.Nterms, 1, kMaxTerms);
   const int count = std::max(points.count, 0);
   bool flag = false;  // the workbench's own math error flag is not touched
@@ -161,16 +162,20 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
     if (largest_term[static_cast<std::size_t>(i)] < kDegenerateShare * largest_fit)
       s.degenerate = true;
 
+  if (!with_press && !coefficient_errors) return s;
   NormalInverse inverse{};
   if (!InvertSymmetric(normal, p, inverse)) return s;
   // PRESS: each point left out in turn, its value predicted by the fit of
   // the others, through the leverage h of the solved problem; the
   // prediction is back-transformed and measured in the data's Y.
   long double press = 0.0L, sse_t = 0.0L;
-  bool press_known = true;
   for (int k = 1; k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
     sse_t += weight_t[K] * residual_t[K] * residual_t[K];
+  }
+  bool press_known = with_press;
+  for (int k = 1; press_known && k <= count; ++k) {
+    const auto K = static_cast<std::size_t>(k);
     if (weight_t[K] == 0.0L) continue;
     long double h = 0.0L;
     for (int i = 1; i <= p; ++i)

@@ -85,7 +85,8 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
 // data's Y (relative residuals when percent_figures), with standard errors
 // and intervals in the fitted Y unless coefficient_errors is false.
 FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow& row,
-                                    bool percent_figures, bool coefficient_errors = true);
+                                    bool percent_figures, bool coefficient_errors = true,
+                                    bool with_press = true);
 
 // The same for candidate row `row` against the working data set.
 FitStatistics LinearCombinationStatistics(const Workbench& wb, int row, bool percent_figures);

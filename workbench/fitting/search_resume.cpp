@@ -17,7 +17,8 @@ SliceRange RangeOfSlice(const Workbench& wb, int part, int parts) {
 
 SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int threads,
                               const SearchPoint& from, std::chrono::duration<double> every,
-                              const std::function<void(const SearchPoint&)>& saved) {
+                              const std::function<void(const SearchPoint&)>& saved,
+                              RankCriterion rank) {
   const SearchPlan plan = PlanSearch(wb);
   const int workers = threads < 1 ? DefaultSearchThreads() : threads;
   const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
@@ -26,6 +27,11 @@ SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int thre
   SearchPoint point = from;
   point.next = std::clamp(point.next, SliceStart(total, part, parts), end);
   point.table.PercentError = wb.FitCriteria;
+  point.table.Rank = rank;
+  RankRule rule;
+  rule.criterion = rank;
+  rule.points = WorkPoints(wb);
+  rule.percent_figures = wb.FitCriteria;
   // The first stretch is short, to learn the rate; the next ones take
   // about `every` each. The point a stretch reached is saved while the
   // next one runs, so the workers never wait for the save.
@@ -35,8 +41,8 @@ SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int thre
   while (point.next < end) {
     const std::int64_t stop = point.next + std::min(stretch, end - point.next);
     const Clock::time_point started = Clock::now();
-    SearchRun run(columns, wb.FitCriteria, point.next, stop, workers);
-    if (point.table.Count == kCandidateRows) {
+    SearchRun run(columns, wb.FitCriteria, point.next, stop, workers, SearchRun::kBlock, rule);
+    if (point.table.Count == kCandidateRows && !rule.ByKey()) {
       const CandidateRow& last = point.table.Rows[kCandidateRows].Row;
       run.KnownBound(wb.FitCriteria ? last.PctCorr : last.StdDev);
     }

@@ -38,6 +38,7 @@ SliceRange RangeOfSlice(const Workbench& wb, int part, int parts);
 // Returns the part's table.
 SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int threads,
                               const SearchPoint& from, std::chrono::duration<double> every,
-                              const std::function<void(const SearchPoint&)>& saved);
+                              const std::function<void(const SearchPoint&)>& saved,
+                              RankCriterion rank = RankCriterion::kStdDev);
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/system/thread_setting.h"
+#include "workbench/fitting/rank_candidate.h"
 #include "workbench/fitting/search_cursor.h"
 
 namespace velmor {
@@ -13,9 +14,10 @@ int DefaultSearchThreads() {
 }
 
 SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin,
-                     std::int64_t end, int threads, std::int64_t block)
+                     std::int64_t end, int threads, std::int64_t block, RankRule rule)
     : columns_(columns),
       percent_error_(percent_error),
+      rule_(rule),
       end_(end),
       block_(std::max<std::int64_t>(1, block)),
       next_(begin),
@@ -25,7 +27,10 @@ SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int6
   const std::int64_t blocks = std::max<std::int64_t>(1, (end - begin + block_ - 1) / block_);
   const int count = static_cast<int>(std::clamp<std::int64_t>(threads, 1, blocks));
   tables_.resize(static_cast<std::size_t>(count));
-  for (SearchTable& t : tables_) t.PercentError = percent_error_;
+  for (SearchTable& t : tables_) {
+    t.PercentError = percent_error_;
+    t.Rank = rule_.criterion;
+  }
   running_ = count;
   workers_.reserve(tables_.size());
   for (std::size_t w = 0; w < tables_.size(); ++w) workers_.emplace_back([this, w] { Work(w); });
@@ -50,11 +55,11 @@ void SearchRun::Work(std::size_t worker) {
     for (std::int64_t i = start; i < stop; ++i) {
       if (stop_.load(std::memory_order_relaxed)) break;
       if (columns_.Fit(cursor, FitCriterion::kTotal, trial, Limit(table))) {
-        if (InsertSearchCandidate(table, trial, i, 0)) Offer(table.Rows[1]);
+        if (InsertSearchCandidate(table, trial, i, 0, KeyOf(trial, 0))) Offer(table.Rows[1]);
         Tighten(table);
       }
       if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial, Limit(table))) {
-        if (InsertSearchCandidate(table, trial, i, 1)) Offer(table.Rows[1]);
+        if (InsertSearchCandidate(table, trial, i, 1, KeyOf(trial, 1))) Offer(table.Rows[1]);
         Tighten(table);
       }
       ++done;
@@ -74,6 +79,8 @@ void SearchRun::Work(std::size_t worker) {
 // the whole run either, nor one strictly worse than 60 fits of any worker.
 RankLimit SearchRun::Limit(const SearchTable& table) const {
   RankLimit limit;
+  // The workbench's order says nothing of a key that weighs the terms.
+  if (rule_.ByKey()) return limit;
   limit.percent_error = percent_error_;
   if (table.Count == kCandidateRows) limit.last = &table.Rows[kCandidateRows].Row;
   limit.has_bound = true;
@@ -93,9 +100,16 @@ void SearchRun::KnownBound(double figure) {
     if (bound_.compare_exchange_weak(bound, figure, std::memory_order_relaxed)) break;
 }
 
+double SearchRun::KeyOf(const TrialEquation& trial, int pass) const {
+  if (!rule_.ByKey()) return 0.0;
+  CandidateRow row = CandidateOfTrial(trial);
+  row.PercentError = pass == 1;
+  return rule_.Key(row);
+}
+
 void SearchRun::Offer(const SearchCandidate& candidate) {
   std::lock_guard lock(mutex_);
-  if (has_best_ && !RanksBefore(candidate, best_, percent_error_)) return;
+  if (has_best_ && !RanksBefore(candidate, best_, percent_error_, rule_.criterion)) return;
   best_ = candidate;
   has_best_ = true;
   ++best_version_;

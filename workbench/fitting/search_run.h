@@ -27,8 +27,10 @@ class SearchRun {
 
   // Starts `threads` workers (at least 1) on the trials with enumeration
   // indices begin .. end - 1 of the columns' plan, `block` at a time.
+  // With a rule by key, every fitted trial is ranked by its key (and none
+  // is cut short by the workbench's order).
   SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin, std::int64_t end,
-            int threads, std::int64_t block = kBlock);
+            int threads, std::int64_t block = kBlock, RankRule rule = {});
   ~SearchRun();
   SearchRun(const SearchRun&) = delete;
   SearchRun& operator=(const SearchRun&) = delete;
@@ -54,12 +56,15 @@ class SearchRun {
  private:
   void Work(std::size_t worker);
   void Offer(const SearchCandidate& candidate);
+  // The trial's key by the rule (0 without one).
+  double KeyOf(const TrialEquation& trial, int pass) const;
   RankLimit Limit(const SearchTable& table) const;
   // A worker's full table: its last row's figure may tighten the bound.
   void Tighten(const SearchTable& table);
 
   const SearchColumns& columns_;
   const bool percent_error_;
+  const RankRule rule_;
   const std::int64_t end_;
   const std::int64_t block_;
   std::atomic<std::int64_t> next_;

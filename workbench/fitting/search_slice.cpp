@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "workbench/fitting/fit_statistics.h"
 #include "workbench/fitting/search_columns.h"
 #include "workbench/fitting/search_run.h"
 #include "workbench/state/workbench.h"
@@ -21,13 +22,17 @@ SearchPlan PlanSearch(const Workbench& wb) {
   return plan;
 }
 
-SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads) {
+SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads, RankCriterion rank) {
   const SearchPlan plan = PlanSearch(wb);
   const int workers = threads < 1 ? DefaultSearchThreads() : threads;
   const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
   const std::int64_t total = plan.EquationsToExamine;
+  RankRule rule;
+  rule.criterion = rank;
+  rule.points = WorkPoints(wb);
+  rule.percent_figures = wb.FitCriteria;
   SearchRun run(columns, wb.FitCriteria, SliceStart(total, part, parts),
-                SliceStart(total, part + 1, parts), workers);
+                SliceStart(total, part + 1, parts), workers, SearchRun::kBlock, rule);
   return run.Result();
 }
 

@@ -28,7 +28,10 @@ std::int64_t SliceStart(std::int64_t total, int part, int parts);
 // the data are left out as the search screen leaves them out; term counts
 // above the number of usable terms have no trials. threads < 1 means every
 // core. Nothing is shown and the workbench is not changed.
-SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads);
+// rank: the criterion the table is ranked by (rank_criterion.h), in the
+// data's Y and, under percent error, of relative residuals.
+SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads,
+                        RankCriterion rank = RankCriterion::kStdDev);
 
 // The plan the search would run (for the number of trials, the usable
 // functions and transforms).

@@ -8,24 +8,36 @@
 
 namespace velmor {
 
-bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error) {
-  if (FitsBetter(a.Row, b.Row, percent_error)) return true;
-  if (FitsBetter(b.Row, a.Row, percent_error)) return false;
+namespace {
+
+// a is strictly better than b by the criterion.
+bool Better(const SearchCandidate& a, const SearchCandidate& b, bool percent_error,
+            RankCriterion rank) {
+  if (rank == RankCriterion::kStdDev) return FitsBetter(a.Row, b.Row, percent_error);
+  return a.Key < b.Key;
+}
+
+}  // namespace
+
+bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error,
+                 RankCriterion rank) {
+  if (Better(a, b, percent_error, rank)) return true;
+  if (Better(b, a, percent_error, rank)) return false;
   return a.Index != b.Index ? a.Index < b.Index : a.Pass < b.Pass;
 }
 
-bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int64_t index,
-                           int pass) {
+bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int64_t index, int pass,
+                           double key) {
   SearchCandidate c;
+  c.Key = key;
   c.Row = CandidateOfTrial(t);
   c.Row.PercentError = pass == 1;
   c.Index = index;
   c.Pass = pass;
-  const CandidateRow& row = c.Row;
 
   int place = table.Count + 1;
   for (int b = table.Count; b >= 1; --b)
-    if (FitsBetter(row, table.Rows[b].Row, table.PercentError)) place = b;
+    if (Better(c, table.Rows[b], table.PercentError, table.Rank)) place = b;
   if (place > kCandidateRows) return false;
   table.Count = std::min(table.Count + 1, kCandidateRows);
   for (int r = table.Count; r > place; --r) table.Rows[r] = table.Rows[r - 1];
@@ -37,11 +49,12 @@ SearchTable MergeSearchTables(std::span<const SearchTable> parts) {
   SearchTable merged;
   if (parts.empty()) return merged;
   merged.PercentError = parts.front().PercentError;
+  merged.Rank = parts.front().Rank;
   std::vector<SearchCandidate> all;
   for (const SearchTable& part : parts)
     for (int r = 1; r <= part.Count; ++r) all.push_back(part.Rows[r]);
   std::sort(all.begin(), all.end(), [&](const SearchCandidate& a, const SearchCandidate& b) {
-    return RanksBefore(a, b, merged.PercentError);
+    return RanksBefore(a, b, merged.PercentError, merged.Rank);
   });
   merged.Count = std::min(static_cast<int>(all.size()), kCandidateRows);
   for (int r = 1; r <= merged.Count; ++r) merged.Rows[r] = all[r - 1];

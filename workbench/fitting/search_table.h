@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "workbench/fitting/rank_criterion.h"
 #include "workbench/state/candidate_table.h"
 
 namespace velmor {
@@ -20,10 +21,15 @@ struct SearchCandidate {
   // the percent-error fit that follows it under percent error.
   std::int64_t Index = 0;
   int Pass = 0;
+  // The row's key by the table's criterion (rank_criterion.h), when that is
+  // not the workbench's order.
+  double Key = 0.0;
 };
 
 struct SearchTable {
   bool PercentError = false;  // the ranking key: PctCorr, else StdDev
+  // Ranked by the rows' keys instead, lower first, when not kStdDev.
+  RankCriterion Rank = RankCriterion::kStdDev;
   int Count = 0;
   std::array<SearchCandidate, kCandidateRows + 1> Rows{};  // 1..Count
 };
@@ -31,14 +37,16 @@ struct SearchTable {
 // Ranks a fitted trial into the table by the rule of the candidate table:
 // after every row at least as good, before the first worse one, the 61st
 // row dropped. Returns true when it went to place 1.
+// The key is the row's by the table's criterion (unused for kStdDev).
 bool InsertSearchCandidate(SearchTable& table, const TrialEquation& trial, std::int64_t index,
-                           int pass);
+                           int pass, double key = 0.0);
 
 // a ranks before b in one whole run.
-bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error);
+bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error,
+                 RankCriterion rank = RankCriterion::kStdDev);
 
 // The table of one run over all the parts' trials. The parts must cover
-// disjoint trials and share the criterion (that of the first part).
+// disjoint trials and share the criteria (those of the first part).
 SearchTable MergeSearchTables(std::span<const SearchTable> parts);
 
 // The workbench's candidate table := the table's rows.

@@ -52,9 +52,9 @@ Left out, as they cannot be fitted to these data:
 #1  y = c1  + c2 x
     Straight Line, total error
     workbench: StdDev 0  CorrCoeff 1  PctCorr 1
-    in Y:      n 4  p 2  SSE 0  R2 1  adjusted R2 1
-               residual SD 0 (2 d.f.)  AIC -  AICc -
-               BIC -  PRESS 0
+    in Y:      n 4  p 2  SSE 0  R2 1
+               adjusted R2 1  residual SD 0 (2 d.f.)
+               AIC -  AICc -  BIC -  PRESS 0
     note: exact fit: SSE at the rounding level of the data
     coefficients, SE and 95% interval in the fitted Y:
     c1 = -2                   SE 0                   95% [-2, -2]
@@ -63,9 +63,9 @@ Left out, as they cannot be fitted to these data:
 #2  y = c1  + c2 x + c3 (x)^2
     Parabola, total error
     workbench: StdDev 0  CorrCoeff 1  PctCorr 1
-    in Y:      n 4  p 3  SSE 0  R2 1  adjusted R2 1
-               residual SD 0 (1 d.f.)  AIC -  AICc -
-               BIC -  PRESS 0
+    in Y:      n 4  p 3  SSE 0  R2 1
+               adjusted R2 1  residual SD 0 (1 d.f.)
+               AIC -  AICc -  BIC -  PRESS 0
     note: degenerate: a term contributes less than 1e-12 of the fit
     note: exact fit: SSE at the rounding level of the data
     coefficients, SE and 95% interval in the fitted Y:
@@ -76,9 +76,9 @@ Left out, as they cannot be fitted to these data:
 #3  y = c1 x + c2 (x)^2
     Parabola at Origin, total error
     workbench: StdDev 1.025978352  CorrCoeff 0.7977240352  PctCorr 0.8586975578
-    in Y:      n 4  p 2  SSE 4.210526316  R2 (about 0) 0.8245614035  adjusted R2 0.649122807
-               residual SD 1.4509525 (2 d.f.)  AIC 4.205173178  AICc 16.20517318
-               BIC 2.9777619  PRESS 8.888888889
+    in Y:      n 4  p 2  SSE 4.210526316  R2 (about 0) 0.8245614035
+               adjusted R2 0.649122807  residual SD 1.4509525 (2 d.f.)
+               AIC 4.205173178  AICc 16.20517318  BIC 2.9777619  PRESS 8.888888889
     coefficients, SE and 95% interval in the fitted Y:
     c1 = -0.2105263158        SE 1.647629036         95% [-7.299701885, 6.878649254]
     c2 = 0.5263157895         SE 0.6227452403        95% [-2.153140719, 3.205772298]
@@ -86,18 +86,18 @@ Left out, as they cannot be fitted to these data:
 #4  y = c1 x
     Line Through Origin, total error
     workbench: StdDev 1.195228609  CorrCoeff 0.5773502692  PctCorr 0.8112726208
-    in Y:      n 4  p 1  SSE 5.714285714  R2 (about 0) 0.7619047619  adjusted R2 0.6825396825
-               residual SD 1.380131119 (3 d.f.)  AIC 3.426699776  AICc 5.426699776
-               BIC 2.812994137  PRESS 8.234792899
+    in Y:      n 4  p 1  SSE 5.714285714  R2 (about 0) 0.7619047619
+               adjusted R2 0.6825396825  residual SD 1.380131119 (3 d.f.)
+               AIC 3.426699776  AICc 5.426699776  BIC 2.812994137  PRESS 8.234792899
     coefficients, SE and 95% interval in the fitted Y:
     c1 = 1.142857143          SE 0.3688555568        95% [-0.03100586101, 2.316720147]
 
 #5  y = c1  + c2 ln(x)
     Logarithmic, total error
     workbench: StdDev 1.398715453  CorrCoeff 0.5976670596  PctCorr 0.8326578638
-    in Y:      n 4  p 2  SSE 7.825619673  R2 0.6087190163  adjusted R2 0.4130785245
-               residual SD 1.978082363 (2 d.f.)  AIC 6.684434255  AICc 18.68443425
-               BIC 5.457022977  PRESS 125394.1852
+    in Y:      n 4  p 2  SSE 7.825619673  R2 0.6087190163
+               adjusted R2 0.4130785245  residual SD 1.978082363 (2 d.f.)
+               AIC 6.684434255  AICc 18.68443425  BIC 5.457022977  PRESS 125394.1852
     note: guarded: ln(x) took the workbench's replacement value (ln of x <= 0
     as -100, ...) at point 1
     coefficients, SE and 95% interval in the fitted Y:

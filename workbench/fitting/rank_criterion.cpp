@@ -1,0 +1,106 @@
+#include "workbench/fitting/rank_criterion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "workbench/state/workbench.h"
+
+namespace velmor {
+namespace {
+
+// Finite, so that a part file holds it.
+constexpr double kLast = std::numeric_limits<double>::max();
+
+struct NamedCriterion {
+  const char* name;
+  RankCriterion criterion;
+  const char* text;
+};
+
+constexpr NamedCriterion kCriteria[] = {
+    {"stddev", RankCriterion::kStdDev, "the workbench's order"},
+    {"aicc", RankCriterion::kAicc, "AICc"},
+    {"bic", RankCriterion::kBic, "BIC"},
+    {"adjr2", RankCriterion::kAdjustedR2, "adjusted R2 (the residual variance SSE/(n - p))"},
+    {"press", RankCriterion::kPress, "PRESS"},
+};
+
+}  // namespace
+
+bool ParseRankCriterion(const std::string& name, RankCriterion& criterion) {
+  for (const NamedCriterion& c : kCriteria) {
+    if (name == c.name) {
+      criterion = c.criterion;
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* RankCriterionName(RankCriterion criterion) {
+  for (const NamedCriterion& c : kCriteria)
+    if (c.criterion == criterion) return c.name;
+  return "stddev";
+}
+
+std::string RankCriterionText(RankCriterion criterion, bool percent_error) {
+  if (criterion == RankCriterion::kStdDev)
+    return percent_error ? "the workbench's order (PctCorr)" : "the workbench's order (StdDev)";
+  for (const NamedCriterion& c : kCriteria)
+    if (c.criterion == criterion) return std::string(c.text) + " in the data's Y";
+  return "";
+}
+
+double CriterionKey(RankCriterion criterion, const FitStatistics& s) {
+  // Exact fits: their information criteria would be the logarithm of
+  // rounding residue; among them the one with fewer terms is the better.
+  const double exact = -1e300 / std::max(s.parameters, 1);
+  switch (criterion) {
+    case RankCriterion::kAicc:
+      if (s.exact) return exact;
+      return s.aicc ? *s.aicc : kLast;
+    case RankCriterion::kBic:
+      if (s.exact) return exact;
+      return s.bic ? *s.bic : kLast;
+    case RankCriterion::kAdjustedR2:
+      return s.degrees_of_freedom() > 0 ? s.sse / s.degrees_of_freedom() : kLast;
+    case RankCriterion::kPress:
+      return s.press ? *s.press : kLast;
+    case RankCriterion::kStdDev:
+      break;
+  }
+  return 0.0;
+}
+
+double RankRule::Key(const CandidateRow& row) const {
+  const FitStatistics s = CombinationStatistics(points, row, percent_figures, false,
+                                                criterion == RankCriterion::kPress);
+  const double key = CriterionKey(criterion, s);
+  return std::isnan(key) ? kLast : key;
+}
+
+void RankCandidates(Workbench& wb, RankCriterion criterion) {
+  if (criterion == RankCriterion::kStdDev) return;
+  RankRule rule;
+  rule.criterion = criterion;
+  rule.points = WorkPoints(wb);
+  rule.percent_figures = wb.FitCriteria;
+  const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
+  std::vector<int> order(static_cast<std::size_t>(count));
+  std::iota(order.begin(), order.end(), 1);
+  std::vector<double> key(static_cast<std::size_t>(count) + 1);
+  for (int r = 1; r <= count; ++r)
+    key[static_cast<std::size_t>(r)] = rule.Key(wb.Candidates[static_cast<std::size_t>(r)]);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
+  });
+  const CandidateTable before = wb.Candidates;
+  for (int r = 1; r <= count; ++r)
+    wb.Candidates[static_cast<std::size_t>(r)] =
+        before[static_cast<std::size_t>(order[static_cast<std::size_t>(r - 1)])];
+}
+
+}  // namespace velmor
