@@ -59,6 +59,19 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
   }
 }
 
+bool ScanDataFileInput(const std::string& path, DataFileScan& scan, std::string& problem) {
+  bool opened = false;
+  if (const int error = ScanDataFile(path, scan, &opened); error != 0) {
+    problem = (opened ? "cannot read: " : "cannot open: ") + platform::SystemReasonText(error);
+    return false;
+  }
+  if (scan.NotADataFile()) {
+    problem = "not a data file (" + scan.WhyNotADataFile() + ")";
+    return false;
+  }
+  return true;
+}
+
 bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {
   if (!FitsTheDataTable(table, line, problem)) return false;
   wb.PointCount = 0;
@@ -115,18 +128,14 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
                    InputColumns& used, std::string& error) {
   used = InputColumns{};
   std::string bytes, problem;
-  if (!ReadWholeFile(path, bytes, problem)) {
-    error = Located(path, 0, problem);
-    return false;
-  }
   if (HasDataExtension(path)) {
-    std::vector<std::string> lines;
-    if (!SplitDataFile(bytes, lines)) {
-      error = Located(path, 0, "not a data file (it holds a NUL byte)");
+    DataFileScan scan(false);
+    if (!ScanDataFileInput(path, scan, problem)) {
+      error = Located(path, 0, problem);
       return false;
     }
     ReadProblem read_problem;
-    if (!ReadDataLines(wb, lines, false, false, &read_problem)) {
+    if (!ReadDataLines(wb, scan.Lines(), false, scan.CutShort(), &read_problem)) {
       error = Located(path, 0, "more than " + std::to_string(kMaxPoints) + " data rows");
       return false;
     }
@@ -173,6 +182,10 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
                    : columns.unweighted ? "the data file's weights ignored (--unweighted)"
                                         : "the data file's weights";
     return true;
+  }
+  if (!ReadWholeFile(path, bytes, problem)) {
+    error = Located(path, 0, problem);
+    return false;
   }
   CsvTable table;
   if (!ReadCsvInput(path, bytes, columns, table, error)) return false;

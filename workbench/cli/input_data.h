@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "workbench/files/csv_reader.h"
+#include "workbench/files/data_file_scan.h"
 
 namespace velmor {
 
@@ -18,6 +19,11 @@ namespace cli {
 // The whole file, or false with a message ("cannot open: No such file or
 // directory").
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem);
+
+// Scans the data file (.X_Y) at path as Read Data File does, with the
+// same decision of what a data file is. False, with problem said ("cannot
+// open: reason", "not a data file (why)"), when it is none.
+bool ScanDataFileInput(const std::string& path, DataFileScan& scan, std::string& problem);
 
 // Puts the points into the data table: raw X and Y in columns 1 and 2,
 // the weight in column 3, the header names (else "x data" and "y data") as

@@ -33,15 +33,17 @@ std::string WithoutExtension(const std::string& path) {
 int PrepareStartFile(const std::string& name, StartFile& start, std::ostream& err) {
   start = StartFile{};
   std::string bytes, problem;
+  if (HasDataExtension(name)) {
+    // What Read Data File would call no data file is refused here.
+    DataFileScan scan(false);
+    if (!ScanDataFileInput(name, scan, problem)) return InputFailure(err, name + ": " + problem);
+    start.given = true;
+    start.path = FullPath(name);
+    return kSuccess;
+  }
   if (!ReadWholeFile(name, bytes, problem)) return InputFailure(err, name + ": " + problem);
   start.given = true;
   start.path = FullPath(name);
-  if (HasDataExtension(name)) {
-    std::vector<std::string> lines;
-    if (!SplitDataFile(bytes, lines))
-      return InputFailure(err, name + ": not a data file (it holds a NUL byte)");
-    return kSuccess;
-  }
   start.csv = true;
   if (!ReadCsvInput(name, bytes, CsvColumnChoice{}, start.table, problem))
     return InputFailure(err, problem);

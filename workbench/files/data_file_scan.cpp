@@ -1,5 +1,8 @@
 #include "workbench/files/data_file_scan.h"
 
+#include <vector>
+
+#include "platform/system/file_services.h"
 #include "workbench/equation/tokenizer.h"
 #include "workbench/state/workbench.h"
 
@@ -7,6 +10,8 @@ namespace velmor {
 namespace {
 
 constexpr std::size_t kNameLines = 2;
+// Bytes taken from the file at a time.
+constexpr std::size_t kReadPiece = 64 << 10;
 
 int NumberTokens(ParserState& parser, const std::string& line) {
   parser.LineBuffer = line;
@@ -64,6 +69,31 @@ void DataFileScan::Finish() {
   const std::size_t first_new = lines_.size();
   splitter_.Finish(lines_);
   Count(first_new);
+}
+
+std::string DataFileScan::WhyNotADataFile() const {
+  if (splitter_.HeldNul()) return "it holds a NUL byte";
+  if (too_long_)
+    return "more than " + std::to_string(kMostLines) + " lines or " +
+           std::to_string(kMostBytes >> 20) + " MB without the rows of a table";
+  return "";
+}
+
+int ScanDataFile(const std::string& path, DataFileScan& scan, bool* opened) {
+  if (opened != nullptr) *opened = false;
+  platform::InputFile file;
+  if (const int error = file.Open(path); error != 0) return error;
+  if (opened != nullptr) *opened = true;
+  std::vector<char> piece(kReadPiece);
+  for (;;) {
+    int error = 0;
+    const std::size_t n = file.Read(piece.data(), piece.size(), error);
+    if (error != 0) return error;
+    if (n == 0) break;
+    if (!scan.Feed(std::string_view(piece.data(), n))) return 0;
+  }
+  scan.Finish();
+  return 0;
 }
 
 }  // namespace velmor

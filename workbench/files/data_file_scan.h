@@ -35,6 +35,8 @@ class DataFileScan {
   // The bytes are no text (a NUL before the end) or too much of nothing
   // for a data file.
   bool NotADataFile() const { return splitter_.HeldNul() || too_long_; }
+  // Why, in words ("it holds a NUL byte"), when NotADataFile.
+  std::string WhyNotADataFile() const;
   // The scan stopped before the end of the file.
   bool CutShort() const { return cut_short_; }
   // The lines, each of at most 160 characters.
@@ -53,5 +55,12 @@ class DataFileScan {
   bool cut_short_ = false;
   bool finished_ = false;
 };
+
+// Reads the file at path into scan, as far as the scan wants: the one
+// decision of what a data file is, for the interactive reader and the
+// command line alike. 0, or why the file cannot be read (an errno value,
+// or file_refusal::kNotRegularFile for a directory, a device, a pipe);
+// opened says whether the failure came after the file was open.
+int ScanDataFile(const std::string& path, DataFileScan& scan, bool* opened = nullptr);
 
 }  // namespace velmor

@@ -21,29 +21,9 @@
 namespace velmor {
 namespace {
 
-// Bytes taken from the file at a time.
-constexpr std::size_t kReadPiece = 64 << 10;
-
 void FileNotice(Workbench& wb, const std::string& path, const std::string& line,
                 const std::string& reason = "") {
   FileReadNotice(wb.ui, wb.SearchError, path, line, reason, NoticeSound::kWarble);
-}
-
-// Reads the file into scan, as far as it wants; 0, or why the file cannot
-// be read.
-int ScanFile(const std::string& path, DataFileScan& scan) {
-  platform::InputFile file;
-  if (const int error = file.Open(path); error != 0) return error;
-  std::vector<char> piece(kReadPiece);
-  for (;;) {
-    int error = 0;
-    const std::size_t n = file.Read(piece.data(), piece.size(), error);
-    if (error != 0) return error;
-    if (n == 0) break;
-    if (!scan.Feed(std::string_view(piece.data(), n))) return 0;
-  }
-  scan.Finish();
-  return 0;
 }
 
 void TooLargeNotice(Workbench& wb, bool append) {
@@ -80,7 +60,12 @@ int AskMenu(Workbench& wb, int column, int row, const char* title,
 
 bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
   DataFileScan scan(append);
-  if (const int error = ScanFile(path, scan); error != 0) {
+  if (const int error = ScanDataFile(path, scan); error != 0) {
+    // A directory, a device or a pipe is there, but is no data file.
+    if (error == platform::file_refusal::kNotRegularFile) {
+      FileNotice(wb, path, "NOT A DATA FILE", platform::SystemReasonText(error));
+      return false;
+    }
     // The line the chooser's last directory search gives, and why the file
     // itself cannot be read.
     FileNotice(wb, path, platform::DosErrorText(wb.SearchError), platform::SystemReasonText(error));

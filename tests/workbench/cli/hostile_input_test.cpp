@@ -159,6 +159,23 @@ constexpr bool kLimitsEndTheRuntime = false;
 constexpr bool kLimitsEndTheRuntime = false;
 #endif
 
+// 149 rows among 25,000 lines: no data file, though no table limit is hit.
+std::string LongDataFile() {
+  std::string text = "x\ny\n";
+  for (int k = 1; k <= 149; ++k) text += std::to_string(k) + " " + std::to_string(2 * k) + "\n";
+  for (int k = 0; k < 25000; ++k) text += "note\n";
+  return text;
+}
+
+// 200 rows after more than 4 MB of lines that are no rows.
+std::string WideDataFile() {
+  std::string text = "x\ny\n";
+  const std::string filler(1000, 'a');
+  for (int k = 0; k < 4300; ++k) text += filler + "\n";
+  for (int k = 1; k <= 200; ++k) text += std::to_string(k) + " " + std::to_string(2 * k) + "\n";
+  return text;
+}
+
 struct HostileCase {
   const char* what;
   std::vector<std::string> words;
@@ -243,6 +260,41 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
        -1,
        1,
        "velmor convert: hard.csv is the input in.csv: it would be replaced"},
+      // What Read Data File calls no data file the command line refuses
+      // too, whichever command reads it.
+      {"fit on 149 rows among 25,000 lines",
+       {"fit", "long.X_Y"},
+       -1,
+       2,
+       "velmor: long.X_Y: not a data file (more than 20000 lines or 4 MB without the rows of a "
+       "table)\n"},
+      {"convert of 200 rows after more than 4 MB",
+       {"convert", "wide.X_Y", "wide.csv"},
+       -1,
+       2,
+       "velmor: wide.X_Y: not a data file (more than 20000 lines or 4 MB without the rows of a "
+       "table)\n"},
+      {"the interactive start on 149 rows among 25,000 lines",
+       {"long.X_Y"},
+       -1,
+       2,
+       "velmor: long.X_Y: not a data file (more than 20000 lines or 4 MB without the rows of a "
+       "table)\n"},
+      {"a NUL byte",
+       {"fit", "nul.X_Y"},
+       -1,
+       2,
+       "velmor: nul.X_Y: not a data file (it holds a NUL byte)\n"},
+      {"a directory named as a data file",
+       {"fit", "folder.X_Y"},
+       -1,
+       2,
+       "velmor: folder.X_Y: cannot open: not a regular file\n"},
+      {"a pipe named as a data file",
+       {"search", "pipe.X_Y", "def.ESD", "--part", "1/1", "--out", "part.json"},
+       -1,
+       2,
+       "velmor: pipe.X_Y: cannot open: not a regular file\n"},
       {"convert over itself by another path",
        {"convert", "in.csv", "sub/../in.csv"},
        -1,
@@ -263,6 +315,11 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
     fs::create_directory(Path("sub"));
     fs::create_symlink("in.csv", Path("link.csv"));
     fs::create_hard_link(Path("in.csv"), Path("hard.csv"));
+    Write("long.X_Y", LongDataFile());
+    Write("wide.X_Y", WideDataFile());
+    Write("nul.X_Y", std::string("x\ny\n1 2\n\0\n3 4\n", 14));
+    fs::create_directory(Path("folder.X_Y"));
+    mkfifo(Path("pipe.X_Y").c_str(), 0600);
     const auto before = Snapshot(Directory());
     const ProgramResult run = RunVelmor(Directory(), c.words, c.limit_blocks);
     EXPECT_EQ(run.status, c.status) << run.err;

@@ -572,9 +572,12 @@ TEST_F(ReadDataFileCommand, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     console.Screen().ClearWindow();
     Key('\r');
     ASSERT_TRUE(Runs([&] { EXPECT_FALSE(ReadDataFileAt(wb, root + name, false)); }));
+    // One notice that says what it is: no "FILE NOT FOUND" for a file
+    // that is there.
     EXPECT_TRUE(ScreenShows("file = "));
-    EXPECT_TRUE(ScreenShows("FILE NOT FOUND"));
+    EXPECT_TRUE(ScreenShows("NOT A DATA FILE"));
     EXPECT_TRUE(ScreenShows(" not a regular file "));
+    EXPECT_FALSE(ScreenShows("FILE NOT FOUND"));
     EXPECT_EQ(wb.PointCount, 3);
   }
 }
