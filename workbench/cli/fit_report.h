@@ -67,6 +67,8 @@ struct FitReport {
   std::string criterion;  // the fitting criterion
   // What ranks the table when it is not the workbench's order, in words.
   std::string ranked_by;
+  // The fits there were before --top kept the first of them (0: all shown).
+  int fits_before_top = 0;
   // The rows --distinct dropped as spellings of a better row (-1: not asked).
   int spellings_dropped = -1;
   // Which scale the added statistics are of.

@@ -57,6 +57,7 @@ Json ReportJson(const FitReport& report) {
   if (!report.start.empty()) json["start"] = report.start;
   if (!report.ranked_by.empty()) json["rankedBy"] = report.ranked_by;
   if (report.spellings_dropped >= 0) json["distinctDropped"] = report.spellings_dropped;
+  if (report.fits_before_top > 0) json["fitsBeforeTop"] = report.fits_before_top;
   json["figures"] = {{"workbench", kWorkbenchFiguresNote},
                      {"added", kAddedStatisticsNote},
                      {"addedScale", report.statistics_scale}};

@@ -51,8 +51,11 @@ void WriteTextReport(const FitReport& outside, std::ostream& out) {
   if (!report.columns.empty()) out << "Columns: " << report.columns << "\n";
   if (!report.x_transpose.empty()) out << "X transpose: X = " << report.x_transpose << "\n";
   if (!report.y_transpose.empty()) out << "Y transpose: Y = " << report.y_transpose << "\n";
-  out << "Fit: " << report.method << ", " << report.criterion << "; " << report.fits.size()
-      << (report.fits.size() == 1 ? " fit" : " fits") << "\n";
+  out << "Fit: " << report.method << ", " << report.criterion << "; ";
+  if (report.fits_before_top > 0)
+    out << report.fits_before_top << " fits, the first " << report.fits.size() << " shown\n";
+  else
+    out << report.fits.size() << (report.fits.size() == 1 ? " fit" : " fits") << "\n";
   if (report.converged) {
     out << (*report.converged ? "Converged: yes, " : "Converged: NO, ") << report.stopped_by
         << "\n";

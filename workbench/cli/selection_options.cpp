@@ -106,8 +106,10 @@ bool PickRow(Workbench& wb, int pick, std::string& problem) {
 }
 
 void KeepTop(FitReport& report, int top) {
-  if (top > 0 && report.fits.size() > static_cast<std::size_t>(top))
+  if (top > 0 && report.fits.size() > static_cast<std::size_t>(top)) {
+    report.fits_before_top = static_cast<int>(report.fits.size());
     report.fits.resize(static_cast<std::size_t>(top));
+  }
 }
 
 void SelectedRows(Workbench& wb, const SelectionChoices& choices, bool ranked_already,
