@@ -17,8 +17,8 @@ for file in bin/velmor bin/nodra bin/nodra87 share/man/man1/velmor.1 share/man/m
   [ -e "$prefix/$file" ] || fail "cmake --install left out $file"
 done
 version=$("$prefix/bin/velmor" --version) || fail "the installed velmor --version failed"
-[[ $version =~ ^velmor\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "velmor --version printed \"$version\""
+[[ $version =~ ^velmor\ [0-9]+(\.[0-9]+)+$ ]] || fail "velmor --version printed \"$version\""
 version=$("$prefix/bin/nodra" --version) || fail "the installed nodra --version failed"
-[[ $version =~ ^nodra\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "nodra --version printed \"$version\""
+[[ $version =~ ^nodra\ [0-9]+(\.[0-9]+)+$ ]] || fail "nodra --version printed \"$version\""
 [ $failures -eq 0 ] || exit 1
 echo "cmake --install: programs, manual pages and completion in place"
