@@ -5,6 +5,7 @@
 
 #include "workbench/cli/equation_text_rules.h"
 #include "workbench/equation/compiler.h"
+#include "workbench/equation/program_check.h"
 #include "workbench/equation/tokenizer.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/state/workbench.h"
@@ -51,6 +52,10 @@ bool ParseDerived(Workbench& wb, const std::string& text, DerivedQuantity& deriv
   wb.CompileError = false;
   if (failed) {
     problem = "--derive " + name + ": \"" + derived.expression + "\" does not compile";
+    return false;
+  }
+  if (!MakesOneValue(derived.code)) {
+    problem = "--derive " + name + ": \"" + derived.expression + "\" does not make one value";
     return false;
   }
   for (int i = 1; i <= derived.code.CodeLength; ++i)

@@ -8,6 +8,7 @@
 
 #include "workbench/cli/equation_text_rules.h"
 #include "workbench/equation/pattern_search.h"
+#include "workbench/equation/program_check.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/csv_reader.h"
@@ -63,6 +64,12 @@ bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& pr
     const std::string messages = CompileMessagesText(outcome);
     problem = "the equation \"" + Trimmed(right) + "\" does not compile" +
               (messages.empty() ? "" : ": " + messages);
+    return false;
+  }
+  // A safety net behind the rules above: a program that does not make one
+  // value would be fitted through the evaluator's replacement values.
+  if (!MakesOneValue(wb.UserEquationCode)) {
+    problem = "the equation \"" + Trimmed(right) + "\" does not make one value";
     return false;
   }
   if (std::none_of(wb.ConstantUsed.begin(), wb.ConstantUsed.end(), [](bool b) { return b; })) {

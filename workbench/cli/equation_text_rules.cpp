@@ -109,6 +109,13 @@ class Rewriter {
         problem = "an operator is missing before \"" + p.text + "\"" + At(p.position);
         return false;
       }
+      if (p.text == "=") {
+        // The language's "=" keeps its left operand and drops the right one:
+        // an equation holding one fits something other than it reads.
+        problem = "an \"=\" inside the equation" + At(p.position) +
+                  " (the equation is what follows \"Y =\")";
+        return false;
+      }
       out += p.text;
       ++k;
       if (k >= pieces_.size()) {

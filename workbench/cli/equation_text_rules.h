@@ -7,7 +7,8 @@
 // - an expression that does not alternate operands and operators (a
 //   trailing operator, two operands side by side as in "C0 X", a bracket
 //   that is not closed, a function right after "^" or another function
-//   without a bracket) is refused with its position;
+//   without a bracket, an "=" after the leading "Y =") is refused with its
+//   position;
 // - the text the workbench stores (with the signs written as "(0-...)") is
 //   at most 160 characters, the length its data file keeps.
 // Data files and the interactive program read equations as they always did.

@@ -85,7 +85,7 @@ StartedFit FitWithStarts(const FittedEquation& equation, bool given_start,
   best.fit = FitNonlinear(equation, points, options);
   best.from_given = true;
   best.start = given_start ? "the given start (" + ConstantsText(equation) + ")"
-                           : "the constants as they were (" + ConstantsText(equation) + ")";
+                           : "the default start (" + ConstantsText(equation) + ")";
   if (given_start && best.fit.converged) return best;
   const std::string given_failed =
       given_start ? "; from the given start the fit did not converge: " + best.fit.reason : "";

@@ -379,6 +379,8 @@ TEST(CommandLineEquation, SignsAndMalformedTextsAndTheLengthLimit) {
       {"C0*(X+1", false, "the bracket at position 4 is not closed"},
       {"C0*X)", false, "a closing bracket without its opening at position 5"},
       {"C0*()", false, "empty brackets at position 4"},
+      {"(C0*X=2)", false,
+       "an \"=\" inside the equation at position 6 (the equation is what follows \"Y =\")"},
       {"*C0", false, "an operand is missing before \"*\" at position 1"},
       {"2^SIN(X)*C0", false,
        "a function after \"^\" or another function needs brackets around it, as in "
