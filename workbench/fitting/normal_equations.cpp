@@ -62,17 +62,20 @@ template <int N>
 void EliminateFixed(TrialEquation& t, bool& e) {
   constexpr int kRight = N + 1;
   constexpr int kLength = N + 2;
-  alignas(16) double a[N + 1][kLength] = {};
+  // Row 0 is never used; column 0 is a zero left of every pivot.
+  alignas(16) double a[N + 1][kLength];
   double largest = 0.0;
   for (int p = 1; p <= N; ++p) {
+    a[p][0] = 0.0;
     for (int r = 1; r <= N; ++r) a[p][r] = t.NormalMatrix[p][r];
     a[p][kRight] = t.TrialCoef[p];
     for (int r = 1; r <= kRight; ++r) largest = std::max(largest, std::fabs(a[p][r]));
   }
   // Every guarded product is at most 10^100 in size, and so is every
   // product of two direct operands: N steps make no value larger than the
-  // largest at the start plus N * 10^100. Starting below 10^299 no value
-  // reaches the addition limit, and no difference needs its guard.
+  // largest at the start plus N * 10^100. Starting below 10^299 every value
+  // stays finite, none reaches the addition limit, and no difference needs
+  // its guard.
   const bool small = largest < kSmallStart;
   const auto give_back = [&] {
     for (int p = 1; p <= N; ++p) {
@@ -91,16 +94,25 @@ void EliminateFixed(TrialEquation& t, bool& e) {
     // The guarded operations with their common case inline: the same
     // results and flags, most of a trial's time otherwise.
     const double c = FastGuardedDivide(1.0, a[i][i], e);
-    for (int k = i; k <= kRight; ++k) a[i][k] = FastGuardedMultiply(a[i][k], c, e);
+    // A zero's guarded product is 0.0 (no flag).
+    for (int k = i; k <= kRight; ++k)
+      a[i][k] = a[i][k] == 0.0 ? 0.0 : FastGuardedMultiply(a[i][k], c, e);
     // Row i's products with any direct g are plain products when row i is
-    // direct; their differences need no guard when the values are small
-    // (the zeros left of the pivot stay zeros).
-    bool row_direct = true;
-    for (int k = i; k <= kRight; ++k) row_direct &= DirectOperand(a[i][k]);
+    // direct or zero, and their differences need no guard when the values
+    // are small. A zero's product is a zero of either sign where the
+    // guarded one is 0.0, and subtracting either leaves a value as it is:
+    // no value here is ever -0.0 (the sums start at 0.0, and a difference
+    // of two values is -0.0 only when the first is). The zeros left of the
+    // pivot stay zeros.
+    bool row_plain = small;
+    for (int k = i; k <= kRight; ++k) row_plain &= DirectOperand(a[i][k]) || a[i][k] == 0.0;
     for (int j = 1; j <= N; ++j) {
       if (j == i) continue;
       const double g = a[j][i];
-      if (small && row_direct && DirectOperand(g)) {
+      // A zero g leaves the row as it is: each guarded product is 0.0 and
+      // each difference the value itself (every value is finite).
+      if (small && g == 0.0) continue;
+      if (row_plain && DirectOperand(g)) {
         for (int k = 0; k < kLength; ++k) a[j][k] = a[j][k] - a[i][k] * g;
         a[j][i] = 0.0;
         continue;

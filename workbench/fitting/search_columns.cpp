@@ -226,12 +226,12 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
   const auto not_better = [&](double sum) {
     double figure = 0.0;
     if (by_percent) {
-      const double pct = 1.0 - GuardedDivide(sum, weights_, scratch);
+      const double pct = 1.0 - FastGuardedDivide(sum, weights_, scratch);
       figure = pct > 0.0 ? std::sqrt(pct) : 0.0;
       return (limit.last != nullptr && !(figure > limit.last->PctCorr)) ||
              (limit.has_bound && figure < limit.bound);
     }
-    figure = std::sqrt(std::max(0.0, GuardedDivide(sum, weights_, scratch)));
+    figure = std::sqrt(std::max(0.0, FastGuardedDivide(sum, weights_, scratch)));
     return (limit.last != nullptr && !(figure < limit.last->StdDev)) ||
            (limit.has_bound && figure > limit.bound);
   };
