@@ -54,6 +54,9 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
   Workbench& wb = *batch;
   InputColumns used;
   if (!ReadInputFile(wb, in, columns, used, problem)) return InputFailure(err, problem);
+  if (HasDataExtension(target))
+    if (const std::string names = NamesProblemForDataFile(wb, in); !names.empty())
+      return InputFailure(err, names);
   NoteUnreadColumn(used, in, err);
   const std::string text =
       HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');

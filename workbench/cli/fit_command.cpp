@@ -213,6 +213,9 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
   Workbench& wb = *batch;
   InputColumns used;
   if (!ReadInputFile(wb, file, columns, used, problem)) return InputFailure(err, problem);
+  if (args.Has("save"))
+    if (const std::string names = NamesProblemForDataFile(wb, file); !names.empty())
+      return InputFailure(err, names);
   NoteUnreadColumn(used, file, err);
   NoteTransposeMath(wb, file, err);
   wb.FitCriteria = args.Has("percent");

@@ -176,7 +176,11 @@ read as Read Data File reads it and written as Save Data File writes it;
 a CSV file gets a header row of the two column names (and "weight" when
 any weight differs from 1) and the raw X data, Y data and weights in their shortest exact form (a data file's transposes,
 independent column, settings and equation stay behind). OUT is replaced
-only once it is written whole, and never when it is IN itself.
+only once it is written whole, and never when it is IN itself. A data file
+keeps a column name as a line of its own, which reads back as a name only
+when it holds fewer than two numbers, no line end and at most 160
+characters: a name that would read back otherwise ("pressure 10 to 20")
+is refused, and nothing is written.
 )";
 
 const char* const kSearchHelp =

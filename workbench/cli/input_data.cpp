@@ -10,6 +10,7 @@
 #include "workbench/equation/work_data.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_reader.h"
+#include "workbench/files/name_line.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -115,6 +116,16 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
                    std::string& error) {
   InputColumns used;
   return ReadInputFile(wb, path, columns, used, error);
+}
+
+std::string NamesProblemForDataFile(const Workbench& wb, const std::string& file) {
+  for (int column = 1; column <= 2; ++column) {
+    const std::string& name = wb.VariableName[static_cast<std::size_t>(column)];
+    if (const std::string why = NameLineProblem(name); !why.empty())
+      return file + ": the column name \"" + name +
+             "\" cannot be a name line of a data file: " + why;
+  }
+  return "";
 }
 
 void NoteUnreadColumn(const InputColumns& used, const std::string& file, std::ostream& err) {

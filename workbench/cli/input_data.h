@@ -68,6 +68,11 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
 // unread: a third column is never taken as weights unasked.
 void NoteUnreadColumn(const InputColumns& used, const std::string& file, std::ostream& err);
 
+// Empty when both column names can be a data file's name lines and read
+// back as names; otherwise the problem, naming file and the column, for a
+// command that would write the data as a data file (.X_Y).
+std::string NamesProblemForDataFile(const Workbench& wb, const std::string& file);
+
 // A row the transposes of a data file cannot be computed on still becomes a
 // working point, with the guarded replacement value; the interactive program
 // shows it in the spreadsheet's transposed columns, a script is told on err.

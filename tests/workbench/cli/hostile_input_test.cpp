@@ -295,6 +295,19 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
        -1,
        2,
        "velmor: pipe.X_Y: cannot open: not a regular file\n"},
+      // Column names a data file cannot hold as name lines.
+      {"convert of a name with two numbers",
+       {"convert", "names.csv", "names.X_Y"},
+       -1,
+       2,
+       "velmor: names.csv: the column name \"pressure 10 to 20\" cannot be a name line of a data "
+       "file: it holds two numbers, 10 and 20, and would read back as a data row\n"},
+      {"fit --save of a name with two numbers",
+       {"fit", "run.csv", "--save", "run.X_Y"},
+       -1,
+       2,
+       "velmor: run.csv: the column name \"run 3, 25C\" cannot be a name line of a data file: it "
+       "holds two numbers, 3 and 25C, and would read back as a data row\n"},
       {"convert over itself by another path",
        {"convert", "in.csv", "sub/../in.csv"},
        -1,
@@ -315,6 +328,8 @@ TEST_F(HostileInputTest, EveryRefusalSaysWhyAndChangesNoFile) {
     fs::create_directory(Path("sub"));
     fs::create_symlink("in.csv", Path("link.csv"));
     fs::create_hard_link(Path("in.csv"), Path("hard.csv"));
+    Write("names.csv", "\"pressure 10 to 20\",y\n1,2\n2,4.1\n3,5.9\n");
+    Write("run.csv", "time,\"run 3, 25C\"\n1,2\n2,4.1\n3,5.9\n");
     Write("long.X_Y", LongDataFile());
     Write("wide.X_Y", WideDataFile());
     Write("nul.X_Y", std::string("x\ny\n1 2\n\0\n3 4\n", 14));
