@@ -27,7 +27,6 @@ void TryPart(const std::string& text) {
   Check(part.equations >= 0);
   Check(part.data.independent == 1 || part.data.independent == 2);
   Check(!part.search_digest.empty());
-  Check(part.data.points.size() <= static_cast<std::size_t>(velmor::kMaxPoints));
   Check(part.table.Count >= 0 && part.table.Count <= velmor::kCandidateRows);
   for (int r = 1; r <= part.table.Count; ++r) {
     const auto& row = part.table.Rows[static_cast<std::size_t>(r)].Row;

@@ -85,7 +85,7 @@ void PrintData(Workbench& wb) {
   ShowPrinting(ui);
 
   PrepareWorkData(wb);
-  const int count = std::clamp(wb.PointCount, 0, kMaxPoints);
+  const int count = std::clamp(wb.PointCount, 0, PointCapacity(wb));
   bool weights_vary = false;
   for (int i = 1; i <= count; ++i)
     if (wb.DataSet[kColumnWeight][i] != 1.0) weights_vary = true;

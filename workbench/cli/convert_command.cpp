@@ -58,6 +58,10 @@ int ConvertCommand(const std::vector<std::string>& words, std::ostream& out, std
     if (const std::string names = NamesProblemForDataFile(wb, in); !names.empty())
       return InputFailure(err, names);
   NoteUnreadColumn(used, in, err);
+  // A data file holds the interactive workbench's table and no more.
+  if (HasDataExtension(target) && wb.PointCount > kMaxPoints)
+    return InputFailure(err, in + ": more than " + std::to_string(kMaxPoints) +
+                                 " points (a data file holds " + std::to_string(kMaxPoints) + ")");
   const std::string text =
       HasDataExtension(target) ? DataFileText(wb) : CsvText(wb, EndsWithTsv(target) ? '\t' : ',');
   if (const std::string failure = SaveCommandOutput(target, text); !failure.empty())

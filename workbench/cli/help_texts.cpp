@@ -30,7 +30,8 @@ every point weighs 1 unless a column of weights is named:
                         from column COL: weights 1/sigma^2
   --unweighted          every weight 1, also a data file's
 A field that does not read as a number, a weight below 0, or a sigma of 0
-or below, is an error naming its line. At most 200 points.
+or below, is an error naming its line. Any number of points (a data file
+and the interactive workbench hold at most 200).
 
 Exit status: 0 success, 1 usage error, 2 unreadable or invalid input (one
 line on standard error names the file and line), 3 a fit that did not

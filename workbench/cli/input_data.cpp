@@ -16,16 +16,16 @@
 namespace velmor::cli {
 namespace {
 
-// Far beyond any table of 200 points with its key lines: anything larger is
-// no input of this program.
-constexpr std::size_t kLargestInput = 16u << 20;
+// Far beyond a table of millions of points: anything larger is no input of
+// this program.
+constexpr std::size_t kLargestInput = std::size_t{1} << 30;
 
 std::string Located(const std::string& path, int line, const std::string& what) {
   return line > 0 ? path + ":" + std::to_string(line) + ": " + what : path + ": " + what;
 }
 
-// False, with the line of the first point too many and the problem, for
-// more points than the data table holds.
+}  // namespace
+
 bool FitsTheDataTable(const CsvTable& table, int& line, std::string& problem) {
   if (table.points.size() <= static_cast<std::size_t>(kMaxPoints)) return true;
   line = table.points[kMaxPoints].line;
@@ -33,8 +33,6 @@ bool FitsTheDataTable(const CsvTable& table, int& line, std::string& problem) {
             std::to_string(kMaxPoints) + ")";
   return false;
 }
-
-}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
   platform::InputFile in;
@@ -54,7 +52,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& pro
     if (got == 0) return true;
     bytes.append(chunk, got);
     if (bytes.size() > kLargestInput) {
-      problem = "too large to be a table of at most 200 points";
+      problem = "too large to be a data table (more than 1 GiB)";
       return false;
     }
   }
@@ -73,8 +71,8 @@ bool ScanDataFileInput(const std::string& path, DataFileScan& scan, std::string&
   return true;
 }
 
-bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem) {
-  if (!FitsTheDataTable(table, line, problem)) return false;
+void LoadCsvTable(Workbench& wb, const CsvTable& table) {
+  MakeRoomForPoints(wb, static_cast<int>(table.points.size()));
   wb.PointCount = 0;
   for (const CsvPoint& point : table.points) {
     const auto row = static_cast<std::size_t>(++wb.PointCount);
@@ -89,7 +87,6 @@ bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& 
   wb.VariableName[2] = name(table.y_name, "y data");
   wb.VariableCount = 2;
   wb.NoData = wb.PointCount == 0;
-  return true;
 }
 
 bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
@@ -97,12 +94,6 @@ bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvCo
   CsvError csv_error;
   if (!ReadCsv(bytes, columns, table, csv_error)) {
     error = Located(path, csv_error.line, csv_error.message);
-    return false;
-  }
-  int line = 0;
-  std::string problem;
-  if (!FitsTheDataTable(table, line, problem)) {
-    error = Located(path, line, problem);
     return false;
   }
   return true;
@@ -200,11 +191,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
   }
   CsvTable table;
   if (!ReadCsvInput(path, bytes, columns, table, error)) return false;
-  int line = 0;
-  if (!LoadCsvTable(wb, table, line, problem)) {
-    error = Located(path, line, problem);
-    return false;
-  }
+  LoadCsvTable(wb, table);
   used.x = CsvColumnLabel(table, table.x_column);
   used.y = CsvColumnLabel(table, table.y_column);
   if (table.sigma_column > 0) {

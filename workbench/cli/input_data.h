@@ -27,13 +27,17 @@ bool ScanDataFileInput(const std::string& path, DataFileScan& scan, std::string&
 
 // Puts the points into the data table: raw X and Y in columns 1 and 2,
 // the weight in column 3, the header names (else "x data" and "y data") as
-// the column names. False, with the line of the first point too many and
-// the problem, for more points than the table holds.
-bool LoadCsvTable(Workbench& wb, const CsvTable& table, int& line, std::string& problem);
+// the column names. The table makes room for every point.
+void LoadCsvTable(Workbench& wb, const CsvTable& table);
+
+// False, with the line of the first point too many and the problem, for
+// more points than the interactive workbench's data table and its data
+// files hold (kMaxPoints).
+bool FitsTheDataTable(const CsvTable& table, int& line, std::string& problem);
 
 // The CSV or TSV table in bytes, the contents of path. False, with error
-// set to one line "PATH:LINE: what" (or "PATH: what"), when it is not valid
-// or holds more points than the data table.
+// set to one line "PATH:LINE: what" (or "PATH: what"), when it is not
+// valid. It may hold any number of points.
 bool ReadCsvInput(const std::string& path, const std::string& bytes, const CsvColumnChoice& columns,
                   CsvTable& table, std::string& error);
 

@@ -47,6 +47,10 @@ int PrepareStartFile(const std::string& name, StartFile& start, std::ostream& er
   start.csv = true;
   if (!ReadCsvInput(name, bytes, CsvColumnChoice{}, start.table, problem))
     return InputFailure(err, problem);
+  // The interactive workbench holds its 200 points.
+  int line = 0;
+  if (!FitsTheDataTable(start.table, line, problem))
+    return InputFailure(err, name + ":" + std::to_string(line) + ": " + problem);
   return kSuccess;
 }
 
@@ -55,9 +59,7 @@ void RunVelmorWithFile(Workbench& wb, const StartFile& start) {
   OpeningScreen(wb);
   if (start.given) {
     if (start.csv) {
-      int line = 0;
-      std::string problem;
-      LoadCsvTable(wb, start.table, line, problem);
+      LoadCsvTable(wb, start.table);
       wb.LastFileName = WithoutExtension(start.path);
       wb.DataChanged = true;
     } else {

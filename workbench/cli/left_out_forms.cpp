@@ -30,7 +30,7 @@ bool IsRanked(const Workbench& wb, const CommonForm& form) {
 }
 
 std::string WhyLeftOut(const Workbench& wb, const CommonForm& form) {
-  for (int k = 1; k <= std::clamp(wb.WorkCount, 0, kMaxPoints); ++k) {
+  for (int k = 1; k <= std::clamp(wb.WorkCount, 0, PointCapacity(wb)); ++k) {
     const double x = wb.WorkX[static_cast<std::size_t>(k)];
     const double y = wb.WorkY[static_cast<std::size_t>(k)];
     bool flag = false;

@@ -90,7 +90,7 @@ SearchData DataOfWorkbench(const Workbench& wb) {
   data.independent = wb.IndependentVar;
   data.x_transpose = wb.XdataTranspose;
   data.y_transpose = wb.YdataTranspose;
-  for (int i = 1; i <= std::min(wb.PointCount, kMaxPoints); ++i) {
+  for (int i = 1; i <= std::min(wb.PointCount, PointCapacity(wb)); ++i) {
     const auto row = static_cast<std::size_t>(i);
     data.points.push_back(
         {wb.DataSet[kColumnX][row], wb.DataSet[kColumnY][row], wb.DataSet[kColumnWeight][row]});
@@ -104,8 +104,8 @@ bool PutData(Workbench& wb, const SearchData& data) {
   wb.IndependentVar = data.independent == 2 ? 2 : 1;
   wb.DependentVar = 3 - wb.IndependentVar;
   wb.PointCount = 0;
+  MakeRoomForPoints(wb, static_cast<int>(data.points.size()));
   for (const auto& [x, y, w] : data.points) {
-    if (wb.PointCount >= kMaxPoints) break;
     const auto row = static_cast<std::size_t>(++wb.PointCount);
     wb.DataSet[kColumnX][row] = x;
     wb.DataSet[kColumnY][row] = y;
@@ -199,8 +199,6 @@ bool ParseSearchPart(const std::string& text, SearchPart& part, std::string& pro
       if (!p.is_array() || p.size() != 3) throw std::invalid_argument("a point is not [x, y, w]");
       part.data.points.push_back({Number(p[0]), Number(p[1]), Number(p[2])});
     }
-    if (part.data.points.size() > static_cast<std::size_t>(kMaxPoints))
-      throw std::invalid_argument("more than 200 points");
     const Json& rows = json.at("rows");
     if (rows.size() > static_cast<std::size_t>(kCandidateRows))
       throw std::invalid_argument("more than 60 rows");

@@ -41,7 +41,7 @@ void ScoreStartingPoint(Workbench& wb) {
 double ErrorSum(Workbench& wb) {
   PatternSearch& p = wb.Pattern;
   for (int k = 1; k <= p.FitParamCount; ++k) wb.UserConstant[p.FitConstant[k]] = p.FitTrial[k];
-  const int count = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  const int count = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
   double sum = 0.0;
   if (wb.FitCriteria) {
     // Relative deviations; a zero Y is measured against the smallest nonzero

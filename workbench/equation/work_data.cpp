@@ -17,13 +17,14 @@ double TransposedY(Workbench& wb, int i) {
 }
 
 void PrepareWorkData(Workbench& wb) {
+  MakeRoomForPoints(wb, PointCapacity(wb));  // a work column as long as the table
   wb.WorkCount = 0;
   wb.WorkXmin = wb.WorkYmin = wb.MinimumSeed;
   wb.WorkXmax = wb.WorkYmax = wb.MaximumSeed;
   wb.WorkYAbsMax = wb.MaximumSeed;
   wb.WorkYAbsMinNonzero = wb.MinimumSeed;
   double weight_sum = 0.0;
-  const int count = std::clamp(wb.PointCount, 0, kMaxPoints);
+  const int count = std::clamp(wb.PointCount, 0, PointCapacity(wb));
   for (int i = 1; i <= count; ++i) {
     const int k = ++wb.WorkCount;
     const double x = wb.WorkX[k] = TransposedX(wb, i);

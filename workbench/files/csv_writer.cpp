@@ -33,7 +33,7 @@ std::string ShortestNumber(double x) {
 }
 
 std::string CsvText(const Workbench& wb, char separator) {
-  const int count = std::min(wb.PointCount, kMaxPoints);
+  const int count = std::min(wb.PointCount, PointCapacity(wb));
   bool weighted = false;
   for (int i = 1; i <= count; ++i)
     if (wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)] != 1.0) weighted = true;

@@ -40,7 +40,7 @@ FitPoints WorkPoints(const Workbench& wb) {
   points.x = wb.WorkX.data();
   points.y = wb.WorkY.data();
   points.w = wb.WorkW.data();
-  points.count = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  points.count = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
   points.abs_min_nonzero = wb.WorkYAbsMinNonzero;
   return points;
 }

@@ -26,7 +26,7 @@ void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
                                : 1.0;
 
   std::array<double, kMaxTerms + 1> phi{};
-  for (int k = 1; k <= std::clamp(wb.WorkCount, 0, kMaxPoints); ++k) {
+  for (int k = 1; k <= std::clamp(wb.WorkCount, 0, PointCapacity(wb)); ++k) {
     const double x = wb.WorkX[k];
     const double w = wb.WorkW[k];
     const double yt = TransformValue(t.TrialYtran, wb.WorkY[k], e).value;

@@ -12,7 +12,7 @@
 namespace velmor {
 namespace {
 
-using FittedValues = std::array<double, kMaxPoints + 1>;
+using FittedValues = PointColumn;
 
 bool TooFewPoints(Workbench& wb) {
   wb.Trial.TrialStdDev = 0.0;
@@ -21,8 +21,8 @@ bool TooFewPoints(Workbench& wb) {
 
 // The figures from the fitted value of every working point.
 void Figures(Workbench& wb, const FittedValues& fitted) {
-  const FigurePoints points{wb.WorkY.data(), wb.WorkW.data(), std::min(wb.WorkCount, kMaxPoints),
-                            wb.WorkYAbsMinNonzero};
+  const FigurePoints points{wb.WorkY.data(), wb.WorkW.data(),
+                            std::min(wb.WorkCount, PointCapacity(wb)), wb.WorkYAbsMinNonzero};
   FittedFigures(points, fitted.data(), wb.Trial, wb.MathErrorFlag);
 }
 
@@ -68,8 +68,8 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
 void TrialStatistics(Workbench& wb) {
   if (TooFewPoints(wb)) return;
   const TrialEquation& t = wb.Trial;
-  FittedValues fitted{};
-  for (int k = 1; k <= std::min(wb.WorkCount, kMaxPoints); ++k)
+  FittedValues fitted(wb.WorkX.size());
+  for (int k = 1; k <= std::min(wb.WorkCount, PointCapacity(wb)); ++k)
     fitted[k] = CombinationValue(t.TrialYtran, t.TrialNterms, t.TrialFunction, t.TrialXtran,
                                  t.TrialCoef, wb.WorkX[k], wb.MathErrorFlag);
   Figures(wb, fitted);
@@ -77,8 +77,8 @@ void TrialStatistics(Workbench& wb) {
 
 void ActiveEquationStatistics(Workbench& wb, int row) {
   if (TooFewPoints(wb)) return;
-  FittedValues fitted{};
-  for (int k = 1; k <= std::min(wb.WorkCount, kMaxPoints); ++k)
+  FittedValues fitted(wb.WorkX.size());
+  for (int k = 1; k <= std::min(wb.WorkCount, PointCapacity(wb)); ++k)
     fitted[k] = EvaluateActive(wb, row, wb.WorkX[k]);
   Figures(wb, fitted);
 }

@@ -20,7 +20,7 @@ namespace velmor {
 SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error,
                              int threads)
     : plan_(plan), percent_error_(percent_error) {
-  count_ = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  count_ = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
   stride_ = static_cast<std::size_t>(count_) + 1;
   too_few_points_ = wb.NoData || wb.WorkCount <= 1;
   scratch_ = wb.Trial;
@@ -322,7 +322,15 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
 
   t.TrialStdDev = 0.0;
   if (too_few_points_) return true;
-  std::array<double, kMaxPoints + 1> fitted;
+  // On the stack for the interactive workbench's points; the command line's
+  // larger tables take the heap.
+  std::array<double, kMaxPoints + 1> small_table;
+  std::vector<double> large_table;
+  double* fitted = small_table.data();
+  if (count_ > kMaxPoints) {
+    large_table.resize(static_cast<std::size_t>(count_) + 1);
+    fitted = large_table.data();
+  }
   std::array<const double*, kMaxTerms + 1> column{};
   bool direct = true;
   for (int i = 1; i <= n; ++i) {
@@ -330,13 +338,13 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
     direct &= phi_direct_[pair[i]] && DirectOperand(t.TrialCoef[i]);
   }
   if (limit.Any()) {
-    if (OutRanked(t, column.data(), direct, limit, fitted.data(), e)) return false;
+    if (OutRanked(t, column.data(), direct, limit, fitted, e)) return false;
   } else {
     for (int from = 1; from <= count_; from += kFittedBlock)
       FittedBlock(t, column.data(), direct, from, std::min(from + kFittedBlock, count_ + 1),
-                  fitted.data(), e);
+                  fitted, e);
   }
-  Figures(fitted.data(), t, e);
+  Figures(fitted, t, e);
   return !e;
 }
 

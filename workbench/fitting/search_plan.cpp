@@ -26,7 +26,7 @@ void ScreenSearchData(const Workbench& wb, SearchPlan& plan) {
   int nf = ActiveCodes(d.FunctionActive, kCatalogueFunctions, plan.ActiveFunctionList);
   int nx = ActiveCodes(d.XtranActive, kCatalogueTransforms, plan.ActiveXtranList);
   int ny = ActiveCodes(d.YtranActive, kCatalogueTransforms, plan.ActiveYtranList);
-  const int points = std::clamp(wb.WorkCount, 0, kMaxPoints);
+  const int points = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
 
   std::array<bool, kCatalogueTransforms + 1> xtran_bad{};
   for (int p = 1; p <= nf; ++p) {

@@ -9,7 +9,7 @@ namespace velmor {
 
 double EvaluateSpline(Workbench& wb, double x) {
   bool& error = wb.MathErrorFlag;
-  const int n = std::clamp(wb.SplineKnotCount, 0, kMaxPoints);
+  const int n = std::clamp(wb.SplineKnotCount, 0, PointCapacity(wb));
   const auto& knot_x = wb.SplineKnotX;
   const auto& knot_y = wb.SplineKnotY;
 

@@ -46,7 +46,7 @@ bool CubicSplineFit(Workbench& wb) {
 
   // One row per knot for the second derivatives s; the end rows make the
   // third derivative continuous at the second and the next-to-last knot.
-  SplineSystem system;
+  SplineSystem system(n);
   auto& L = system.L;
   auto& M = system.M;
   auto& U = system.U;

@@ -12,10 +12,12 @@ namespace velmor {
 // L[1] s[1] + M[1] s[2] + U[1] s[3] = R[1] and
 // L[n] s[n-2] + M[n] s[n-1] + U[n] s[n] = R[n].
 struct SplineSystem {
-  std::array<double, kMaxPoints + 1> L{}, M{}, U{}, R{};
+  explicit SplineSystem(int rows)
+      : L(static_cast<std::size_t>(rows) + 1), M(L.size()), U(L.size()), R(L.size()) {}
+  PointColumn L, M, U, R;
 };
 
-// Solves the system of n rows (4 <= n <= 200) by elimination along the band;
+// Solves the system of n rows (4 <= n <= the rows it was made for) by elimination along the band;
 // the solution replaces R. Products and quotients are guarded and raise
 // math_error when they had to be replaced.
 void SolveSplineSystem(SplineSystem& system, int n, bool& math_error);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/system/file_services.h"
 #include "workbench/state/workbench.h"
 
@@ -7,10 +9,24 @@ std::string ProgramDirectory() {
   return platform::CurrentDirectoryPath().value_or("./");
 }
 
+int PointCapacity(const Workbench& wb) {
+  return static_cast<int>(wb.DataSet[kColumnX].size()) - 1;
+}
+
+void MakeRoomForPoints(Workbench& wb, int points) {
+  const auto size = static_cast<std::size_t>(std::max(points, kMaxPoints)) + 1;
+  for (std::size_t column = 0; column < wb.DataSet.size(); ++column)
+    if (wb.DataSet[column].size() < size)
+      wb.DataSet[column].resize(size, column == kColumnWeight ? 1.0 : 0.0);
+  for (PointColumn* c : {&wb.WorkX, &wb.WorkY, &wb.WorkW, &wb.SplineKnotX, &wb.SplineKnotY,
+                         &wb.SplineB, &wb.SplineC, &wb.SplineD})
+    if (c->size() < size) c->resize(size);
+}
+
 void InitialiseWorkbench(Workbench& wb) {
   const bool annotate = wb.Plot.AnnotateGraph;  // set once at program start only
 
-  for (int row = 1; row <= kMaxPoints; ++row) wb.DataSet[kColumnWeight][row] = 1.0;
+  for (int row = 1; row <= PointCapacity(wb); ++row) wb.DataSet[kColumnWeight][row] = 1.0;
   wb.PointCount = 0;
   wb.VariableName = {"", "x data", "y data"};
   wb.VariableCount = 2;

@@ -3,12 +3,15 @@
 // the stored formulas, the plot and display settings, the file names and the
 // flags by which tasks talk to the main loop. One Workbench lives for the
 // whole run; every subsystem reads and writes it directly. Tables are 1-based
-// and have fixed capacities. The toolkit and the graphics device the work is
+// and hold at least kMaxPoints rows; the command line makes room for more
+// (MakeRoomForPoints) while the interactive workbench keeps to kMaxPoints
+// where data enter. The toolkit and the graphics device the work is
 // shown through belong to the running program (Session), which hands them
 // in; this record knows them only by name.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/compiled_expression.h"
@@ -24,7 +27,11 @@ namespace velmor {
 
 class Toolkit;
 
+// The rows the interactive workbench and its data files hold.
 constexpr int kMaxPoints = 200;
+
+// One column of points, 1-based: element 0 is unused.
+using PointColumn = std::vector<double>;
 constexpr int kMaxText = 160;
 constexpr int kConstants = 10;
 constexpr int kDisplayCurves = 5;
@@ -147,7 +154,9 @@ struct Workbench {
   Toolkit& ui;
 
   // Data.
-  std::array<std::array<double, kMaxPoints + 1>, 4> DataSet{};  // [column][row]
+  // [column][row]; each column of PointCapacity() + 1 elements.
+  std::array<PointColumn, 4> DataSet{PointColumn(kMaxPoints + 1), PointColumn(kMaxPoints + 1),
+                                     PointColumn(kMaxPoints + 1), PointColumn(kMaxPoints + 1)};
   int PointCount = 0;
   std::array<std::string, 3> VariableName{"", "x data", "y data"};
   int VariableCount = 2;
@@ -158,7 +167,9 @@ struct Workbench {
   bool DataOnlyExport = false;
 
   // Working data set, rebuilt from the DataSet through the transposes.
-  std::array<double, kMaxPoints + 1> WorkX{}, WorkY{}, WorkW{};
+  PointColumn WorkX = PointColumn(kMaxPoints + 1);
+  PointColumn WorkY = PointColumn(kMaxPoints + 1);
+  PointColumn WorkW = PointColumn(kMaxPoints + 1);
   int WorkCount = 0;
   double WorkXmin = 1e100, WorkXmax = -1e100;
   double WorkYmin = 1e100, WorkYmax = -1e100;
@@ -193,8 +204,11 @@ struct Workbench {
   // interval k from knot k to knot k+1, the coefficients of d, d^2 and d^3
   // with d = x - SplineKnotX[k]. They live until the next spline build.
   int SplineKnotCount = 0;
-  std::array<double, kMaxPoints + 1> SplineKnotX{}, SplineKnotY{};
-  std::array<double, kMaxPoints + 1> SplineB{}, SplineC{}, SplineD{};
+  PointColumn SplineKnotX = PointColumn(kMaxPoints + 1);
+  PointColumn SplineKnotY = PointColumn(kMaxPoints + 1);
+  PointColumn SplineB = PointColumn(kMaxPoints + 1);
+  PointColumn SplineC = PointColumn(kMaxPoints + 1);
+  PointColumn SplineD = PointColumn(kMaxPoints + 1);
   ParserState Parser;
   bool EvalOk = true;
 
@@ -236,6 +250,14 @@ struct Workbench {
   // Set by the spreadsheet's "Main Menu" option: the editor ends.
   bool ExitToMainMenu = false;
 };
+
+// The rows every point column holds (rows 1..PointCapacity()): kMaxPoints
+// unless the command line made room for more.
+int PointCapacity(const Workbench& wb);
+// Grows every point column (the DataSet, the working data set, the spline
+// tables) to hold at least `points` and kMaxPoints rows; new rows weigh 1.0.
+// Never shrinks.
+void MakeRoomForPoints(Workbench& wb, int points);
 
 // Sets every item with a start value to it (except FitCriteria,
 // SearchFileName and AnnotateGraph, which are set once at program start).
