@@ -14,6 +14,7 @@
 #include "workbench/equation/gradient_evaluator.h"
 #include "workbench/equation/program_check.h"
 #include "workbench/equation/tokenizer.h"
+#include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   platform::HeadlessBackend backend;
   platform::Console console(backend);
-  velmor::Workbench wb(console);
+  velmor::Session wb(console);
   wb.SuppressDataWarnings = true;
   wb.Parser.LineBuffer = stored;
   velmor::TokenizeExpression(wb);
