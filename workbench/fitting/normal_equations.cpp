@@ -19,8 +19,10 @@ void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
     t.TrialCoef[p] = 0.0;
     for (int r = 1; r <= n; ++r) t.NormalMatrix[p][r] = 0.0;
   }
-  const auto times = [&](double a, double b) { return GuardedMultiply(a, b, e); };
-  const auto over = [&](double a, double b) { return GuardedDivide(a, b, e); };
+  // Every fit of the common forms and of the workbench's own search builds
+  // its system here: the common case of each guarded operation inline.
+  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
+  const auto over = [&](double a, double b) { return FastGuardedDivide(a, b, e); };
   const double z_of_zero = criterion == FitCriterion::kPercent
                                ? TransformValue(t.TrialYtran, wb.WorkYAbsMinNonzero, e).value
                                : 1.0;
