@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -16,6 +17,7 @@
 #include "workbench/fitting/search_columns.h"
 #include "workbench/fitting/search_cursor.h"
 #include "workbench/fitting/search_plan.h"
+#include "workbench/fitting/search_resume.h"
 #include "workbench/fitting/search_run.h"
 #include "workbench/fitting/search_slice.h"
 #include "workbench/fitting/search_table.h"
@@ -328,6 +330,38 @@ TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
     ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
     // Small blocks: the workers' trials interleave.
     for (std::int64_t block : {1, 3, 17}) ExpectSameTable(wb, FastSearch(wb, threads, block));
+  }
+}
+
+// A part taken up from any point it could have reached (the trials before
+// it fitted into a table, as a checkpoint keeps them) ends with the table
+// of the per-trial fit, whatever the thread count, the point, and the
+// stretches between two saves.
+TEST_P(RandomSearchTest, PartsTakenUpFromAnyPointGiveThePerTrialTable) {
+  Draw();
+  const SearchPlan plan = PlanSearch(wb);
+  PerTrialSearch(plan);
+  const std::int64_t total = plan.EquationsToExamine;
+  const std::vector<std::int64_t> cuts = {0, 1, total / 3, total / 2, total - 1, total};
+  for (int threads = 1; threads <= 8; ++threads) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    for (const std::int64_t cut : cuts) {
+      if (cut < 0 || cut > total) continue;
+      SCOPED_TRACE("taken up at " + std::to_string(cut));
+      const SearchColumns columns(wb, plan, wb.FitCriteria, 1);
+      SearchPoint from;
+      from.next = cut;
+      from.table = SearchRun(columns, wb.FitCriteria, 0, cut, threads).Result();
+      std::vector<std::int64_t> saved;
+      const SearchTable table =
+          ResumeSearchSlice(wb, 1, 1, threads, from, std::chrono::duration<double>(0),
+                            [&](const SearchPoint& point) { saved.push_back(point.next); });
+      ExpectSameTable(wb, table);
+      // Every save is a step forward, and the last is the part's end.
+      ASSERT_FALSE(saved.empty());
+      EXPECT_TRUE(std::is_sorted(saved.begin(), saved.end()));
+      EXPECT_EQ(saved.back(), total);
+    }
   }
 }
 
