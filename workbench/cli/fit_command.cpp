@@ -193,12 +193,15 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (status == kSuccess || status == kNotConverged) WriteReport(report, format, out);
     return status;
   }
+  // Files side by side on the threads VELMOR_THREADS allows; a search has
+  // them for its own trials, one file after the other.
+  const int threads = args.Has("search") ? 1 : SearchThreads(err);
   return FitBatch(
       files, format,
-      [&](const std::string& file, FitReport& report) {
-        return FitFile(args, choices, file, report, err);
+      [&](const std::string& file, FitReport& report, std::ostream& messages) {
+        return FitFile(args, choices, file, report, messages);
       },
-      out, err);
+      threads, out, err);
 }
 
 namespace {

@@ -54,7 +54,9 @@ text reports follow each other, CSV has the header row once and
 every file's rows under it (the file column names the file), JSON is one
 object a line. A file that cannot be read or fitted is named on standard
 error and the others are fitted all the same; the exit status is then 2
-(see velmor --help). --save and --plot take one file.
+(see velmor --help). --save and --plot take one file. The files are
+fitted side by side on the threads VELMOR_THREADS allows (one at a time
+with --search, whose trials use them); the output is the same.
 
 Methods (one at most):
   --forms               the 18 common equation forms (the default)

@@ -1,6 +1,8 @@
 // Many files in one run of velmor fit: the reports are those of the files
 // fitted one at a time, a file that fails is named and the others go on,
 // and the exit status says that one failed.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -73,6 +75,33 @@ TEST_F(FitBatch, EachFileIsReportedAsAloneAndABrokenOneIsNamed) {
     }
     EXPECT_EQ(k, objects.size());
   }
+}
+
+// Files fitted side by side on several threads: the same output and the
+// same messages, in the files' order, as one after the other.
+TEST_F(FitBatch, ThreadsChangeNothingButTheTime) {
+  std::vector<std::string> words = {"fit", "--format", "csv", "--percent"};
+  for (int k = 0; k < 40; ++k) {
+    const std::string name = "f" + std::to_string(k) + ".csv";
+    std::string csv = "x,y\n";
+    for (int i = 1; i <= 12; ++i)
+      csv += std::to_string(i) + "," + std::to_string(1.0 + 0.5 * i + 0.01 * ((i * k) % 7)) + "\n";
+    WriteFile(name, k % 9 == 4 ? "x,y\n1,oops\n" : csv);
+    words.push_back(k % 13 == 7 ? "missing" + std::to_string(k) + ".csv" : name);
+  }
+  ASSERT_EQ(setenv("VELMOR_THREADS", "1", 1), 0);
+  const CommandResult one = Run(words);
+  EXPECT_EQ(one.status, 2);
+  for (const char* threads : {"2", "5", "16"}) {
+    SCOPED_TRACE(threads);
+    ASSERT_EQ(setenv("VELMOR_THREADS", threads, 1), 0);
+    const CommandResult many = Run(words);
+    EXPECT_EQ(many.status, one.status);
+    EXPECT_EQ(many.out, one.out);
+    EXPECT_EQ(many.err, one.err);
+  }
+  unsetenv("VELMOR_THREADS");
+  EXPECT_NE(one.err.find("velmor fit: 7 of 40 files failed"), std::string::npos) << one.err;
 }
 
 TEST_F(FitBatch, NamesFromAListFile) {
