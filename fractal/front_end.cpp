@@ -7,6 +7,7 @@
 #include "fractal/number_scanner.h"
 #include "fractal/video_bios.h"
 #include "platform/text/terminal_restore.h"
+#include "platform/text/upper_case.h"
 
 namespace nodra {
 
@@ -111,7 +112,7 @@ constexpr char kMaxIterationsPrompt[] = " enter Maximum Interations (an integer)
 constexpr char kModulusPrompt[] = " Enter Modulus [usually 4] : ";
 
 char Upper(int key) {
-  return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+  return static_cast<char>(platform::UpperCase(key));
 }
 
 }  // namespace

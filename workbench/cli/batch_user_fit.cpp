@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text/upper_case.h"
 #include "workbench/cli/equation_text_rules.h"
 #include "workbench/equation/pattern_search.h"
 #include "workbench/equation/program_check.h"
@@ -16,11 +17,6 @@
 
 namespace velmor::cli {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return text;
-}
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -47,7 +43,7 @@ bool CycleStill(const Workbench& wb, const std::array<double, kFitParams + 1>& b
 bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& problem) {
   std::string right = Trimmed(text);
   const std::size_t equals = right.find('=');
-  if (equals != std::string::npos && Upper(Trimmed(right.substr(0, equals))) == "Y")
+  if (equals != std::string::npos && platform::UpperCase(Trimmed(right.substr(0, equals))) == "Y")
     right = Trimmed(right.substr(equals + 1));
   // Where the right-hand side begins in the text as given, for positions.
   const std::size_t offset = right.empty() ? 0 : text.rfind(right);
@@ -87,7 +83,7 @@ bool SetStartValues(Workbench& wb, const std::string& text, std::string& problem
     if (end == std::string::npos) end = text.size();
     const std::string item = Trimmed(text.substr(start, end - start));
     const std::size_t equals = item.find('=');
-    const std::string name = Upper(Trimmed(item.substr(0, equals)));
+    const std::string name = platform::UpperCase(Trimmed(item.substr(0, equals)));
     double value = 0.0;
     if (equals == std::string::npos || name.size() != 2 || name[0] != 'C' || name[1] < '0' ||
         name[1] > '9' || !ParseCsvNumber(item.substr(equals + 1), value)) {

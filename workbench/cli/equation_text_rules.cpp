@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/text/upper_case.h"
+
 namespace velmor::cli {
 namespace {
 
@@ -30,11 +32,6 @@ bool FunctionName(const std::string& name) {
   return false;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The pieces of the text by the workbench's character classes: a name or
 // number is a run of letters, digits and points; "**" is "^"; an exponent
 // sign inside a number ("2.1E-3") stays with it.
@@ -54,7 +51,7 @@ std::vector<Piece> Pieces(const std::string& text) {
         j += 1;
         while (j < text.size() && (Letter(text[j]) || Digit(text[j]))) ++j;
       }
-      const std::string word = Upper(text.substr(i, j - i));
+      const std::string word = platform::UpperCase(text.substr(i, j - i));
       pieces.push_back({number               ? Kind::kNumber
                         : FunctionName(word) ? Kind::kFunction
                                              : Kind::kName,

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "platform/text/upper_case.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/save_data_file.h"
@@ -55,7 +56,7 @@ bool ConfirmErase(Workbench& wb, const char* what, const char* question) {
   ui.ShowNotice(kFrameSolid, false);
   ui.Warble();
   ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);
-  return !ui.ExtendedKey && UpCase(ui.LastKey) == 'Y';
+  return !ui.ExtendedKey && platform::UpperCase(ui.LastKey) == 'Y';
 }
 
 void MiscellaneousOptions(Workbench& wb) {

@@ -1,3 +1,4 @@
+#include "platform/text/upper_case.h"
 #include "workbench/core/banner.h"
 #include "workbench/core/group_menu.h"
 #include "workbench/screen/toolkit.h"
@@ -13,7 +14,7 @@ void QuitVelmor(Workbench& wb) {
     ui.ShowNotice(kFrameSolid, false);
     ui.Warble();
     ui.ReadKeyCode(ui.LastKey, ui.ExtendedKey);
-    answer = ui.ExtendedKey ? 0 : UpCase(ui.LastKey);
+    answer = ui.ExtendedKey ? 0 : platform::UpperCase(ui.LastKey);
   }
   if (answer != 'Y') return;
   ClosingScreen(wb);

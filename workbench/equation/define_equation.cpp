@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/upper_case.h"
 #include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/constants_screen.h"
@@ -49,7 +50,10 @@ std::string& StoredText(Workbench& wb, char mode) {
 class DefineEquationScreen {
  public:
   DefineEquationScreen(Workbench& wb, char mode)
-      : wb_(wb), ui_(wb.ui), s_(wb.ui.Screen()), mode_(static_cast<char>(UpCase(mode))) {}
+      : wb_(wb),
+        ui_(wb.ui),
+        s_(wb.ui.Screen()),
+        mode_(static_cast<char>(platform::UpperCase(mode))) {}
 
   bool Run() {
     wb_.CompileError = false;
@@ -130,7 +134,7 @@ class DefineEquationScreen {
     ShowInField(kPresentTop, kPresentBottom, text);
     WriteAt(kLabelColumn, kPromptRow, "use above equation (Y/N)? ");
     ui_.ReadKeyCode(ui_.LastKey, ui_.ExtendedKey);
-    return ui_.ExtendedKey || UpCase(ui_.LastKey) != 'N';
+    return ui_.ExtendedKey || platform::UpperCase(ui_.LastKey) != 'N';
   }
 
   std::string ReadNewText() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text/upper_case.h"
+
 namespace velmor {
 
 namespace {
@@ -23,10 +25,6 @@ bool IsDigit(char ch) {
 }
 bool IsOperatorChar(char ch) {
   return std::string_view("+-/*^=()").find(ch) != std::string_view::npos;
-}
-
-char UpperCase(char ch) {
-  return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 struct RawTokens {
@@ -113,7 +111,8 @@ void TokenizeExpression(ParserState& parser) {
   RawTokens raw;
   int current = kTokenNone;
   for (int i = 1; i <= length; ++i) {
-    const char ch = text[i - 1] = UpperCase(text[i - 1]);
+    const char ch = text[i - 1] =
+        static_cast<char>(platform::UpperCase(static_cast<unsigned char>(text[i - 1])));
     const bool letter = IsLetter(ch);
     if (letter || IsDigit(ch)) {
       if (current == kTokenNone || current == kTokenOperator) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/text/upper_case.h"
 #include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_number_format.h"
@@ -121,13 +122,6 @@ const DataFileKey kFitCriteriaKey = {
 
 }  // namespace
 
-std::string KeyUpper(std::string_view name) {
-  std::string text(name);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::span<const DataFileKey> SettingKeys() {
   return kSettingKeys;
 }
@@ -138,8 +132,8 @@ const DataFileKey& FitCriteriaKey() {
 
 const DataFileKey* FindDataFileKey(const std::string& upper_key) {
   for (const DataFileKey& key : kSettingKeys)
-    if (KeyUpper(key.name) == upper_key) return &key;
-  if (KeyUpper(kFitCriteriaKey.name) == upper_key) return &kFitCriteriaKey;
+    if (platform::UpperCase(key.name) == upper_key) return &key;
+  if (platform::UpperCase(kFitCriteriaKey.name) == upper_key) return &kFitCriteriaKey;
   return nullptr;
 }
 

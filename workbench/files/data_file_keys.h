@@ -41,9 +41,6 @@ inline constexpr char kKindEqnKey[] = "KindEqn";
 inline constexpr char kLinearComboKind[] = "LinearCombo";
 inline constexpr char kUserDefinedKind[] = "UserDefined";
 
-// A key or keyword as the reader compares it: in upper case.
-std::string KeyUpper(std::string_view name);
-
 // The setting key, or FitCriteria, whose name is key in upper case; null
 // for any other key.
 const DataFileKey* FindDataFileKey(const std::string& upper_key);

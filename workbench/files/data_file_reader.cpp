@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/system/text_lines.h"
+#include "platform/text/upper_case.h"
 #include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
@@ -170,9 +171,9 @@ void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
     known->read(wb, value);
     // Only the transposes compile: one that fails keeps the one before.
     if (wb.CompileError) source.Note(value.as_read, true);
-  } else if (key == KeyUpper(kKindEqnKey)) {
-    if (value.upper == KeyUpper(kLinearComboKind)) ReadLinearCombination(wb, source);
-    if (value.upper == KeyUpper(kUserDefinedKind)) ReadUserEquation(wb, source);
+  } else if (key == platform::UpperCase(kKindEqnKey)) {
+    if (value.upper == platform::UpperCase(kLinearComboKind)) ReadLinearCombination(wb, source);
+    if (value.upper == platform::UpperCase(kUserDefinedKind)) ReadUserEquation(wb, source);
   }
 }
 

@@ -142,7 +142,7 @@ void ConfirmSearchDefinition(Workbench& wb, SearchPlan& plan, SearchProgress& pr
         return;
       }
       d.MaxTerms = plan.FunctionCount;
-      if (d.MinTerms > d.MaxTerms) d.MinTerms = d.MaxTerms;
+      KeepTermLimits(d, TermLimit::kMax);
       // The total shown while searching counts the lowered limits.
       plan.MinTerms = d.MinTerms;
       plan.MaxTerms = d.MaxTerms;

@@ -14,6 +14,7 @@
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
 #include "platform/system/text_lines.h"
+#include "platform/text/upper_case.h"
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/file_notices.h"
@@ -59,12 +60,6 @@ bool ReadCount(const std::string& line, int& value) {
   return true;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 void ReadErrorNotice(Workbench& wb, const std::string& path, const std::string& line,
                      const std::string& reason = "") {
   FileReadNotice(wb.ui, wb.SearchError, path, line, reason, NoticeSound::kBeep);
@@ -93,7 +88,7 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(wb.CurrentDirectory, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() >= 5 && Upper(name.substr(name.size() - 4)) == kExtension &&
+    if (name.size() >= 5 && platform::UpperCase(name.substr(name.size() - 4)) == kExtension &&
         name.substr(0, name.size() - 4) == stem)
       return wb.CurrentDirectory + name;
   }
@@ -144,9 +139,9 @@ bool ParseSearchFile(const std::string& bytes, SearchDefinition& definition, boo
   ReadFlags(lines[0], read.XtranActive);
   ReadFlags(lines[1], read.YtranActive);
   ReadFlags(lines[2], read.FunctionActive);
-  // The search needs 1 <= MinTerms <= MaxTerms <= 9.
-  read.MinTerms = std::clamp(min_terms, 1, kMaxTerms);
-  read.MaxTerms = std::clamp(max_terms, read.MinTerms, kMaxTerms);
+  read.MinTerms = min_terms;
+  read.MaxTerms = max_terms;
+  KeepTermLimits(read, TermLimit::kMin);
   definition = read;
   percent_error = lines[5] == "*";
   return true;

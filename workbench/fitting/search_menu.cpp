@@ -156,15 +156,7 @@ void EditTerms(Workbench& wb) {
     } else {
       ui.Beep();
     }
-    d.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
-    if (d.MaxTerms < 1) d.MaxTerms = 1;
-    if (d.MaxTerms < d.MinTerms) {
-      if (position == 2)
-        d.MaxTerms = d.MinTerms;
-      else
-        d.MinTerms = d.MaxTerms;
-    }
-    if (d.MaxTerms > kMaxTerms) d.MaxTerms = kMaxTerms;
+    KeepTermLimits(d, position == 2 ? TermLimit::kMin : TermLimit::kMax);
     // The input box stood over the lower screen; show it whole again, the
     // main menu included.
     DrawScreen(wb);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/text/pc_keys.h"
+#include "platform/text/upper_case.h"
 #include "workbench/screen/frame_glyphs.h"
 #include "workbench/screen/toolkit.h"
 
@@ -82,10 +83,10 @@ void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& posit
       if (position < 1) position = n;
       continue;
     }
-    LastKey = UpCase(LastKey);
+    LastKey = platform::UpperCase(LastKey);
     int matched = 0;
     for (int k = 1; k <= n; ++k)
-      if (UpCase(FirstChar(MenuText[k])) == LastKey) matched = k;
+      if (platform::UpperCase(FirstChar(MenuText[k])) == LastKey) matched = k;
     if (matched > 0) {
       FrameBarItem(kFrameBlank, position);
       position = matched;
@@ -96,7 +97,7 @@ void Toolkit::RunBarMenu(int highlight_style, int width, int& choice, int& posit
       position = 0;
       finished = true;
     } else if (LastKey == platform::key::kEnter) {
-      LastKey = UpCase(FirstChar(MenuText[position]));
+      LastKey = platform::UpperCase(FirstChar(MenuText[position]));
       finished = true;
     }
   }

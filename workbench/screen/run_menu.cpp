@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/text/pc_keys.h"
+#include "platform/text/upper_case.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor {
@@ -97,11 +98,11 @@ void Toolkit::RunMenu(int style, int& choice, int& position) {
       if (cur > count) cur = 1;
       continue;
     }
-    LastKey = UpCase(LastKey);
+    LastKey = platform::UpperCase(LastKey);
     // When several items begin with the letter, the last of them is chosen.
     int matched = 0;
     for (int k = 1; k <= count; ++k)
-      if (UpCase(FirstChar(MenuText[k])) == LastKey) matched = k;
+      if (platform::UpperCase(FirstChar(MenuText[k])) == LastKey) matched = k;
     if (matched > 0) {
       cur = matched;
       position = matched;
@@ -111,7 +112,7 @@ void Toolkit::RunMenu(int style, int& choice, int& position) {
       position = 0;
       finished = true;
     } else if (LastKey == platform::key::kEnter) {
-      LastKey = UpCase(FirstChar(MenuText[cur]));
+      LastKey = platform::UpperCase(FirstChar(MenuText[cur]));
       position = cur;
       write_item(cur, true);
       finished = true;

@@ -66,8 +66,4 @@ int FirstChar(const std::string& text) {
   return text.empty() ? 1 : static_cast<unsigned char>(text.front());
 }
 
-int UpCase(int ch) {
-  return (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
-}
-
 }  // namespace velmor

@@ -14,6 +14,7 @@
 #include "platform/graphics/framebuffer.h"
 #include "platform/system/printer_port.h"
 #include "platform/text/console.h"
+#include "platform/text/upper_case.h"
 #include "workbench/screen/box_placement.h"
 
 namespace velmor {
@@ -140,6 +141,5 @@ class Toolkit {
 
 // First character of a text, character 1 when it is empty.
 int FirstChar(const std::string& text);
-int UpCase(int ch);
 
 }  // namespace velmor

@@ -25,4 +25,25 @@ struct SearchDefinition {
   bool SearchConfirmed = false;
 };
 
+// Which term limit was just set, and so stands where the two cross.
+enum class TermLimit { kMin, kMax };
+
+// The one rule of the term limits: 1 <= MinTerms <= MaxTerms <= kMaxTerms.
+// Each is brought into 1..kMaxTerms; where they then cross, the limit other
+// than `kept` takes the kept one's value.
+constexpr void KeepTermLimits(SearchDefinition& d, TermLimit kept) {
+  const auto within = [](int n) { return n < 1 ? 1 : n > kMaxTerms ? kMaxTerms : n; };
+  d.MinTerms = within(d.MinTerms);
+  d.MaxTerms = within(d.MaxTerms);
+  if (d.MaxTerms >= d.MinTerms) return;
+  switch (kept) {
+    case TermLimit::kMin:
+      d.MaxTerms = d.MinTerms;
+      return;
+    case TermLimit::kMax:
+      d.MinTerms = d.MaxTerms;
+      return;
+  }
+}
+
 }  // namespace velmor

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files_fixture.h"
+#include "platform/text/upper_case.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_file_keys.h"
 #include "workbench/files/data_file_scan.h"
@@ -398,7 +399,7 @@ TEST(DataFileKeys, TheTableServesWriterAndReader) {
   std::vector<std::string> names;
   for (const DataFileKey& key : SettingKeys()) {
     names.push_back(key.name);
-    EXPECT_EQ(FindDataFileKey(KeyUpper(key.name)), &key) << key.name;
+    EXPECT_EQ(FindDataFileKey(platform::UpperCase(key.name)), &key) << key.name;
   }
   EXPECT_EQ(names.size(), 23u);
   EXPECT_EQ(names.front(), "PlotTitle");
