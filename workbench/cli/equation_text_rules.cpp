@@ -192,8 +192,18 @@ class Rewriter {
           if (k >= 2 && pieces_[k - 2].kind == Kind::kFunction) out += " ";
           return Operand(k, depth, out, problem, after_power);
         }
+        // The sign negates the power that follows: -X^2 is -(X^2).
         out += "(0-";
         if (!Operand(k, depth, out, problem, false)) return false;
+        while (k < pieces_.size() && pieces_[k].text == "^") {
+          out += "^";
+          ++k;
+          if (k >= pieces_.size()) {
+            problem = "the equation ends with the operator \"^\"" + At(pieces_[k - 1].position);
+            return false;
+          }
+          if (!Operand(k, depth, out, problem, false)) return false;
+        }
         out += ")";
         return true;
       }

@@ -1,9 +1,10 @@
 #pragma once
 // The rules for an equation typed on the command line, before the
 // workbench's compiler sees it:
-// - a sign before a name or a bracket negates that name or bracket, as a
-//   sign before a number does ("EXP(-C1*X)"; "-X^2" is (-X)^2, as "-2^2" is
-//   4 in the workbench);
+// - a sign before a name or a bracket, which the workbench refuses,
+//   negates the power that follows it, as in ordinary notation
+//   ("EXP(-C1*X)"; "-X^2" is -(X^2)); a text the workbench accepts keeps its
+//   meaning (a sign before a number is part of the number: "-2^2" is 4);
 // - an expression that does not alternate operands and operators (a
 //   trailing operator, two operands side by side as in "C0 X", a bracket
 //   that is not closed, a function right after "^" or another function

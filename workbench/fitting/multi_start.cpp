@@ -20,40 +20,74 @@ double Halton(int j, int b) {
   return r;
 }
 
-constexpr std::array<int, 2 * kMaxGradient> kPrimes{2,  3,  5,  7,  11, 13, 17, 19, 23, 29,
-                                                    31, 37, 41, 43, 47, 53, 59, 61, 67, 71};
+constexpr std::array<int, 3 * kMaxGradient> kPrimes{2,  3,  5,  7,  11, 13,  17,  19,  23,  29,
+                                                    31, 37, 41, 43, 47, 53,  59,  61,  67,  71,
+                                                    73, 79, 83, 89, 97, 101, 103, 107, 109, 113};
 
-// The decades the spread covers: those of 1, of the largest |x| and |y| and
-// of their reciprocals, one decade wider on each side.
-void Decades(const CurvePoints& points, double& low, double& high) {
+// What the spread's values are drawn from: the decades of 1, of the largest
+// |x| and |y| and of their reciprocals (one decade wider on each side), for
+// scales and rates; the range of X, for positions such as a peak's centre;
+// and the range of Y, for levels and amplitudes.
+struct SpreadRanges {
+  double low = 0.0, high = 0.0;  // decades
+  double x_low = 0.0, x_high = 1.0;
+  double y_low = 0.0, y_high = 1.0;
+};
+
+SpreadRanges Ranges(const CurvePoints& points) {
+  SpreadRanges r;
   double x = 0.0;
   double y = 0.0;
+  bool any = false;
   for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
     if (i < points.w.size() && !(points.w[i] > 0.0)) continue;
-    x = std::max(x, std::fabs(points.x[i]));
-    y = std::max(y, std::fabs(points.y[i]));
+    const double px = points.x[i];
+    const double py = points.y[i];
+    if (!std::isfinite(px) || !std::isfinite(py)) continue;
+    if (!any) {
+      r.x_low = r.x_high = px;
+      r.y_low = r.y_high = py;
+      any = true;
+    }
+    r.x_low = std::min(r.x_low, px);
+    r.x_high = std::max(r.x_high, px);
+    r.y_low = std::min(r.y_low, py);
+    r.y_high = std::max(r.y_high, py);
+    x = std::max(x, std::fabs(px));
+    y = std::max(y, std::fabs(py));
   }
-  low = 0.0;
-  high = 0.0;
   for (double s : {x, y}) {
-    if (!(s > 0.0) || !std::isfinite(s)) continue;
+    if (!(s > 0.0)) continue;
     const double d = std::log10(s);
-    low = std::min({low, d, -d});
-    high = std::max({high, d, -d});
+    r.low = std::min({r.low, d, -d});
+    r.high = std::max({r.high, d, -d});
   }
-  low = std::max(low - 1.0, -12.0);
-  high = std::min(high + 1.0, 12.0);
+  r.low = std::max(r.low - 1.0, -12.0);
+  r.high = std::min(r.high + 1.0, 12.0);
+  return r;
 }
 
-FittedEquation SpreadPoint(const FittedEquation& base, int j, double low, double high) {
+// The j-th point of the spread: each fitted constant is, by a Halton
+// coordinate of its own, a magnitude of the decades (a quarter of them
+// negative), a place in the range of X, or a value in the range of Y.
+FittedEquation SpreadPoint(const FittedEquation& base, int j, const SpreadRanges& r) {
   FittedEquation e = base;
   for (int k = 0; k < kMaxGradient; ++k) {
     const int i = e.plan.index[static_cast<std::size_t>(k)];
     if (i < 0) continue;
     const double u = Halton(j, kPrimes[static_cast<std::size_t>(i)]);
     const double s = Halton(j, kPrimes[static_cast<std::size_t>(i + kMaxGradient)]);
-    const double magnitude = std::pow(10.0, low + u * (high - low));
-    e.constants[static_cast<std::size_t>(k)] = s < 0.25 ? -magnitude : magnitude;
+    const double kind = Halton(j, kPrimes[static_cast<std::size_t>(i + 2 * kMaxGradient)]);
+    double value = 0.0;
+    if (kind < 0.5) {
+      const double magnitude = std::pow(10.0, r.low + u * (r.high - r.low));
+      value = s < 0.25 ? -magnitude : magnitude;
+    } else if (kind < 0.75) {
+      value = r.x_low + u * (r.x_high - r.x_low);
+    } else {
+      value = r.y_low + u * (r.y_high - r.y_low);
+    }
+    e.constants[static_cast<std::size_t>(k)] = value;
   }
   return e;
 }
@@ -91,9 +125,7 @@ StartedFit FitWithStarts(const FittedEquation& equation, bool given_start,
       given_start ? "; from the given start the fit did not converge: " + best.fit.reason : "";
 
   // Short fits from every point of the spread.
-  double low = 0.0;
-  double high = 0.0;
-  Decades(points, low, high);
+  const SpreadRanges ranges = Ranges(points);
   NonlinearFitOptions quick = options;
   quick.max_iterations = 40;
   quick.function_tolerance = 1e-10;
@@ -105,7 +137,7 @@ StartedFit FitWithStarts(const FittedEquation& equation, bool given_start,
   };
   std::vector<Tried> tried;
   for (int j = 1; j <= kSpreadStarts; ++j) {
-    const FittedEquation start = SpreadPoint(equation, j, low, high);
+    const FittedEquation start = SpreadPoint(equation, j, ranges);
     NonlinearFit f = FitNonlinear(start, points, quick);
     if (!std::isfinite(f.sse)) continue;
     tried.push_back({std::move(f), j, start});

@@ -2,10 +2,9 @@
 // Where a non-linear fit starts when no start is given, or when the fit
 // from the given start does not converge: a fixed spread of start points
 // (a Halton sequence over magnitudes taken from the data's X and Y and
-// from 1, with a share of negative signs), a short fit from each, and full
-// fits from the best few ends; the best converged fit wins. The spread is
-// the same on every machine and the starts run in order, so the result is
-// too.
+// from 1, with a share of negative signs, and over the ranges of X and Y), a short fit from each,
+// and full fits from the best few ends; the best converged fit wins. The spread is the same on
+// every machine and the starts run in order, so the result is too.
 
 #include <string>
 
@@ -29,6 +28,6 @@ StartedFit FitWithStarts(const FittedEquation& equation, bool given_start,
 
 // The number of points of the spread (the constants as they are come
 // first, then this many more).
-constexpr int kSpreadStarts = 48;
+constexpr int kSpreadStarts = 64;
 
 }  // namespace velmor
