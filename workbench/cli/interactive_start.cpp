@@ -20,12 +20,19 @@ std::string FullPath(const std::string& name) {
   return !name.empty() && name.front() == '/' ? name : ProgramDirectory() + name;
 }
 
-// The path without its last extension, when the file name has one.
-std::string WithoutExtension(const std::string& path) {
+// The name a table read from path is offered to Save Data File under: the
+// path without its last extension, and any other dot of the file name made
+// a "_", since the save dialog refuses a name that holds one (run.v2.csv
+// is offered as run_v2).
+std::string SaveNameOfTable(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-  return path.substr(0, dot);
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::string name = path;
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot >= start) name.erase(dot);
+  for (std::size_t k = start; k < name.size(); ++k)
+    if (name[k] == '.') name[k] = '_';
+  return name;
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ void RunVelmorWithFile(Workbench& wb, const StartFile& start) {
   if (start.given) {
     if (start.csv) {
       LoadCsvTable(wb, start.table);
-      wb.LastFileName = WithoutExtension(start.path);
+      wb.LastFileName = SaveNameOfTable(start.path);
       wb.DataChanged = true;
     } else {
       wb.LastFileName = start.path;

@@ -64,6 +64,7 @@ bool SaveDataFile(Workbench& wb) {
   std::string answer;
   InputText(ui, kFrameDouble, 30, 8, 10, "Input name of save file", answer);
   ui.FullScreen();
+  answer = TypedFileName(answer);
   wb.SaveFileName = answer.empty() ? wb.LastFileName : DiskName(answer);
 
   bool abandoned = false;

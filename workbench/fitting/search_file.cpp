@@ -179,6 +179,7 @@ void SaveSearchDefinition(Workbench& wb) {
   std::string answer;
   InputText(ui, kFrameDouble, 30, 8, 10, "Input name of save file", answer);
   ui.FullScreen();
+  answer = TypedFileName(answer);
   wb.SearchFileName = answer;
 
   bool abandoned = false;

@@ -21,6 +21,17 @@ std::string DiskName(const std::string& typed) {
   return out;
 }
 
+std::string TypedFileName(const std::string& typed) {
+  std::string name;
+  for (const char c : typed) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) name.push_back(c);
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 std::string CutVisibly(const std::string& text, int width) {
   const auto limit = static_cast<std::size_t>(width);
   if (text.size() <= limit || width < 1) return text;

@@ -17,6 +17,11 @@ std::string ScreenGlyphs(const std::string& disk_name);
 // the name it spells; the ASCII part stays byte for byte.
 std::string DiskName(const std::string& typed);
 
+// A typed answer to "Input name of save file" as a file name: the control
+// characters the field takes (a Tab, say) dropped and the blanks at either
+// end removed, since no file should be named with them unseen.
+std::string TypedFileName(const std::string& typed);
+
 // The text cut to width characters; a cut text ends in '~' so the cut shows.
 std::string CutVisibly(const std::string& text, int width);
 

@@ -5,6 +5,7 @@
 #include "cli_fixture.h"
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
+#include "workbench/files/data_file_name.h"
 #include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
@@ -48,6 +49,17 @@ TEST_F(InteractiveStart, ACsvFileBecomesTheDataTableAsUnsavedWork) {
   EXPECT_TRUE(wb.DataChanged);
   // Return in the save dialog saves beside the CSV file as a data file.
   EXPECT_EQ(wb.LastFileName, Directory() + "/rise");
+}
+
+// The name offered for the save is one the save dialog takes: a file name
+// with a dot would be refused as one with an extension.
+TEST_F(InteractiveStart, TheOfferedSaveNameOfATableHoldsNoDot) {
+  WriteFile("run.v2.csv", "t,h\n1,2\n2,4\n");
+  StartWith("run.v2.csv");
+  EXPECT_EQ(wb.LastFileName, Directory() + "/run_v2");
+  bool had_extension = true;
+  EXPECT_EQ(CompleteSaveName(wb.LastFileName, "", "", had_extension), Directory() + "/run_v2.X_Y");
+  EXPECT_FALSE(had_extension);
 }
 
 TEST_F(InteractiveStart, ADataFileIsReadAsReadDataFileReadsIt) {

@@ -213,6 +213,26 @@ TEST_F(DataFileWriter, SaveDialogCompletesTheTypedName) {
   EXPECT_EQ(Slurp(root + "ab.X_Y"), DataFileText(wb));
 }
 
+// The field takes a Tab and blanks as any other character; none of them
+// goes into the name of the file.
+TEST_F(DataFileWriter, SaveDialogTakesNoTabOrBlankAtTheEndsIntoTheName) {
+  SmallPieceOfWork();
+  Type("\t  a\tb  \r");
+  bool abandoned = true;
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(wb.LastFileName, root + "ab.X_Y");
+  EXPECT_TRUE(std::filesystem::exists(root + "ab.X_Y"));
+  // Blanks alone are Return: the last name again (over the file just saved).
+  Type("   \ro");
+  ASSERT_TRUE(Runs([&] { abandoned = SaveDataFile(wb); }));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(wb.LastFileName, root + "ab.X_Y");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root)) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
 TEST_F(DataFileWriter, SaveWithAnExtensionIsAbandoned) {
   SmallPieceOfWork();
   wb.DataChanged = true;
