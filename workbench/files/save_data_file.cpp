@@ -8,6 +8,7 @@
 #include "workbench/files/data_file_writer.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
+#include "workbench/screen/save_outcome.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 
@@ -30,22 +31,12 @@ void LastFileBox(Workbench& wb) {
 }
 
 void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
-  auto& ui = wb.ui;
-  ui.MenuText[1] = " ";
-  if (abandoned) {
-    ui.MenuText[2] = " FILE SAVE HAS BEEN ABANDONED ";
-  } else {
-    ui.MenuText[2] = CutVisibly(" file named " + ScreenGlyphs(wb.SaveFileName) + " has been saved ",
-                                kMenuLineWidth);
-  }
-  ui.MenuText[3] = had_extension ? " (do not specify file extension) " : " ";
-  ui.MenuCount = 3;
-  ui.FullScreen();
-  ui.Screen().GotoXY(23, 16);
-  ui.ShowListBox(kFrameDouble);
-  ui.FullScreen();
-  ui.Pause();
-  if (abandoned) ui.Pause();
+  SaveOutcomeLook look;
+  look.frame = kFrameDouble;
+  look.abandoned = " FILE SAVE HAS BEEN ABANDONED ";
+  look.extension_hint = " (do not specify file extension) ";
+  look.pad = " ";
+  ShowSaveOutcome(wb.ui, look, abandoned, had_extension, wb.SaveFileName);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "workbench/screen/confirm_overwrite.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/screen/file_notices.h"
+#include "workbench/screen/save_outcome.h"
 #include "workbench/screen/screen_names.h"
 #include "workbench/state/workbench.h"
 
@@ -28,7 +29,6 @@ constexpr int kSearchFileLines = 6;
 // Six short lines; anything much larger is not a search definition.
 constexpr std::size_t kLargestSearchFile = 4096;
 constexpr const char* kExtension = ".ESD";
-constexpr int kMenuWidth = 76;
 
 std::string FlagLine(const bool* flags, int count) {
   std::string line;
@@ -96,19 +96,12 @@ std::string ChosenPath(const Workbench& wb, const std::string& stem) {
 }
 
 void OutcomeBox(Workbench& wb, bool abandoned, bool had_extension) {
-  auto& ui = wb.ui;
-  ui.MenuText[1] = " ";
-  ui.MenuText[2] = abandoned
-                       ? "FILE SAVE HAS BEEN ABANDONED"
-                       : KeepEnd("file named ", wb.SearchFileName + " has been saved", kMenuWidth);
-  ui.MenuText[3] = had_extension ? "(do not specify file extension)" : " ";
-  ui.MenuCount = 3;
-  ui.FullScreen();
-  ui.Screen().GotoXY(23, 16);
-  ui.ShowListBox(kFrameBlank);
-  ui.FullScreen();
-  ui.Pause();
-  if (abandoned) ui.Pause();
+  SaveOutcomeLook look;
+  look.frame = kFrameBlank;
+  look.abandoned = "FILE SAVE HAS BEEN ABANDONED";
+  look.extension_hint = "(do not specify file extension)";
+  look.keep_end = true;
+  ShowSaveOutcome(wb.ui, look, abandoned, had_extension, wb.SearchFileName);
 }
 
 }  // namespace
@@ -184,8 +177,8 @@ void SaveSearchDefinition(Workbench& wb) {
 
   bool abandoned = false;
   bool had_extension = false;
-  std::string name =
-      answer.empty() || answer.front() == '/' ? answer : wb.CurrentDirectory + answer;
+  const std::string typed = DiskName(answer);
+  std::string name = typed.empty() || typed.front() == '/' ? typed : wb.CurrentDirectory + typed;
   const std::size_t slash = name.rfind('/');
   const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   if (base.find('.') != std::string::npos) {

@@ -383,6 +383,16 @@ TEST_F(DataFileWriter, TargetThatCannotBeReplacedIsLeftAlone) {
   EXPECT_EQ(EntriesIn(root), 1);
 }
 
+// A name typed outside ASCII is saved under its UTF-8 name and shown by its
+// characters in the box that ends the save.
+TEST_F(DataFileWriter, ANameOutsideAsciiIsSavedAndShownByItsCharacters) {
+  SmallPieceOfWork();
+  Type("caf\x82\r");  // café
+  ASSERT_TRUE(Runs([&] { SaveDataFile(wb); }));
+  EXPECT_EQ(Slurp(root + "caf\xc3\xa9.X_Y"), DataFileText(wb));
+  EXPECT_TRUE(ScreenShows("caf\xc3\xa9.X_Y has been saved ")) << Row(17);
+}
+
 TEST_F(DataFileWriter, SaveThroughALinkWritesItsTarget) {
   SmallPieceOfWork();
   Directory("store");

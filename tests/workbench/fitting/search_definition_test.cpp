@@ -143,6 +143,18 @@ TEST_F(SearchDefinitionTest, SaveWritesTheFileInTheCurrentDirectory) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A name typed outside ASCII (code page 437 at the keyboard) is saved under
+// its UTF-8 name and shown by its characters in the box that ends the save,
+// as the data file's save shows it.
+TEST_F(SearchDefinitionTest, ANameOutsideAsciiIsSavedAndShownByItsCharacters) {
+  Type("caf\x82\r");  // café
+  ASSERT_TRUE(Runs([&] { SaveSearchDefinition(wb); }));
+  EXPECT_EQ(Read("caf\xc3\xa9.ESD"), kDefaultText);
+  EXPECT_EQ(wb.SearchFileName, dir + "/caf\xc3\xa9.ESD");
+  EXPECT_TRUE(ScreenShows("/caf\xc3\xa9.ESD has been saved")) << Row(17);
+  EXPECT_FALSE(ScreenShows("\xc3\x83"));  // no byte of the name shown as a glyph of its own
+}
+
 TEST_F(SearchDefinitionTest, SaveWithAnExtensionIsAbandoned) {
   Type("MYDEF.TXT\r");
   ASSERT_TRUE(Runs([&] { SaveSearchDefinition(wb); }));
