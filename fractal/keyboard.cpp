@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/text/raw_mode.h"
+
 namespace nodra {
 
 namespace {
@@ -26,10 +28,7 @@ bool ContinuesKey(const std::string& sequence, unsigned char byte) {
 Keyboard::Keyboard(InputStream& input) : input_(input) {
   terminal_ = input.IsTerminal() && tcgetattr(input.Fd(), &normal_) == 0;
   if (terminal_) {
-    raw_ = normal_;
-    raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    raw_.c_cc[VMIN] = 1;
-    raw_.c_cc[VTIME] = 0;
+    raw_ = platform::KeyByKeyModes(normal_, false);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/text/raw_mode.h"
+
 namespace platform {
 
 namespace {
@@ -128,10 +130,7 @@ TerminalAnswers Exchange(int fd, const std::string& queries, int timeout_ms, std
   termios saved{};
   const bool is_terminal = tcgetattr(fd, &saved) == 0;
   if (is_terminal) {
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    quiet.c_cc[VMIN] = 0;
-    quiet.c_cc[VTIME] = 0;
+    const termios quiet = platform::KeyByKeyModes(saved, false, 0);
     tcsetattr(fd, TCSANOW, &quiet);
   }
   std::size_t sent = 0;

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/text/date_setting.h"
+#include "platform/text/raw_mode.h"
 #include "platform/text/terminal_restore.h"
 
 namespace platform {
@@ -27,20 +28,6 @@ constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
 constexpr std::string_view kLeave = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[H\x1b[2J\x1b[?1049l";
 
 using Clock = std::chrono::steady_clock;
-
-termios RawModes(const termios& saved) {
-  termios raw = saved;
-  raw.c_iflag &=
-      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
-  raw.c_lflag |= ISIG;  // Ctrl-C, Ctrl-\ and Ctrl-Z keep their signals
-  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
-  raw.c_cflag |= CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  return raw;
-}
 
 std::string ErrorText(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
@@ -73,7 +60,7 @@ std::unique_ptr<TerminalBackend> OpenTerminalOn(int input_fd, int output_fd, std
     error = ErrorText("cannot read the terminal's modes");
     return nullptr;
   }
-  modes.raw = RawModes(modes.saved);
+  modes.raw = KeyByKeyModes(modes.saved, true);
   modes.enter = kEnter;
   modes.leave = kLeave;
   int wake[2];
