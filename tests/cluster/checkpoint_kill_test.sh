@@ -9,9 +9,9 @@ trap 'rm -rf "$D"' EXIT
 cd "$D"
 awk 'BEGIN { print "x,y"; for (k = 1; k <= 200; k++) { x = 0.05 * k;
   printf "%.6g,%.10g\n", x, 2 + 0.8 * x + 3 / x + 0.05 * sin(7 * k) } }' >data.csv
-# Every X transform and function, up to 4 terms: about 3.9 million trials.
-printf '*********\n***......\n***********.\n4\n1\n.\n' >search.ESD
-export VELMOR_CHECKPOINT_SECONDS=0.02
+# Every X transform, seven functions, up to 4 terms: about 1.5 million
+# trials, a tenth of a second a part in a Release build.
+printf '*********\n***......\n*******..**.\n4\n1\n.\n' >search.ESD
 parts=4 kills=0 resumed=0
 for k in $(seq $parts); do
   # The uninterrupted part, and how long it takes in this build: the kills
@@ -19,7 +19,10 @@ for k in $(seq $parts); do
   begin=$(date +%s%N)
   "$velmor" search data.csv search.ESD --part $k/$parts --out whole-$k.json --threads 2 2>/dev/null
   took_ms=$((($(date +%s%N) - begin) / 1000000))
-  for attempt in 1 2 3 4 5 6; do
+  # About ten saves a run, however fast the build.
+  VELMOR_CHECKPOINT_SECONDS=$(awk -v t=$took_ms 'BEGIN { printf "%.3f", (t < 50 ? 50 : t) / 10000 }')
+  export VELMOR_CHECKPOINT_SECONDS
+  for attempt in 1 2 3 4; do
     "$velmor" search data.csv search.ESD --part $k/$parts --out part-$k.json --threads 2 \
       --checkpoint part-$k.checkpoint 2>>log-$k.txt &
     pid=$!
