@@ -13,6 +13,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
+#include "tests/support/screen_text.h"
 #include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
@@ -37,10 +38,7 @@ class HeadlessWorkbench : public ::testing::Test {
   std::string Row(int r) const { return console.Screen().RowText(r); }
   // Columns from..to of row r.
   std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
+    return testing::Cells(console.Screen(), r, from, to);
   }
   const platform::Cell& At(int c, int r) const { return console.Screen().At(c, r); }
   bool ScreenShows(const std::string& text) const {

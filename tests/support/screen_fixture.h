@@ -8,6 +8,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
 #include "platform/text/pc_keys.h"
+#include "tests/support/screen_text.h"
 #include "workbench/screen/toolkit.h"
 
 namespace velmor::testing {
@@ -25,13 +26,7 @@ class ScreenTest : public ::testing::Test {
   std::string Row(int r) const { return console.Screen().RowText(r); }
   // Columns from..to of row r.
   std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c) {
-      std::string one;
-      platform::AppendUtf8(one, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-      all += one;
-    }
-    return all;
+    return testing::Cells(console.Screen(), r, from, to);
   }
   const platform::Cell& At(int c, int r) const { return console.Screen().At(c, r); }
   void Fill(std::initializer_list<std::string> lines) { ui.FillMenuLines(lines); }

@@ -5,16 +5,11 @@
 #include <string>
 
 #include "equation_fixture.h"
+#include "tests/support/screen_text.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
 namespace {
-
-std::string Repeat(const std::string& glyph, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += glyph;
-  return out;
-}
 
 class DefineEquationTest : public EquationTest {
  protected:

@@ -10,6 +10,7 @@
 #include "platform/text/console.h"
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
+#include "tests/support/screen_text.h"
 #include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/compiler.h"
 #include "workbench/equation/operators.h"
@@ -70,10 +71,7 @@ class EquationTest : public ::testing::Test {
 
   // Columns from..to of screen row r as UTF-8.
   std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
+    return testing::Cells(console.Screen(), r, from, to);
   }
   // The text at column c of row r, as long as the expected text.
   std::string TextAt(int c, int r, const std::string& expected) const {

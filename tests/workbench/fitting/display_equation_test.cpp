@@ -9,16 +9,12 @@
 
 #include "fitting_fixture.h"
 #include "platform/system/printer_port.h"
+#include "tests/support/screen_text.h"
 #include "workbench/fitting/show_active_equation.h"
 
 namespace velmor::testing {
 namespace {
 
-std::string Repeat(const std::string& glyph, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += glyph;
-  return out;
-}
 std::string Blanks(int n) {
   return std::string(n, ' ');
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_text.h"
 #include "tests/workbench/fitting/fitting_fixture.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/fitting/search_plan.h"
@@ -340,10 +341,7 @@ class EscDuringSearchTest : public ::testing::Test {
     ExhaustiveSearch(wb, none, options);
   }
   std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
+    return testing::Cells(console.Screen(), r, from, to);
   }
 
   EscAfterBackend backend;

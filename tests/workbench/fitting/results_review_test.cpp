@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fitting_fixture.h"
+#include "tests/support/screen_text.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/session/session.h"
@@ -17,11 +18,6 @@ namespace {
 
 std::string Blanks(int n) {
   return std::string(n, ' ');
-}
-std::string Repeat(const std::string& glyph, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += glyph;
-  return out;
 }
 std::string Padded(std::string text, int width) {
   text.resize(width, ' ');

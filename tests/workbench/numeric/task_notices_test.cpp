@@ -8,13 +8,16 @@
 
 #include "platform/text/cp437.h"
 #include "platform/text/headless_backend.h"
+#include "tests/support/screen_text.h"
 #include "workbench/session/session.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {
 
-class TaskNoticeTest : public testing::Test {
+using testing::Repeat;
+
+class TaskNoticeTest : public ::testing::Test {
  protected:
   TaskNoticeTest() : console(backend), wb(console) {
     wb.ui.Initialise();
@@ -25,15 +28,7 @@ class TaskNoticeTest : public testing::Test {
   }
 
   std::string Cells(int r, int from, int to) const {
-    std::string all;
-    for (int c = from; c <= to; ++c)
-      platform::AppendUtf8(all, platform::Cp437ToUnicode(console.Screen().At(c, r).ch));
-    return all;
-  }
-  static std::string Repeat(const std::string& s, int n) {
-    std::string all;
-    for (int i = 0; i < n; ++i) all += s;
-    return all;
+    return testing::Cells(console.Screen(), r, from, to);
   }
   bool CallerScreenShown() const { return Cells(1, 1, 19) == "the caller's screen"; }
 

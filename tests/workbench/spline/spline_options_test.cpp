@@ -5,17 +5,12 @@
 #include <functional>
 
 #include "spline_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace velmor::testing {
 namespace {
 
 namespace key = platform::key;
-
-std::string Repeat(const std::string& glyph, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += glyph;
-  return out;
-}
 
 class SplineOptionsTest : public SplineTest {
  protected:
