@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/fractal/support/png_reader.h"
+#include "tests/support/png_reader.h"
 #include "tests/fractal/support/program_run.h"
 
 namespace nodra_test {

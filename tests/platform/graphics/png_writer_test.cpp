@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/fractal/support/png_reader.h"
+#include "tests/support/png_reader.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/graphics/kitty_encoder.h"
 #include "platform/graphics/symbol_encoder.h"
-#include "tests/fractal/support/png_reader.h"
+#include "tests/support/png_reader.h"
 
 namespace platform {
 namespace {
