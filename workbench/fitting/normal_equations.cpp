@@ -61,7 +61,7 @@ namespace {
 constexpr double kSmallStart = 1e299;
 
 template <int N>
-void EliminateFixed(TrialEquation& t, bool& e) {
+[[gnu::always_inline]] inline void EliminateFixed(TrialEquation& t, bool& e) {
   constexpr int kRight = N + 1;
   constexpr int kLength = N + 2;
   // Row 0 is never used; column 0 is a zero left of every pivot.
@@ -129,6 +129,12 @@ void EliminateFixed(TrialEquation& t, bool& e) {
 
 }  // namespace
 
+// Built twice, the processor choosing at run time: with AVX2 the whole rows
+// are formed four values at a time (never with fused multiply-add, so the
+// values are those of the plain operations).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void SolveNormalEquations(TrialEquation& t, bool& e) {
   switch (std::clamp(t.TrialNterms, 1, kMaxTerms)) {
     case 1:

@@ -178,6 +178,11 @@ void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) con
   t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
 }
 
+// Built twice, the processor choosing at run time: with AVX2 the block's
+// sums are formed four points at a time (never with fused multiply-add).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* column, bool direct,
                                 int from, int to, double* fitted, bool& e) const {
   const int n = t.TrialNterms;
