@@ -99,7 +99,7 @@ char32_t BrailleCharacter(unsigned dots) {
 }
 
 std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_down,
-                          int left_column, int top_row) {
+                          int left_column, int top_row, const CellText* text) {
   const DotGrid grid = ReduceToDots(picture, dots_across, dots_down);
   if (grid.dots.empty()) return "";
   const int columns = (grid.across + 1) / 2;
@@ -114,6 +114,16 @@ std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_
     bool have_fg = false;
     Rgb fg;
     for (int column = 0; column < columns; ++column) {
+      if (text != nullptr && text->At(column, row) != 0) {
+        const Rgb shown = picture.ColourOf(text->ColourAt(column, row));
+        if (!have_fg || !(fg == shown)) {
+          AppendTrueColour(out, "38", shown);
+          fg = shown;
+          have_fg = true;
+        }
+        AppendUtf8(out, text->At(column, row));
+        continue;
+      }
       unsigned dots = 0;
       std::array<int, 256> uses{};
       int most = 0;

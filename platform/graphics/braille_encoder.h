@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/graphics/framebuffer.h"
+#include "platform/graphics/text_cells.h"
 
 namespace platform {
 
@@ -37,8 +38,10 @@ DotGrid ReduceToDots(const Framebuffer& picture, int dots_across, int dots_down)
 // The braille cells of the picture reduced to dots_across x dots_down dots
 // (whole cells: the last column or row of cells may be partly used), drawn
 // with their top left corner in cell (left_column, top_row), both 0-based.
+// A cell that text holds a character for (its cells counted from the
+// picture's first) shows that character in its colour instead of dots.
 std::string EncodeBraille(const Framebuffer& picture, int dots_across, int dots_down,
-                          int left_column, int top_row);
+                          int left_column, int top_row, const CellText* text = nullptr);
 
 // The braille character for a cell's dots: bit (row * 2 + column) of dots
 // set for each lit dot, rows 0..3 from the top, columns 0..1.

@@ -5,8 +5,10 @@
 // fit the terminal as it is at that moment.
 
 #include <string>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
+#include "platform/graphics/text_cells.h"
 
 namespace platform {
 
@@ -19,6 +21,12 @@ class Display {
   // Takes the terminal screen over for pictures.
   virtual void Begin() = 0;
   virtual void Show(const Framebuffer& picture) = 0;
+  // The same for a picture with texts drawn on it (texts says where): a
+  // display of character cells writes them as characters, the others show
+  // the picture as it is.
+  virtual void ShowWithText(const Framebuffer& picture, const std::vector<TextRun>& /*texts*/) {
+    Show(picture);
+  }
   // Blanks the picture area.
   virtual void Clear() = 0;
   // Gives the text screen back as it was before Begin.

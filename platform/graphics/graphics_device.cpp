@@ -66,6 +66,7 @@ std::string GraphicsDevice::ResultText(int code) const {
 void GraphicsDevice::EnterGraphics() {
   in_graphics_ = true;
   screen_.Fill(kBackground);
+  text_runs_.clear();
   ResetViewport();
   colour_ = kDrawingColour;
   SetLineStyle(LineStyle::kSolid, 0xFFFF, kNormalWidth);
@@ -240,6 +241,16 @@ void GraphicsDevice::OutTextXY(int x, int y, std::string_view text) {
       top = y;
       break;
   }
+  TextRun run;
+  run.left = left + view_left_;
+  run.top = top + view_top_;
+  run.width = box_width;
+  run.height = box_height;
+  run.text = std::string(text);
+  run.vertical = vertical;
+  run.anchor = static_cast<int>(horizontal_);
+  run.colour = colour_;
+  text_runs_.push_back(std::move(run));
   for (std::size_t i = 0; i < text.size(); ++i) {
     const Glyph& glyph = GlyphOf(static_cast<unsigned char>(text[i]));
     const int offset = static_cast<int>(i) * kGlyphSize * k;

@@ -23,6 +23,7 @@
 
 #include "platform/graphics/display.h"
 #include "platform/graphics/framebuffer.h"
+#include "platform/graphics/text_cells.h"
 
 namespace platform {
 
@@ -131,6 +132,10 @@ class GraphicsDevice {
   // n characters at magnification k are 8*k*n wide and 8*k high, whatever
   // the direction.
   int TextWidth(std::string_view text) const;
+  // Every text drawn since graphics mode was entered, in order, where its
+  // box stands on the whole screen (for displays that write texts as
+  // characters).
+  const std::vector<TextRun>& TextRuns() const { return text_runs_; }
   int TextHeight(std::string_view text) const;
 
   Framebuffer& Screen() { return screen_; }
@@ -144,6 +149,7 @@ class GraphicsDevice {
   bool PatternOn(int step) const { return ((pattern_ >> (step & 15)) & 1) != 0; }
 
   Framebuffer screen_;
+  std::vector<TextRun> text_runs_;
   Display* display_ = nullptr;
   std::string why_not_;
   std::string picture_file_;

@@ -15,9 +15,11 @@ class HeadlessDisplay : public Display {
     if (!begun_) ++begins_;
     begun_ = true;
   }
-  void Show(const Framebuffer& picture) override {
+  void Show(const Framebuffer& picture) override { ShowWithText(picture, {}); }
+  void ShowWithText(const Framebuffer& picture, const std::vector<TextRun>& texts) override {
     Begin();
     last_ = picture;
+    last_texts_ = texts;
     ++shows_;
   }
   void Clear() override {}
@@ -34,6 +36,8 @@ class HeadlessDisplay : public Display {
   int ShowCount() const { return shows_; }
   int Ends() const { return ends_; }
   const Framebuffer& LastPicture() const { return last_; }
+  // The texts drawn on the last picture, as it was shown.
+  const std::vector<TextRun>& LastTexts() const { return last_texts_; }
 
  private:
   bool begun_ = false;
@@ -41,6 +45,7 @@ class HeadlessDisplay : public Display {
   int shows_ = 0;
   int ends_ = 0;
   Framebuffer last_;
+  std::vector<TextRun> last_texts_;
 };
 
 }  // namespace platform

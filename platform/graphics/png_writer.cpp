@@ -14,9 +14,6 @@
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
 
-#include "platform/system/file_services.h"
-#include "platform/system/system_reason.h"
-
 namespace platform {
 
 namespace {

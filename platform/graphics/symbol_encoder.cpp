@@ -1,10 +1,12 @@
 #include "platform/graphics/symbol_encoder.h"
 
 #include "platform/graphics/true_colour.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 
-std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row) {
+std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row,
+                          const CellText* text) {
   std::string out;
   for (int y = 0; y < image.Height(); y += 2) {
     out +=
@@ -19,6 +21,16 @@ std::string EncodeSymbols(const Framebuffer& image, int left_column, int top_row
         AppendTrueColour(out, "48", bottom);
         bg = bottom;
         have_bg = true;
+      }
+      if (text != nullptr && text->At(x, y / 2) != 0) {
+        const Rgb shown = image.ColourOf(text->ColourAt(x, y / 2));
+        if (!have_fg || !(fg == shown)) {
+          AppendTrueColour(out, "38", shown);
+          fg = shown;
+          have_fg = true;
+        }
+        AppendUtf8(out, text->At(x, y / 2));
+        continue;
       }
       if (top == bottom) {
         out += ' ';

@@ -10,6 +10,7 @@
 #include "platform/graphics/scale.h"
 #include "platform/graphics/sixel_encoder.h"
 #include "platform/graphics/symbol_encoder.h"
+#include "platform/graphics/text_cells.h"
 
 namespace platform {
 
@@ -44,8 +45,8 @@ std::string TerminalDisplay::Beginning() const {
   return options_.own_screen ? kEnterPictures : kTakeScreen;
 }
 
-std::string TerminalDisplay::Frame(const Framebuffer& picture,
-                                   const TerminalGeometry& geometry) const {
+std::string TerminalDisplay::Frame(const Framebuffer& picture, const TerminalGeometry& geometry,
+                                   const std::vector<TextRun>& texts) const {
   if (picture.Width() <= 0 || picture.Height() <= 0) return "";
   if (options_.kind == DisplayKind::kSymbols && options_.braille) {
     // 2 x 4 dots per cell; a cell is about twice as tall as wide when the
@@ -54,7 +55,12 @@ std::string TerminalDisplay::Frame(const Framebuffer& picture,
     const double unit_height = geometry.cell_height > 0 ? geometry.cell_height / 4.0 : 1.0;
     const PictureBox box = FitPicture(options_.aspect, geometry.columns * 2, geometry.rows * 4,
                                       unit_width, unit_height, geometry.columns, 2.0);
-    return EncodeBraille(picture, box.width, box.height, box.left_column, 0);
+    if (texts.empty()) return EncodeBraille(picture, box.width, box.height, box.left_column, 0);
+    // The texts in characters, the rest in dots.
+    const CellText cells = PlaceTextRuns(texts, picture.Width(), picture.Height(),
+                                         (box.width + 1) / 2, (box.height + 3) / 4);
+    return EncodeBraille(WithoutText(picture, texts), box.width, box.height, box.left_column, 0,
+                         &cells);
   }
   if (options_.kind == DisplayKind::kSymbols) {
     // Two pixels per cell, one above the other; a cell is about twice as
@@ -63,7 +69,12 @@ std::string TerminalDisplay::Frame(const Framebuffer& picture,
     const double unit_height = geometry.cell_height > 0 ? geometry.cell_height / 2.0 : 1.0;
     const PictureBox box = FitPicture(options_.aspect, geometry.columns, geometry.rows * 2,
                                       unit_width, unit_height, geometry.columns, 1.0);
-    return EncodeSymbols(ScaleNearest(picture, box.width, box.height), box.left_column, 0);
+    if (texts.empty())
+      return EncodeSymbols(ScaleNearest(picture, box.width, box.height), box.left_column, 0);
+    const CellText cells =
+        PlaceTextRuns(texts, picture.Width(), picture.Height(), box.width, (box.height + 1) / 2);
+    return EncodeSymbols(ScaleNearest(WithoutText(picture, texts), box.width, box.height),
+                         box.left_column, 0, &cells);
   }
   // Pixel pictures keep the last row free, so that the terminal never
   // scrolls when the cursor moves below the picture.
@@ -83,6 +94,10 @@ std::string TerminalDisplay::Frame(const Framebuffer& picture,
 }
 
 void TerminalDisplay::Show(const Framebuffer& picture) {
+  ShowWithText(picture, {});
+}
+
+void TerminalDisplay::ShowWithText(const Framebuffer& picture, const std::vector<TextRun>& texts) {
   if (broken_) return;
   Begin();
   const TerminalGeometry geometry = Geometry();
@@ -93,7 +108,7 @@ void TerminalDisplay::Show(const Framebuffer& picture) {
     out += "\x1b[0m\x1b[2J";
     shown_ = geometry;
   }
-  out += Frame(picture, geometry);
+  out += Frame(picture, geometry, texts);
   Send(out);
 }
 

@@ -44,6 +44,7 @@ class TerminalDisplay : public Display {
   bool Shows() const override { return !broken_; }
   void Begin() override;
   void Show(const Framebuffer& picture) override;
+  void ShowWithText(const Framebuffer& picture, const std::vector<TextRun>& texts) override;
   void Clear() override;
   void End() override;
   std::string RestoreSequence() const override;
@@ -51,8 +52,10 @@ class TerminalDisplay : public Display {
   bool SizeChanged() const override;
 
   // The bytes Show would send for this picture on a terminal of this size
-  // (without clearing the screen first).
-  std::string Frame(const Framebuffer& picture, const TerminalGeometry& geometry) const;
+  // (without clearing the screen first); with texts, what ShowWithText
+  // would send.
+  std::string Frame(const Framebuffer& picture, const TerminalGeometry& geometry,
+                    const std::vector<TextRun>& texts = {}) const;
 
  private:
   void Send(const std::string& bytes);

@@ -20,7 +20,7 @@ class ShownScreen {
     wb_.ui.GraphicsActive = true;
     if (display_ != nullptr && display_->Shows()) {
       display_->Begin();
-      display_->Show(wb_.Graphics.Screen());
+      display_->ShowWithText(wb_.Graphics.Screen(), wb_.Graphics.TextRuns());
       shown_ = true;
       wb_.ui.Console().Backend().Cover([this] { Redraw(); });
     }
@@ -47,7 +47,7 @@ class ShownScreen {
 
  private:
   void Redraw() {
-    if (!left_ && shown_) display_->Show(wb_.Graphics.Screen());
+    if (!left_ && shown_) display_->ShowWithText(wb_.Graphics.Screen(), wb_.Graphics.TextRuns());
   }
 
   Workbench& wb_;
