@@ -73,7 +73,50 @@ bool Encode(const Framebuffer& picture, int compression, const png_color* palett
   return true;
 }
 
+bool EncodeRows(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                int compression, PngSink* sink) {
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
+  if (writer == nullptr) return false;
+  png_infop info = png_create_info_struct(writer);
+  if (info == nullptr || setjmp(png_jmpbuf(writer))) {
+    png_destroy_write_struct(&writer, &info);
+    return false;
+  }
+  png_set_write_fn(writer, sink, AppendBytes, NoFlush);
+  png_set_compression_level(writer, std::clamp(compression, 0, 9));
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_IHDR(writer, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(writer, info);
+  // Blue, green, red and the unused byte in memory: turned round and the
+  // fourth byte dropped.
+  png_set_bgr(writer);
+  png_set_filler(writer, 0, PNG_FILLER_AFTER);
+  for (int y = 0; y < height; ++y)
+    png_write_row(writer, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * stride));
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  return true;
+}
+
 }  // namespace
+
+bool EncodeTrueColourPng(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                         int compression, std::string& png, std::string& error) {
+  png.clear();
+  if (width <= 0 || height <= 0 || pixels == nullptr) {
+    error = "the picture is empty";
+    return false;
+  }
+  PngSink sink{&png, {0}};
+  if (!EncodeRows(pixels, width, height, stride, compression, &sink)) {
+    error = sink.error[0] != 0 ? sink.error : "out of memory";
+    png.clear();
+    return false;
+  }
+  return true;
+}
 
 bool EncodePng(const Framebuffer& picture, int compression, std::string& png, std::string& error) {
   png.clear();

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/graphics/png_writer.h"
+
 namespace velmor::report {
 namespace {
 
@@ -378,11 +380,13 @@ bool RenderFigure(const Figure& figure, FigureFormat format, const PageSize& siz
     return false;
   }
   if (format == FigureFormat::kPng) {
-    const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), Append, &bytes);
-    if (written != CAIRO_STATUS_SUCCESS) {
-      error = cairo_status_to_string(written);
-      return false;
-    }
+    // The project's PNG writer, tuned for flat pictures: cairo's own takes
+    // several times as long over the same pixels.
+    cairo_surface_flush(surface.get());
+    return platform::EncodeTrueColourPng(
+        cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_width(surface.get()),
+        cairo_image_surface_get_height(surface.get()),
+        static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())), 3, bytes, error);
   }
   cairo_surface_finish(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
