@@ -355,6 +355,32 @@ TEST_F(CommandTest, DecayDataFitWithAndWithoutAStart) {
   }
 }
 
+TEST_F(CommandTest, ABellCurveWithoutAStartFindsItsPeak) {
+  // A narrow peak away from the origin: the default start (every constant
+  // 1) is far from it, the multi-start must find it; "-(...)^2" is the
+  // negated square.
+  std::string csv = "x,y\n";
+  for (int k = 0; k <= 100; ++k) {
+    const double x = 0.2 * k;
+    const double u = (x - 12.5) / 1.8;
+    char row[64];
+    std::snprintf(row, sizeof row, "%.17g,%.17g\n", x,
+                  40.0 * std::exp(-u * u) + 3.0 + 0.3 * std::sin(11.0 * k));
+    csv += row;
+  }
+  WriteFile("peak.csv", csv);
+  const CommandResult r =
+      Run({"fit", "peak.csv", "--equation", "C0*EXP(-((X-C1)/C2)^2)+C3", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json json = Json::parse(r.out);
+  EXPECT_NE(std::string(json["start"]).find("of the multi-start"), std::string::npos);
+  const Json& c = json["fits"][0]["coefficients"];
+  EXPECT_NEAR(c[0]["value"], 40.0, 0.3);
+  EXPECT_NEAR(c[1]["value"], 12.5, 0.02);
+  EXPECT_NEAR(std::fabs(static_cast<double>(c[2]["value"])), 1.8, 0.02);
+  EXPECT_NEAR(c[3]["value"], 3.0, 0.1);
+}
+
 TEST(CommandLineEquation, SignsAndMalformedTextsAndTheLengthLimit) {
   const struct {
     const char* typed;
