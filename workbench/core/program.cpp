@@ -68,8 +68,6 @@ void StatusBox(Workbench& wb) {
       case kSpline:
         kind = "Spline Form";
         break;
-      default:
-        break;
     }
   }
   ui.FillMenuLines(

@@ -16,11 +16,11 @@ double EvaluateActive(Workbench& wb, int row, double x) {
       return EvaluateSpline(wb, x);
     case kUserDefined:
       return EvaluateUserEquation(wb, x);
-    default: {
-      const CandidateRow& r = wb.Candidates[std::clamp(row, 1, kCandidateRows)];
-      return CombinationValue(r.Ytran, r.Nterms, r.Function, r.Xtran, r.Coef, x, wb.MathErrorFlag);
-    }
+    case kLinearCombination:
+      break;
   }
+  const CandidateRow& r = wb.Candidates[std::clamp(row, 1, kCandidateRows)];
+  return CombinationValue(r.Ytran, r.Nterms, r.Function, r.Xtran, r.Coef, x, wb.MathErrorFlag);
 }
 
 }  // namespace velmor

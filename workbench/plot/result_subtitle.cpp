@@ -19,9 +19,8 @@ std::string CurveFitSubtitle(const Workbench& wb) {
       return "( Y = " + wb.UserEquation + " )";
     case kSpline:
       return "( spline curvefit )";
-    default:
-      return "CurveFit Results";
   }
+  return "CurveFit Results";
 }
 
 }  // namespace

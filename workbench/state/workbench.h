@@ -10,6 +10,7 @@
 // in; this record knows them only by name.
 
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@ constexpr int kMaxText = 160;
 constexpr int kConstants = 10;
 constexpr int kDisplayCurves = 5;
 
-// What the active equation is (EquationKind).
-enum EquationForm : int { kLinearCombination = 0, kUserDefined = 1, kSpline = 2 };
+// What the active equation is (EquationKind). A switch on it names every
+// kind and has no default, so the compiler names a kind left out.
+enum class EquationForm { kLinearCombination, kUserDefined, kSpline };
+using enum EquationForm;
+constexpr int kEquationForms = 3;
+
+// The kind's name in messages and test traces.
+const char* EquationFormName(EquationForm kind);
+std::ostream& operator<<(std::ostream& out, EquationForm kind);
 
 // Columns of the DataSet.
 constexpr int kColumnX = 1;

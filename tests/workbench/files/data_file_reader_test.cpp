@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,7 @@ TEST_F(DataFileReader, LinesAreCutAndCtrlZEndsTheFile) {
 // transposes survive a save and a read.
 struct RoundTripCase {
   const char* name;
-  int kind;  // an EquationForm, or -1 for no equation
+  std::optional<EquationForm> kind;  // none: no equation
 };
 
 class RoundTrip : public DataFileReader, public ::testing::WithParamInterface<RoundTripCase> {};
@@ -199,7 +200,7 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
   ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y*x"));
   wb.FitCriteria = true;
-  const int kind = GetParam().kind;
+  const std::optional<EquationForm> kind = GetParam().kind;
   if (kind == kLinearCombination) {
     wb.NoEquation = false;
     wb.EquationKind = kLinearCombination;
@@ -283,7 +284,7 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   EXPECT_EQ(wb.XdataTranspose, "LN(X)");
   EXPECT_EQ(wb.YdataTranspose, "Y*X");
   // FitCriteria travels with the equation section only.
-  EXPECT_EQ(wb.FitCriteria, kind != -1);
+  EXPECT_EQ(wb.FitCriteria, kind.has_value());
   if (kind == kLinearCombination) {
     EXPECT_FALSE(wb.NoEquation);
     EXPECT_EQ(wb.EquationKind, kLinearCombination);
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(EachEquationKind, RoundTrip,
                          ::testing::Values(RoundTripCase{"LinearCombo", kLinearCombination},
                                            RoundTripCase{"UserDefined", kUserDefined},
                                            RoundTripCase{"Spline", kSpline},
-                                           RoundTripCase{"None", -1}),
+                                           RoundTripCase{"None", std::nullopt}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 class ReadDataFileCommand : public DataFileReader {};
