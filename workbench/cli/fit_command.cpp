@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/text/visible_text.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_fits.h"
 #include "workbench/cli/batch_nonlinear_fit.h"
@@ -270,8 +271,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     options.absolute_sigma = args.Has("absolute-sigma");
     const StartedFit started = RunLeastSquaresFit(wb, args.Has("start"), options);
     if (started.fit.parameters > started.fit.points)
-      err << "velmor: note: " << file
-          << ": more constants than points; the fit may not be a unique solution\n";
+      CommandNote(err, file + ": more constants than points; the fit may not be a unique solution");
     report = ReportHeader(wb, file, "user equation (least squares, Levenberg-Marquardt)");
     AddLeastSquaresFit(wb, report, started, DerivedValues(started.fit, derived),
                        options.absolute_sigma);
@@ -309,7 +309,8 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
                         problem))
     return InputFailure(err, args.Value("plot") + ": " + problem);
   if (!not_converged.empty()) {
-    err << "velmor: " << file << ": did not converge: " << not_converged << "\n";
+    err << "velmor: " << platform::VisibleText(file + ": did not converge: " + not_converged)
+        << "\n";
     return kNotConverged;
   }
   return kSuccess;

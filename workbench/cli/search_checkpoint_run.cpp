@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/system/file_services.h"
+#include "platform/text/visible_text.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/command_failure.h"
 #include "workbench/cli/command_outputs.h"
@@ -54,9 +55,10 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
       return refused("its place, trial " + std::to_string(saved.next) + ", is not in the part");
     from.next = saved.next;
     from.table = saved.progress.table;
-    err << "velmor: note: " << path << ": part " << result.part << " of " << result.parts
-        << " taken up at trial " << (from.next - range.begin) << " of " << (range.end - range.begin)
-        << "\n";
+    CommandNote(err, path + ": part " + std::to_string(result.part) + " of " +
+                         std::to_string(result.parts) + " taken up at trial " +
+                         std::to_string(from.next - range.begin) + " of " +
+                         std::to_string(range.end - range.begin));
   }
 
   bool save_failed = false;
@@ -65,7 +67,8 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
     current.next = point.next;
     const std::string failure = SaveCommandOutput(path, SearchCheckpointText(current));
     // The part goes on without its checkpoint: said once.
-    if (!failure.empty() && !save_failed) err << "velmor: " << failure << "\n";
+    if (!failure.empty() && !save_failed)
+      err << "velmor: " << platform::VisibleText(failure) << "\n";
     save_failed = !failure.empty();
   };
   const std::chrono::duration<double> every(CheckpointSeconds(err));

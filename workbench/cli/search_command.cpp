@@ -7,6 +7,7 @@
 
 #include "platform/system/file_services.h"
 #include "platform/system/thread_setting.h"
+#include "platform/text/visible_text.h"
 #include "workbench/cli/arguments.h"
 #include "workbench/cli/batch_search.h"
 #include "workbench/cli/batch_workbench.h"
@@ -54,13 +55,14 @@ int WriteDefaultDefinition(const Arguments& args, std::ostream& err) {
   const std::string& path = args.Value("write-definition");
   struct stat status {};
   if (lstat(path.c_str(), &status) == 0) {
-    err << "velmor search: " << path << " exists already: it is left alone\n";
+    err << "velmor search: " << platform::VisibleText(path)
+        << " exists already: it is left alone\n";
     return kInputError;
   }
   const std::string problem =
       SaveCommandOutput(path, SearchFileText(SearchDefinition{}, args.Has("percent")));
   if (!problem.empty()) {
-    err << "velmor search: " << problem << "\n";
+    err << "velmor search: " << platform::VisibleText(problem) << "\n";
     return kInputError;
   }
   return kSuccess;
