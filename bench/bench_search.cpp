@@ -124,8 +124,11 @@ void TermsAlone(benchmark::State& state) {
   state.counters["trials/s"] = benchmark::Counter(static_cast<double>(trials) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
 }
-BENCHMARK(TermsAlone)->ArgName("terms")->DenseRange(1, 9)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(TermsAlone)
+    ->ArgName("terms")
+    ->DenseRange(1, 9)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(PerTrial, default_total, kDefault, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerTrial, wide_total, kWide, false)->Unit(benchmark::kMillisecond);

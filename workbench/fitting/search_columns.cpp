@@ -346,8 +346,8 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
     if (OutRanked(t, column.data(), direct, limit, fitted, e)) return false;
   } else {
     for (int from = 1; from <= count_; from += kFittedBlock)
-      FittedBlock(t, column.data(), direct, from, std::min(from + kFittedBlock, count_ + 1),
-                  fitted, e);
+      FittedBlock(t, column.data(), direct, from, std::min(from + kFittedBlock, count_ + 1), fitted,
+                  e);
   }
   Figures(fitted, t, e);
   return !e;
