@@ -181,6 +181,11 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
       return UsageFailure(err, "fit", clash);
   }
   if (!ParsePlotRequest(args, choices.plot, problem)) return UsageFailure(err, "fit", problem);
+  // The plot's band of a user equation is of the fit that ran: weighted
+  // least squares (its sigma absolute or scaled), or the unweighted pattern
+  // search.
+  choices.plot.weighted_user_fit = !choices.pattern;
+  choices.plot.absolute_sigma = args.Has("absolute-sigma");
   if (!ParseSelection(args, !args.Has("equation") && !args.Has("spline"), choices.selection,
                       problem))
     return UsageFailure(err, "fit", problem);

@@ -24,6 +24,10 @@ struct PlotRequest {
   std::optional<bool> log_y;
   bool residuals = true;
   int curves = 1;
+  // A user equation was fitted by weighted least squares (else by the
+  // unweighted pattern search), with the weights' sigma taken as absolute.
+  bool weighted_user_fit = true;
+  bool absolute_sigma = false;
 };
 
 // The option rules above, for a command's table.

@@ -52,6 +52,8 @@ bool WritePlotPicture(Workbench& wb, const PlotRequest& request, const std::vect
   options.log_y = request.log_y;
   options.curves = request.curves;
   options.sigma = sigma;
+  options.weighted_user_fit = request.weighted_user_fit;
+  options.absolute_sigma = request.absolute_sigma;
   report::Figure figure;
   if (!report::BuildFigure(wb, options, figure)) {
     problem = "nothing to plot";

@@ -195,25 +195,37 @@ std::vector<double> UserDerivatives(Workbench& wb, const std::vector<int>& used,
   return g;
 }
 
-SampledFit SampleOther(Workbench& wb, const std::vector<double>& xs, BandKind band) {
+SampledFit SampleOther(Workbench& wb, const std::vector<double>& xs, BandKind band,
+                       const UserFitWeighting& weighting) {
   std::vector<int> used;
   if (wb.EquationKind == kUserDefined)
     for (int c = 0; c < kConstants; ++c)
       if (wb.ConstantUsed[static_cast<std::size_t>(c)]) used.push_back(c);
   BandBasis basis;
   if (band != BandKind::kNone && !used.empty()) {
-    // The user fit is unweighted, in Y.
+    // In Y, weighted as the fit was.
     std::vector<std::vector<double>> rows;
     std::vector<double> v, residuals;
     for (int k = 1; k <= wb.WorkCount; ++k) {
       bool failed = false;
       const double x = wb.WorkX[static_cast<std::size_t>(k)];
+      const double observed = wb.WorkY[static_cast<std::size_t>(k)];
       const double y = UserValue(wb, x, failed);
       rows.push_back(UserDerivatives(wb, used, x, failed));
-      residuals.push_back(wb.WorkY[static_cast<std::size_t>(k)] - y);
-      v.push_back(failed ? 0.0 : 1.0);
+      residuals.push_back(observed - y);
+      double weight = 1.0;
+      if (weighting.weighted) {
+        weight = wb.WorkW[static_cast<std::size_t>(k)];
+        if (weighting.percent) weight = observed != 0.0 ? weight / (observed * observed) : 0.0;
+      }
+      v.push_back(failed ? 0.0 : weight);
     }
     basis = MakeBasis(rows, v, residuals, static_cast<int>(used.size()));
+    if (weighting.absolute_sigma && basis.residual_variance > 0.0) {
+      // The weights are 1/sigma^2 of known sigma: no scaling by s^2.
+      for (double& c : basis.covariance) c /= basis.residual_variance;
+      basis.residual_variance = 1.0;
+    }
   }
   SampledFit fit;
   fit.has_band = !basis.covariance.empty();
@@ -225,7 +237,8 @@ SampledFit SampleOther(Workbench& wb, const std::vector<double>& xs, BandKind ba
     s.valid = !failed;
     if (s.valid && fit.has_band) {
       const std::vector<double> g = UserDerivatives(wb, used, x, failed);
-      const double extra = band == BandKind::kPrediction ? basis.residual_variance : 0.0;
+      const double extra =
+          band == BandKind::kPrediction ? basis.residual_variance / basis.mean_weight : 0.0;
       const double h = BandHalfWidth(g, basis.covariance, basis.t, extra);
       s.banded = !failed && std::isfinite(h);
       s.low = s.y - h;
@@ -269,11 +282,12 @@ double BandHalfWidth(const std::vector<double>& g, const std::vector<double>& co
   return t * std::sqrt(std::max(0.0, static_cast<double>(q) + extra_variance));
 }
 
-SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band) {
+SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band,
+                     const UserFitWeighting& weighting) {
   const bool saved_flag = wb.MathErrorFlag;
   const std::array<double, kConstants> saved_constants = wb.UserConstant;
   SampledFit fit = wb.EquationKind == kLinearCombination ? SampleCombination(wb, row, xs, band)
-                                                         : SampleOther(wb, xs, band);
+                                                         : SampleOther(wb, xs, band, weighting);
   wb.UserConstant = saved_constants;
   wb.MathErrorFlag = saved_flag;
   return fit;

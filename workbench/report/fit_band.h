@@ -48,9 +48,19 @@ struct SampledFit {
   bool has_band = false;
 };
 
+// How the user equation was fitted: weighted least squares (weights w, or
+// w / y^2 under percent error) or unweighted; with absolute sigma the
+// covariance is (J^T V J)^-1, not scaled by s^2.
+struct UserFitWeighting {
+  bool weighted = true;
+  bool percent = false;
+  bool absolute_sigma = false;
+};
+
 // Candidate row `row` of a linear combination, or the active user equation
 // or spline (row ignored), at xs, over the working data set (which must be
 // built). The workbench's math error flag is left as it was.
-SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band);
+SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band,
+                     const UserFitWeighting& weighting = {});
 
 }  // namespace velmor::report

@@ -145,6 +145,7 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
     p.y = wb.WorkY[static_cast<std::size_t>(k)];
     const double w = wb.WorkW[static_cast<std::size_t>(k)];
     p.excluded = w == 0.0;
+    p.weight = w;
     if (!options.sigma.empty()) {
       if (static_cast<std::size_t>(k) <= options.sigma.size())
         p.sigma = options.sigma[static_cast<std::size_t>(k - 1)];
@@ -182,7 +183,11 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
     for (int c = 1; c <= count; ++c) {
       FigureCurve curve;
       const int row = wb.EquationKind == kLinearCombination ? c : 1;
-      curve.fit = SampleFit(wb, row, xs, c == 1 ? options.band : BandKind::kNone);
+      UserFitWeighting weighting;
+      weighting.weighted = options.weighted_user_fit;
+      weighting.percent = wb.FitCriteria;
+      weighting.absolute_sigma = options.absolute_sigma;
+      curve.fit = SampleFit(wb, row, xs, c == 1 ? options.band : BandKind::kNone, weighting);
       if (wb.EquationKind == kLinearCombination) {
         curve.equation = CombinationText(wb.Candidates[static_cast<std::size_t>(row)]);
         curve.figures = FiguresText(LinearCombinationStatistics(wb, row, wb.FitCriteria));
@@ -200,13 +205,18 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
     std::vector<double> observed, fitted, weights;
     for (FigurePoint& p : figure.points) {
       wb.MathErrorFlag = false;
-      const double f = EvaluateActive(wb, wb.EquationKind == kLinearCombination ? 1 : 1, p.x);
+      const double f = EvaluateActive(wb, 1, p.x);
       p.has_residual = !wb.MathErrorFlag && std::isfinite(f);
       p.residual = p.y - f;
       if (p.has_residual) {
         observed.push_back(p.y);
         fitted.push_back(f);
-        weights.push_back(p.excluded ? 0.0 : 1.0);
+        double w = 1.0;
+        if (options.weighted_user_fit && wb.EquationKind == kUserDefined) {
+          w = p.weight;
+          if (wb.FitCriteria) w = p.y != 0.0 ? w / (p.y * p.y) : 0.0;
+        }
+        weights.push_back(p.excluded ? 0.0 : w);
       }
     }
     wb.MathErrorFlag = saved_flag;

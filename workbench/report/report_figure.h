@@ -31,6 +31,11 @@ struct FigureOptions {
   std::vector<double> sigma;
   // Samples along each curve.
   int samples = 400;
+  // A user equation was fitted by weighted least squares (weights w, or
+  // w / y^2 under percent error), else unweighted; its sigma absolute (the
+  // covariance not scaled by the residual variance).
+  bool weighted_user_fit = true;
+  bool absolute_sigma = false;
 };
 
 struct FigurePoint {
@@ -38,6 +43,7 @@ struct FigurePoint {
   double y = 0.0;
   double sigma = 0.0;     // 0: not known, no error bar
   bool excluded = false;  // weight 0: not fitted, drawn open
+  double weight = 1.0;
   bool has_residual = false;
   double residual = 0.0;  // y - the best curve at x
 };

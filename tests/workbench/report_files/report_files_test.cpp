@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "workbench/fitting/fitting_fixture.h"
-#include "workbench/report_files/cairo_figure.h"
 #include "workbench/report/report_figure.h"
+#include "workbench/report_files/cairo_figure.h"
 
 namespace velmor::report {
 namespace {
@@ -87,6 +87,25 @@ TEST_F(ReportFigureTest, AUserEquationGetsItsBandFromNumericalDerivatives) {
   EXPECT_NEAR(s.y, 3.1, 1e-12);
   EXPECT_NEAR(s.high - s.y, HalfWidth(2.0, 0.0), 1e-6);
   EXPECT_EQ(wb.UserConstant[0], 0.7);  // the constants are left as they were
+}
+
+TEST_F(ReportFigureTest, AWeightedUserFitsBandFollowsItsWeightsAndAbsoluteSigma) {
+  // The line above with every weight 4 (sigma 1/2): scaled by s^2 the band
+  // is the same; with sigma taken as absolute, C = (J^T W J)^-1 =
+  // [[14, -6], [-6, 4]] / 80, at x = 2: g^T C g = (14 - 24 + 16) / 80.
+  Weighted({{0, 1, 4}, {1, 2, 4}, {2, 2, 4}, {3, 5, 4}});
+  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0 + C1*X"));
+  wb.UserEquation = "C0 + C1*X";
+  wb.EquationKind = kUserDefined;
+  wb.NoEquation = false;
+  wb.UserConstant[0] = 0.7;
+  wb.UserConstant[1] = 1.2;
+  UserFitWeighting weighting;
+  CurveSample s = SampleFit(wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
+  EXPECT_NEAR(s.high - s.y, HalfWidth(2.0, 0.0), 1e-6);
+  weighting.absolute_sigma = true;
+  s = SampleFit(wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
+  EXPECT_NEAR(s.high - s.y, kT2 * std::sqrt(6.0 / 80.0), 1e-6);
 }
 
 TEST_F(ReportFigureTest, FigureTakesSigmaFromWeightsAndResidualsFromTheBestCurve) {
