@@ -9,9 +9,9 @@ trap 'rm -rf "$D"' EXIT
 cd "$D"
 awk 'BEGIN { print "x,y"; for (k = 1; k <= 200; k++) { x = 0.05 * k;
   printf "%.6g,%.10g\n", x, 2 + 0.8 * x + 3 / x + 0.05 * sin(7 * k) } }' >data.csv
-# Every X transform, seven functions, up to 4 terms: about 1.5 million
-# trials, a tenth of a second a part in a Release build.
-printf '*********\n***......\n*******..**.\n4\n1\n.\n' >search.ESD
+# Every X transform, seven functions, up to 3 terms: a few hundredths of
+# a second a part in a Release build, a second or so under the sanitizers.
+printf '*********\n***......\n*******..**.\n3\n1\n.\n' >search.ESD
 parts=4 kills=0 resumed=0
 for k in $(seq $parts); do
   # The uninterrupted part, and how long it takes in this build: the kills

@@ -253,7 +253,9 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
       for (int k = 0; k < kFittedBlock; ++k) {
         const double residual = fitted[from + k] - y_[from + k];
         squares[k] = residual * residual;
-        plain &= DirectOperand(residual) & DirectOperand(squares[k]);
+        const bool direct_residual = DirectOperand(residual);
+        const bool direct_square = DirectOperand(squares[k]);
+        plain &= direct_residual & direct_square;
       }
       if (plain) {
         for (int k = 0; k < kFittedBlock; ++k) squares[k] = squares[k] * w_[from + k];
