@@ -132,7 +132,7 @@ AxisTicks LogTicks(double low, double high, int wanted, double pad_share) {
     const double l = std::log10(v);
     return l >= a - kTolerance && l <= b + kTolerance;
   };
-  if (decades >= 2) {
+  if (decades >= 3) {
     // Every decade labelled, or every n-th on a long axis; 2..9 between
     // them while there is room to see them.
     const int every = std::max(1, (decades + wanted - 1) / std::max(wanted, 1));
@@ -151,7 +151,7 @@ AxisTicks LogTicks(double low, double high, int wanted, double pad_share) {
               [](const AxisTick& p, const AxisTick& q) { return p.value < q.value; });
     return axis;
   }
-  // Less than two decades: 1, 2 and 5 times the powers of ten, or every
+  // Less than three decades: 1, 2 and 5 times the powers of ten, or every
   // digit, as long as that gives three labels; else linear steps.
   for (const std::vector<int>& digits : {std::vector<int>{1, 2, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
     std::vector<AxisTick> ticks;

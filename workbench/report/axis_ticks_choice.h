@@ -1,8 +1,8 @@
 #pragma once
 // Where the ticks of a report plot's axis stand and what they read: steps of
 // 1, 2 or 5 times a power of ten on a linear axis, about as many as asked
-// for; whole decades on a logarithmic one (with 2 and 5 between them when
-// the axis spans too few decades to read, and a linear choice on an axis
+// for; whole decades on a logarithmic one of three decades or more (1, 2 and 5
+// times the powers of ten on a shorter one, and a linear choice on an axis
 // shorter than one decade).
 
 #include <string>

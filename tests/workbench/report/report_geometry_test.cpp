@@ -81,8 +81,10 @@ TEST(TickChoiceTest, LogAxisLabelsDecadesWithTheDigitsBetween) {
   const AxisTicks wide = LogTicks(1e-6, 1e6, 6, 0.0);
   EXPECT_EQ(Labels(wide), (std::vector<std::string>{"10⁻⁶", "10⁻³", "10⁰", "10³", "10⁶"}));
   EXPECT_EQ(wide.ticks.size(), 13u);
-  // Less than two decades: 1, 2 and 5.
+  // Less than three decades: 1, 2 and 5.
   EXPECT_EQ(Labelled(LogTicks(2.0, 60.0, 6, 0.0)), (std::vector<double>{2, 5, 10, 20, 50}));
+  EXPECT_EQ(Labels(LogTicks(0.5, 10.0, 6, 0.0)),
+            (std::vector<std::string>{"0.5", "1", "2", "5", "10"}));
   // Within one decade's digits: linear steps.
   const std::vector<double> short_axis = Labelled(LogTicks(1.2, 1.8, 6, 0.0));
   ASSERT_GE(short_axis.size(), 3u);
