@@ -50,7 +50,9 @@ std::string RankCriterionText(RankCriterion criterion, bool percent_error) {
   if (criterion == RankCriterion::kStdDev)
     return percent_error ? "the workbench's order (PctCorr)" : "the workbench's order (StdDev)";
   for (const NamedCriterion& c : kCriteria)
-    if (c.criterion == criterion) return std::string(c.text) + " in the data's Y";
+    if (c.criterion == criterion)
+      return std::string(c.text) +
+             (percent_error ? " in the data's Y, of relative residuals" : " in the data's Y");
   return "";
 }
 
@@ -82,12 +84,41 @@ double RankRule::Key(const CandidateRow& row) const {
   return std::isnan(key) ? kLast : key;
 }
 
-void RankCandidates(Workbench& wb, RankCriterion criterion) {
-  if (criterion == RankCriterion::kStdDev) return;
+RankRule RuleOf(const Workbench& wb, RankCriterion criterion) {
   RankRule rule;
   rule.criterion = criterion;
   rule.points = WorkPoints(wb);
   rule.percent_figures = wb.FitCriteria;
+  for (int k = 1; k <= rule.points.count; ++k) {
+    const double w = rule.points.w[k], y = rule.points.y[k];
+    rule.weight_sum += w;
+    rule.sum_wyy += w * y * y;
+    if (w != 0.0) ++rule.weighted_points;
+  }
+  return rule;
+}
+
+bool RankRule::CannotEnter(const TrialEquation& trial, double last_key) const {
+  if (percent_figures || criterion == RankCriterion::kPress || !ByKey()) return false;
+  const double sse = trial.TrialStdDev * trial.TrialStdDev * weight_sum;
+  // Perhaps an exact fit, whose key is of another kind.
+  if (!(sse > 1e-20 * sum_wyy)) return false;
+  const int n = weighted_points, p = trial.TrialNterms;
+  if (n - p - 1 <= 0) return false;
+  double key = 0.0;
+  if (criterion == RankCriterion::kAdjustedR2) {
+    key = sse / (n - p);
+  } else {
+    const double log_term = n * std::log(sse / n);
+    key = criterion == RankCriterion::kAicc ? log_term + 2.0 * p + 2.0 * p * (p + 1) / (n - p - 1)
+                                            : log_term + p * std::log(static_cast<double>(n));
+  }
+  return key > last_key + 1e-6 * (1.0 + std::fabs(key));
+}
+
+void RankCandidates(Workbench& wb, RankCriterion criterion) {
+  if (criterion == RankCriterion::kStdDev) return;
+  const RankRule rule = RuleOf(wb, criterion);
   const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
   std::vector<int> order(static_cast<std::size_t>(count));
   std::iota(order.begin(), order.end(), 1);

@@ -35,10 +35,23 @@ struct RankRule {
   RankCriterion criterion = RankCriterion::kStdDev;
   FitPoints points;
   bool percent_figures = false;
+  // Of the points: the sum of the weights, the number of weights other
+  // than 0 and the sum of w y^2, for CannotEnter.
+  double weight_sum = 0.0;
+  int weighted_points = 0;
+  double sum_wyy = 0.0;
   bool ByKey() const { return criterion != RankCriterion::kStdDev; }
   // The key of a fitted row.
   double Key(const CandidateRow& row) const;
+  // True when the fitted trial's key, judged from its StdDev (of total
+  // error: the root of SSE over the sum of weights) with a wide margin for
+  // rounding, is worse than that of the last row of a full table, so that
+  // it cannot enter: the full figures need not be formed.
+  bool CannotEnter(const TrialEquation& trial, double last_key) const;
 };
+
+// The rule of a criterion over the workbench's working data set.
+RankRule RuleOf(const Workbench& wb, RankCriterion criterion);
 
 // Reorders the workbench's candidate rows by the criterion (the working
 // data set must be the one they were fitted to); kStdDev leaves them.

@@ -28,10 +28,7 @@ SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int thre
   point.next = std::clamp(point.next, SliceStart(total, part, parts), end);
   point.table.PercentError = wb.FitCriteria;
   point.table.Rank = rank;
-  RankRule rule;
-  rule.criterion = rank;
-  rule.points = WorkPoints(wb);
-  rule.percent_figures = wb.FitCriteria;
+  const RankRule rule = RuleOf(wb, rank);
   // The first stretch is short, to learn the rate; the next ones take
   // about `every` each. The point a stretch reached is saved while the
   // next one runs, so the workers never wait for the save.

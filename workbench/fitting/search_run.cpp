@@ -54,11 +54,13 @@ void SearchRun::Work(std::size_t worker) {
     std::int64_t done = 0;
     for (std::int64_t i = start; i < stop; ++i) {
       if (stop_.load(std::memory_order_relaxed)) break;
-      if (columns_.Fit(cursor, FitCriterion::kTotal, trial, Limit(table))) {
+      if (columns_.Fit(cursor, FitCriterion::kTotal, trial, Limit(table)) &&
+          !OutOfKeys(trial, table)) {
         if (InsertSearchCandidate(table, trial, i, 0, KeyOf(trial, 0))) Offer(table.Rows[1]);
         Tighten(table);
       }
-      if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial, Limit(table))) {
+      if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial, Limit(table)) &&
+          !OutOfKeys(trial, table)) {
         if (InsertSearchCandidate(table, trial, i, 1, KeyOf(trial, 1))) Offer(table.Rows[1]);
         Tighten(table);
       }
@@ -98,6 +100,11 @@ void SearchRun::KnownBound(double figure) {
   double bound = bound_.load(std::memory_order_relaxed);
   while (percent_error_ ? figure > bound : figure < bound)
     if (bound_.compare_exchange_weak(bound, figure, std::memory_order_relaxed)) break;
+}
+
+bool SearchRun::OutOfKeys(const TrialEquation& trial, const SearchTable& table) const {
+  return rule_.ByKey() && table.Count == kCandidateRows &&
+         rule_.CannotEnter(trial, table.Rows[kCandidateRows].Key);
 }
 
 double SearchRun::KeyOf(const TrialEquation& trial, int pass) const {

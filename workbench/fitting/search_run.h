@@ -56,6 +56,8 @@ class SearchRun {
  private:
   void Work(std::size_t worker);
   void Offer(const SearchCandidate& candidate);
+  // A full table by key, whose last row the trial cannot pass.
+  bool OutOfKeys(const TrialEquation& trial, const SearchTable& table) const;
   // The trial's key by the rule (0 without one).
   double KeyOf(const TrialEquation& trial, int pass) const;
   RankLimit Limit(const SearchTable& table) const;
