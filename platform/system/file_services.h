@@ -28,7 +28,8 @@ struct FileSaveResult {
 // followed to the file it names, which is the one replaced (the link stays
 // a link). Anything at the path that is not a regular file (a directory, a
 // device, a pipe) is refused, and so is a file whose permissions forbid us
-// to write it or that nobody may write (mode 0444, even for root). The text goes to a fresh file beside the target, named
+// to write it or that nobody may write (mode 0444, even for root). The text goes to a fresh file
+// beside the target, named
 // ".NAME.saving-XXXXXX", which is then renamed over the target (keeping the
 // old file's permissions); one of these left behind by a save that was
 // killed is removed by the next save of that file. On any failure the

@@ -80,7 +80,7 @@ int StartCommand(const std::string& command, pid_t& child) {
 
 }  // namespace
 
-PrinterPort::PrinterPort(std::string setting, std::string start_directory) {
+PrinterPort::PrinterPort(const std::string& setting, std::string start_directory) {
   const std::string_view value = Trimmed(setting);
   if (!value.empty() && value.front() == '|') {
     is_command_ = true;

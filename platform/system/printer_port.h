@@ -45,7 +45,7 @@ class PrinterPort {
 
   // setting: the value of VELMOR_PRINTER (may be empty); start_directory:
   // where the program started, ending with '/'.
-  PrinterPort(std::string setting, std::string start_directory);
+  PrinterPort(const std::string& setting, std::string start_directory);
   // VELMOR_PRINTER and the current directory, as they are now.
   static PrinterPort FromEnvironment();
   ~PrinterPort();

@@ -47,7 +47,9 @@ constexpr std::array<char32_t, 256> kTable = {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
+char32_t Cp437ToUnicode(std::uint8_t code) {
+  return kTable[code];
+}
 
 int UnicodeToCp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);

@@ -58,7 +58,9 @@ class TextScreen {
   void SetCursorVisible(bool visible) { cursor_visible_ = visible; }
   bool CursorVisible() const { return cursor_visible_; }
 
-  void SetTextColour(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F)); }
+  void SetTextColour(int colour) {
+    attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F));
+  }
   void SetBackground(int colour) {
     attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4));
   }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/png_reader.h"
 #include "tests/fractal/support/program_run.h"
+#include "tests/support/png_reader.h"
 
 namespace nodra_test {
 namespace {

@@ -9,7 +9,9 @@
 namespace velmor {
 namespace {
 
-void FormFeedPrinter(Workbench& wb) { FormFeed(wb.ui); }
+void FormFeedPrinter(Workbench& wb) {
+  FormFeed(wb.ui);
+}
 
 }  // namespace
 

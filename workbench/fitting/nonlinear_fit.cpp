@@ -161,9 +161,9 @@ void Uncertainties(NonlinearFit& fit, const Residuals& data, const NonlinearFitO
   // (J^T J)^-1 through the singular values of J, which keeps the accuracy
   // that forming J^T J would lose; a rank below p has no covariance.
   const Eigen::JacobiSVD<Eigen::MatrixXd> svd(j, Eigen::ComputeThinV);
-  const Eigen::VectorXd s = svd.singularValues();
+  const Eigen::VectorXd& s = svd.singularValues();
   if (s.size() < p || !(s(p - 1) > s(0) * 1e-14 * std::max(n, p))) return;
-  const Eigen::MatrixXd v = svd.matrixV();
+  const Eigen::MatrixXd& v = svd.matrixV();
   Eigen::MatrixXd cov = v * s.cwiseInverse().cwiseAbs2().asDiagonal() * v.transpose();
   if (!options.absolute_sigma) cov *= fit.sse / (n - p);
   fit.covariance.resize(static_cast<std::size_t>(p * p));

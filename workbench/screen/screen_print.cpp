@@ -31,9 +31,13 @@ bool SendByte(Toolkit& ui, int byte) {
 
 }  // namespace
 
-int PrintableChar(int code) { return (code >= 32 && code <= 126) || code == 255 ? code : 32; }
+int PrintableChar(int code) {
+  return (code >= 32 && code <= 126) || code == 255 ? code : 32;
+}
 
-bool PrinterReady(Toolkit& ui) { return ui.Printer != nullptr && ui.Printer->Ready(); }
+bool PrinterReady(Toolkit& ui) {
+  return ui.Printer != nullptr && ui.Printer->Ready();
+}
 
 void PrintTextScreen(Toolkit& ui) {
   if (!PrinterReady(ui)) {

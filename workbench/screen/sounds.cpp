@@ -34,8 +34,12 @@ void Toolkit::Warble() {
   console_.ToneOff();
 }
 
-void Toolkit::Chirp() { Tone(700, 200); }
+void Toolkit::Chirp() {
+  Tone(700, 200);
+}
 
-void Toolkit::Pause() { console_.Delay(1200); }
+void Toolkit::Pause() {
+  console_.Delay(1200);
+}
 
 }  // namespace velmor

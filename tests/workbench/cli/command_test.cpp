@@ -31,6 +31,7 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
   }());
   WriteFile("one.csv", "1,2\n");
   WriteFile("upright.csv", "x,y\n0,5\n0,6\n");
+  // NOLINTNEXTLINE(bugprone-string-constructor): the length takes the NUL in
   WriteFile("nul.X_Y", std::string("a\nb\n1 2\0\n", 10));
   WriteFile("typo.X_Y", "a\r\nb\r\n1 2\r\n2 4..5\r\n3 6\r\n4 8\r\n");
   WriteFile("weighed.X_Y", "a\nb\n1 2 1\n2 4 -0.5\n3 6 1\n");
@@ -82,11 +83,13 @@ TEST_F(CommandTest, ExitStatusesAndTheirOneLine) {
       // A picture is written only in a format its name says.
       {{"fit", "good.csv", "--plot", "out.jpg"},
        1,
-       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"out.jpg\" (see velmor fit "
+       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"out.jpg\" (see velmor "
+       "fit "
        "--help)\n"},
       {{"fit", "good.csv", "--plot", "png"},
        1,
-       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"png\" (see velmor fit --help)\n"},
+       "velmor fit: --plot writes a name ending in .svg, .pdf or .png, not \"png\" (see velmor fit "
+       "--help)\n"},
       {{"convert", "good.csv"},
        1,
        "velmor convert: needs IN and OUT (see velmor convert --help)\n"},

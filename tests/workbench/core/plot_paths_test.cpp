@@ -3,6 +3,8 @@
 // integration; each draws on the graphics screen, waits for a key and
 // returns to the menus.
 
+#include <cmath>
+
 #include "support/counting_display.h"
 #include "support/workbench_fixture.h"
 #include "workbench/equation/stored_formula.h"
@@ -83,10 +85,10 @@ TEST_F(PlotPathsTest, AfterAnIntegrationWithShadingAndTheNetArea) {
   const auto& l = wb.Layout;
   const int column =
       l.PlotLeft +
-      static_cast<int>(l.PlotWidth * (3 - s.AxisXmin) / (s.AxisXmax - s.AxisXmin) + 0.5);
+      static_cast<int>(std::lround(l.PlotWidth * (3 - s.AxisXmin) / (s.AxisXmax - s.AxisXmin)));
   const int row_of_4 =
       l.PlotTop +
-      static_cast<int>(l.PlotHeight * (s.AxisYmax - 4) / (s.AxisYmax - s.AxisYmin) + 0.5);
+      static_cast<int>(std::lround(l.PlotHeight * (s.AxisYmax - 4) / (s.AxisYmax - s.AxisYmin)));
   EXPECT_NE(wb.Graphics.GetPixel(column, row_of_4), 0);
   // Another command afterwards: no shading, no net area.
   EXPECT_TRUE(Plots("gdx"));

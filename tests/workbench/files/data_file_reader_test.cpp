@@ -159,6 +159,7 @@ TEST_F(DataFileReader, LinesAreCutAndCtrlZEndsTheFile) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].size(), 160u);
   EXPECT_EQ(lines[2], "1 2");
+  // NOLINTNEXTLINE(bugprone-string-constructor): the length takes the NUL in
   EXPECT_FALSE(SplitDataFile(std::string("a\nb\n1\0 2\n", 10), lines));
 }
 

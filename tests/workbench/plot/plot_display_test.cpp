@@ -179,7 +179,7 @@ TEST_F(PictureFileTest, EveryScreenShownIsSavedAsAPaletteImageOfTheWholeScreen) 
   EXPECT_EQ(png.substr(palette + 4 + 45, 3), "\xff\xff\xff");
 
   // The next plot replaces it, leaving no other file behind.
-  const std::string first = png;
+  const std::string first = png;  // NOLINT(performance-unnecessary-copy-initialization): kept
   DrawSomething();
   wb.Graphics.Line(0, 0, 639, 479);
   Type("b");

@@ -8,8 +8,8 @@
 #include "workbench/plot/data_points.h"
 #include "workbench/plot/draw_plot.h"
 #include "workbench/plot/plot_coordinates.h"
-#include "workbench/spline/spline_build.h"
 #include "workbench/session/session.h"
+#include "workbench/spline/spline_build.h"
 
 namespace velmor::testing {
 namespace {

@@ -55,7 +55,7 @@ TEST_F(PlotTextCellsTest, BrailleWritesTitleLabelsAndTicksAsCharacters) {
   // centred over the picture, in the first row.
   const int title = ColumnOf(screen, 1, "Velmor Results");
   ASSERT_GT(title, 0) << screen.RowText(1);
-  EXPECT_NEAR(title + 7, 7 + 67 / 2, 1);
+  EXPECT_NEAR(title + 7, 7 + 67 / 2, 1);  // NOLINT(bugprone-integer-division): a whole column
   // The X label centred under the frame, the tick labels 1..5 above it in
   // one row, left to right.
   int label_row = 0;

@@ -86,8 +86,7 @@ TEST_F(ScreenTest, HitKeyToContinueWaitsThenErasesItself) {
 TEST_F(ScreenTest, HitKeyPromptIsShownWhileWaiting) {
   EXPECT_THROW(ui.HitKeyToContinue(), platform::ScriptEnded);
   EXPECT_EQ(Cells(22, 10, 10), "╔");
-  EXPECT_EQ(Cells(23, 10, 70),
-            "║            >>>>>   HIT KEY TO CONTINUE   <<<<<            ║");
+  EXPECT_EQ(Cells(23, 10, 70), "║            >>>>>   HIT KEY TO CONTINUE   <<<<<            ║");
 }
 
 TEST_F(ScreenTest, MathErrorNoticeBeepsAndShowsForTwoSeconds) {
@@ -120,7 +119,9 @@ TEST_F(ScreenTest, ReadKeyCodeSplitsExtendedKeysAndTurnsF10IntoEsc) {
 
 TEST_F(ScreenTest, EscPressedTakesWaitingKeysUntilEsc) {
   EXPECT_FALSE(ui.EscPressed());
-  backend.TypeAhead("ab\x1b" "c");
+  backend.TypeAhead(
+      "ab\x1b"
+      "c");
   EXPECT_TRUE(ui.EscPressed());
   EXPECT_FALSE(ui.EscPressed());  // takes the c
   EXPECT_EQ(ui.LastKey, 'c');
@@ -133,7 +134,9 @@ TEST_F(ScreenTest, DateTextHasNoLeadingZerosButATwoDigitYear) {
     const char* text;
   };
   const Case cases[] = {
-      {{2005, 7, 4}, "7/4/05"}, {{1999, 12, 31}, "12/31/99"}, {{2026, 12, 22}, "12/22/26"},
+      {{2005, 7, 4}, "7/4/05"},
+      {{1999, 12, 31}, "12/31/99"},
+      {{2026, 12, 22}, "12/22/26"},
       {{2000, 1, 1}, "1/1/00"},
   };
   for (const Case& c : cases) {
@@ -175,12 +178,12 @@ TEST(SweepTest, FrequenciesAreRoundedTowardZero) {
   Toolkit ui(console);
   ui.Sweep(792, 783, 80);
   ASSERT_EQ(log.tones.size(), 80u);
-  EXPECT_EQ(log.tones[0], 791);   // 792 - 9/80
+  EXPECT_EQ(log.tones[0], 791);  // 792 - 9/80
   EXPECT_EQ(log.tones[79], 783);
   log.tones.clear();
   ui.Sweep(783, 810, 80);
-  EXPECT_EQ(log.tones[0], 783);   // 783 + 27/80
-  EXPECT_EQ(log.tones[2], 784);   // 783 + 81/80
+  EXPECT_EQ(log.tones[0], 783);  // 783 + 27/80
+  EXPECT_EQ(log.tones[2], 784);  // 783 + 81/80
 }
 
 }  // namespace
