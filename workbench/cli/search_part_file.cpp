@@ -61,8 +61,11 @@ Integer Whole(const Json& json, Integer low, Integer high, const char* what) {
   const std::string range = std::string(what) + " is a whole number from " + std::to_string(low) +
                             " to " + std::to_string(high);
   if (json.is_number_unsigned()) {
+    // Every number from 0 up is unsigned to the reader, 0 too.
     const auto value = json.get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(high)) throw std::invalid_argument(range);
+    if (value > static_cast<std::uint64_t>(high) ||
+        (low > 0 && value < static_cast<std::uint64_t>(low)))
+      throw std::invalid_argument(range);
     return static_cast<Integer>(value);
   }
   if (json.is_number_integer()) {
