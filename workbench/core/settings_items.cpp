@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/text/number_reader.h"
 #include "workbench/numeric/number_format.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -21,7 +21,7 @@ SettingsChoice RunSettingsItems(Toolkit& ui, int style, const char* title,
 
 std::string MenuNumber(double x) {
   std::string text = NumberText(x);
-  StripSpaces(text);
+  platform::StripSpaces(text);
   return text;
 }
 

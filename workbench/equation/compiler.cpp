@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/text/number_reader.h"
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/operators.h"
 #include "workbench/equation/tokenizer.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -70,7 +70,7 @@ class Compiler {
       if (tok.TokenClass != kTokenNumber) continue;
       const std::string text = TokenText(p_, k);
       bool ok = false;
-      ParseReal(text, tok.TokenNumber, ok);
+      platform::ParseReal(text, tok.TokenNumber, ok);
       if (!ok) Error(kErrorInNumber, text);
     }
   }

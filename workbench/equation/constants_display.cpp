@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/number_reader.h"
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -25,7 +25,7 @@ constexpr double kLargestRatio = 1e9;
 std::string ValueText(const Workbench& wb, int k, int constant) {
   const double value = wb.UserConstant[static_cast<std::size_t>(constant)];
   std::string text = NumberText(value);
-  StripLeadingSpaces(text);
+  platform::StripLeadingSpaces(text);
   if (!EquationsGroupInput(wb)) text += " +/- " + RelativeStepText(wb.Pattern.FitStep[k], value);
   return text;
 }
@@ -40,7 +40,7 @@ std::string RelativeStepText(double step, double constant) {
   if (r > kLargestRatio) r = kLargestRatio;
   r = std::round(r) / 100.0;
   std::string text = NumberText(r);
-  StripLeadingSpaces(text);
+  platform::StripLeadingSpaces(text);
   return text.substr(0, 6) + "%";
 }
 

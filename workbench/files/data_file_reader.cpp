@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/system/text_lines.h"
+#include "platform/text/number_reader.h"
 #include "platform/text/upper_case.h"
 #include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
@@ -13,7 +14,6 @@
 #include "workbench/files/data_file_keys.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
-#include "workbench/screen/parse_real.h"
 #include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
@@ -63,7 +63,7 @@ double TokenValue(Workbench& wb, int k, std::string& unread) {
   const std::string text = TokenText(wb.Parser, k);
   double value = 0.0;
   bool ok = false;
-  ParseReal(text, value, ok);
+  platform::ParseReal(text, value, ok);
   if (!ok) {
     WriteCompileMessage(wb.ui.Screen(), kErrorInNumber, text);
     if (unread.empty()) unread = text;
@@ -84,7 +84,7 @@ double LineNumber(Workbench& wb, const std::string& line) {
   if (wb.Parser.TokenCount < 1) return 0.0;
   double value = 0.0;
   bool ok = false;
-  ParseReal(TokenText(wb.Parser, wb.Parser.TokenCount), value, ok);
+  platform::ParseReal(TokenText(wb.Parser, wb.Parser.TokenCount), value, ok);
   return ok ? value : 0.0;
 }
 
@@ -165,7 +165,7 @@ void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
     value.upper = p.LineBuffer.substr(start);
     value.as_read = raw.substr(start);
   }
-  ParseReal(value.upper, value.number, value.number_ok);
+  platform::ParseReal(value.upper, value.number, value.number_ok);
   if (const DataFileKey* known = FindDataFileKey(key)) {
     wb.CompileError = false;
     known->read(wb, value);

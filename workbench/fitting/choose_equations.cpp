@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/number_reader.h"
 #include "workbench/screen/field_input.h"
-#include "workbench/screen/parse_real.h"
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/workbench.h"
 
@@ -29,8 +29,8 @@ const std::array<std::string, kExitRow + 1> kRows = {
 
 // A typed whole number; blanks around the digits do not count.
 bool ReadWholeNumber(std::string text, int& value) {
-  StripSpaces(text);
-  return ParseWholeNumber(text, value);
+  platform::StripSpaces(text);
+  return platform::ParseWholeNumber(text, value);
 }
 
 void FillMenu(Workbench& wb) {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/number_reader.h"
 #include "workbench/equation/constants_display.h"
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/numeric/number_format.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -74,7 +74,7 @@ void UserFitScreen::DrawConstants(std::int32_t iteration) {
   ActiveEquationStatistics(wb_, wb_.EquationPointer[1]);
   const double figure = wb_.FitCriteria ? wb_.Trial.TrialPctCorr : wb_.Trial.TrialCorrCoeff;
   std::string number = NumberText(figure);
-  StripLeadingSpaces(number);
+  platform::StripLeadingSpaces(number);
   if (iteration > 1) {
     WriteField(wb_.ui, kCorrelationNumberColumn, kCorrelationNumberRow, number,
                kCorrelationNumberWidth);

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/text/number_reader.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/printed.h"
 #include "workbench/numeric/scientific_text.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -60,7 +60,7 @@ std::string PrintNumberText(double x) {
 void SetMenuValueNumber(Toolkit& ui, int k, double x) {
   if (k < 1 || k > kMenuSlots) return;
   std::string text = NumberText(x);
-  StripSpaces(text);
+  platform::StripSpaces(text);
   ui.MenuValue[static_cast<std::size_t>(k)] = text;
 }
 

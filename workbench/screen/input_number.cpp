@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/number_reader.h"
 #include "workbench/screen/field_input.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -36,7 +36,7 @@ std::string EditNumber(Toolkit& ui, int style, const std::string& prompt) {
   EditLine(ui, text, kNumberField, false);
 
   s.ClearWindow();
-  StripSpaces(text);
+  platform::StripSpaces(text);
   for (std::size_t i = 0; i < text.size(); ++i)
     s.Poke(static_cast<int>(i) + 1, 1, static_cast<std::uint8_t>(text[i]));
   s.GotoXY(std::min(static_cast<int>(text.size()) + 1, s.WindowWidth()), 1);
@@ -48,11 +48,11 @@ std::string EditNumber(Toolkit& ui, int style, const std::string& prompt) {
 void InputInteger(Toolkit& ui, int style, const std::string& prompt, int& value) {
   const std::string text = EditNumber(ui, style, prompt);
   int number = 0;
-  if (ParseWholeNumber(text, number)) value = number;
+  if (platform::ParseWholeNumber(text, number)) value = number;
 }
 
 void InputReal(Toolkit& ui, int style, const std::string& prompt, double& value, bool& ok) {
-  ParseReal(EditNumber(ui, style, prompt), value, ok);
+  platform::ParseReal(EditNumber(ui, style, prompt), value, ok);
 }
 
 }  // namespace velmor

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "platform/text/number_reader.h"
 #include "workbench/screen/field_input.h"
-#include "workbench/screen/parse_real.h"
 
 namespace velmor {
 
@@ -10,9 +10,9 @@ namespace velmor {
 void PromptInteger(Toolkit& ui, const std::string& prompt, int& value, bool& ok) {
   ui.Screen().Write(prompt);
   std::string line = ui.Console().ReadLine(160);
-  StripLeadingSpaces(line);
+  platform::StripLeadingSpaces(line);
   int number = 0;
-  ok = ParseWholeNumber(line, number);
+  ok = platform::ParseWholeNumber(line, number);
   value = ok ? number : 0;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/number_reader.h"
 #include "platform/text/pc_keys.h"
-#include "workbench/screen/parse_real.h"
 #include "workbench/spreadsheet/cell_editor.h"
 #include "workbench/spreadsheet/cell_format.h"
 #include "workbench/spreadsheet/insert_delete.h"
@@ -95,7 +95,7 @@ void EnterValue(Workbench& wb, SheetCursor& cursor, int first) {
   ui.FullScreen();
   double value = 0.0;
   bool ok = false;
-  ParseReal(text, value, ok);
+  platform::ParseReal(text, value, ok);
   DrawCell(wb, cursor, cursor.CursorColumn, false);
   if (ok) {
     StoreEntry(wb, cursor, value);

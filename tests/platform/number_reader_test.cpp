@@ -1,4 +1,4 @@
-#include "workbench/screen/parse_real.h"
+#include "platform/text/number_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "support/case_name.h"
 
-namespace velmor {
+namespace platform {
 namespace {
 
 struct RealCase {
@@ -104,4 +104,4 @@ TEST(StripSpaces, RemovesEveryBlankOrOnlyTheLeadingOnes) {
 }
 
 }  // namespace
-}  // namespace velmor
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "workbench/screen/parse_real.h"
+#include "platform/text/number_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-namespace velmor {
+namespace platform {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool ParseWholeNumber(const std::string& text, int& value) {
   return true;
 }
 
-}  // namespace velmor
+}  // namespace platform
