@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -16,24 +18,59 @@ struct Outcome {
   std::string messages;  // what the file said on err
 };
 
-// Files [first, first + outcomes.size()) on `threads` threads, the calling
-// one among them.
-void FitFiles(const std::vector<std::string>& files, std::size_t first, const FitOneFile& fit,
-              int threads, std::vector<Outcome>& outcomes) {
+// The files fitted by `threads` workers while the calling thread hands each
+// outcome, in the files' order, to `take` as soon as it is there. The
+// workers keep at most `window` files ahead of it; take returns false to
+// end the batch (the files in hand are dropped).
+void FitFilesInOrder(const std::vector<std::string>& files, const FitOneFile& fit, int threads,
+                     const std::function<bool(Outcome&)>& take) {
+  const std::size_t window = static_cast<std::size_t>(threads) * 16;
+  std::vector<Outcome> slots(window);
+  std::vector<char> ready(window, 0);
   std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t taken = 0;  // files handed to take so far
+  bool stop = false;
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < outcomes.size();) {
-      Outcome& o = outcomes[i];
+    for (;;) {
+      const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= files.size()) return;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return stop || i < taken + window; });
+        if (stop) return;
+      }
+      Outcome& o = slots[i % window];
       o = Outcome{};
       std::ostringstream messages;
-      o.status = fit(files[first + i], o.report, messages);
+      o.status = fit(files[i], o.report, messages);
       o.messages = messages.str();
+      {
+        std::lock_guard lock(mutex);
+        ready[i % window] = 1;
+      }
+      changed.notify_all();
     }
   };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) workers.emplace_back(work);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return ready[i % window] != 0; });
+    }
+    const bool more = take(slots[i % window]);
+    {
+      std::lock_guard lock(mutex);
+      ready[i % window] = 0;
+      taken = i + 1;
+      stop = !more;
+    }
+    changed.notify_all();
+    if (!more) break;
+  }
+  for (std::thread& worker : workers) worker.join();
 }
 
 }  // namespace
@@ -42,46 +79,48 @@ int FitBatch(const std::vector<std::string>& files, ReportFormat format, const F
              int threads, std::ostream& out, std::ostream& err) {
   threads = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)),
                                                      1, std::max<std::size_t>(files.size(), 1)));
-  // Files are fitted a stretch at a time and written in order after it:
-  // long enough that no thread waits long, short enough that the reports
-  // held are few.
-  const std::size_t stretch = threads == 1 ? 1 : static_cast<std::size_t>(threads) * 16;
-  std::vector<Outcome> outcomes;
   std::size_t failed = 0;
   int other = kSuccess;
   bool first_report = true;
-  for (std::size_t first = 0; first < files.size(); first += stretch) {
-    outcomes.resize(std::min(stretch, files.size() - first));
-    if (threads == 1) {
-      outcomes[0] = Outcome{};
-      outcomes[0].status = fit(files[first], outcomes[0].report, err);
-    } else {
-      FitFiles(files, first, fit, threads, outcomes);
+  bool usage_error = false;
+  // Writes one file's outcome; false after a usage error.
+  const auto take = [&](Outcome& o) {
+    err << o.messages;
+    if (o.status == kUsageError) {
+      usage_error = true;
+      return false;
     }
-    for (const Outcome& o : outcomes) {
-      err << o.messages;
-      if (o.status == kUsageError) return o.status;
-      if (o.status == kInputError) {
-        ++failed;
-        continue;
-      }
-      if (o.status != kSuccess && other == kSuccess) other = o.status;
-      switch (format) {
-        case ReportFormat::kText:
-          if (!first_report) out << "\n";
-          WriteTextReport(o.report, out);
-          break;
-        case ReportFormat::kCsv:
-          if (first_report) WriteCsvHeader(out);
-          WriteCsvRows(o.report, out);
-          break;
-        case ReportFormat::kJson:
-          WriteJsonLine(o.report, out);
-          break;
-      }
-      first_report = false;
+    if (o.status == kInputError) {
+      ++failed;
+      return true;
     }
+    if (o.status != kSuccess && other == kSuccess) other = o.status;
+    switch (format) {
+      case ReportFormat::kText:
+        if (!first_report) out << "\n";
+        WriteTextReport(o.report, out);
+        break;
+      case ReportFormat::kCsv:
+        if (first_report) WriteCsvHeader(out);
+        WriteCsvRows(o.report, out);
+        break;
+      case ReportFormat::kJson:
+        WriteJsonLine(o.report, out);
+        break;
+    }
+    first_report = false;
+    return true;
+  };
+  if (threads == 1) {
+    for (const std::string& file : files) {
+      Outcome o;
+      o.status = fit(file, o.report, err);
+      if (!take(o)) break;
+    }
+  } else {
+    FitFilesInOrder(files, fit, threads, take);
   }
+  if (usage_error) return kUsageError;
   if (failed == 0) return other;
   err << "velmor fit: " << failed << " of " << files.size()
       << (files.size() == 1 ? " file" : " files") << " failed\n";
