@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "workbench/fitting/avx2_clones.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
@@ -132,9 +133,7 @@ template <int N>
 // Built twice, the processor choosing at run time: with AVX2 the whole rows
 // are formed four values at a time (never with fused multiply-add, so the
 // values are those of the plain operations).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+VELMOR_AVX2_CLONES
 void SolveNormalEquations(TrialEquation& t, bool& e) {
   switch (std::clamp(t.TrialNterms, 1, kMaxTerms)) {
     case 1:

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "workbench/fitting/avx2_clones.h"
 #include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/normal_equations.h"
@@ -180,9 +181,7 @@ void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) con
 
 // Built twice, the processor choosing at run time: with AVX2 the block's
 // sums are formed four points at a time (never with fused multiply-add).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+VELMOR_AVX2_CLONES
 void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* column, bool direct,
                                 int from, int to, double* fitted, bool& e) const {
   const int n = t.TrialNterms;
