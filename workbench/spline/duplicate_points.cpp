@@ -18,13 +18,13 @@ void MergeEqualX(Workbench& wb) {
     // d points, i to i + d - 1, become point i.
     int d = 2;
     switch (wb.DuplicateOption) {
-      case 0:
+      case DuplicateRule::kHighest:
         if (y[i + 1] > y[i]) y[i] = y[i + 1];
         break;
-      case 1:
+      case DuplicateRule::kLowest:
         if (y[i + 1] < y[i]) y[i] = y[i + 1];
         break;
-      default: {
+      case DuplicateRule::kAverage: {
         double sum = GuardedAdd(y[i], y[i + 1], wb.MathErrorFlag);
         while (i + d <= wb.WorkCount && x[i + d] == x[i]) {
           sum = GuardedAdd(sum, y[i + d], wb.MathErrorFlag);

@@ -12,27 +12,29 @@ namespace {
 
 constexpr int kDuplicateItem = 4;
 
-const char* DuplicateOptionText(int option) {
+const char* DuplicateOptionText(DuplicateRule option) {
   switch (option) {
-    case 0:
+    case DuplicateRule::kHighest:
       return "Highest";
-    case 1:
+    case DuplicateRule::kLowest:
       return "Lowest ";
-    default:
+    case DuplicateRule::kAverage:
       return "Average";
   }
+  return "Average";
 }
 
 // Average -> Highest -> Lowest -> Average.
-int NextDuplicateOption(int option) {
+DuplicateRule NextDuplicateOption(DuplicateRule option) {
   switch (option) {
-    case 2:
-      return 0;
-    case 0:
-      return 1;
-    default:
-      return 2;
+    case DuplicateRule::kAverage:
+      return DuplicateRule::kHighest;
+    case DuplicateRule::kHighest:
+      return DuplicateRule::kLowest;
+    case DuplicateRule::kLowest:
+      return DuplicateRule::kAverage;
   }
+  return DuplicateRule::kAverage;
 }
 
 // The Spline Options menu until a kind is chosen (its letter) or the user

@@ -50,7 +50,7 @@ void InitialiseWorkbench(Workbench& wb) {
   wb.DisplayCurveCount = 1;
   wb.SplineTension = 1.0 / 3.0;
   wb.TensionedSpline = false;
-  wb.DuplicateOption = 2;
+  wb.DuplicateOption = DuplicateRule::kAverage;
   wb.OutsideDataRange = false;
 
   wb.Plot = PlotSettings{};

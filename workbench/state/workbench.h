@@ -47,6 +47,10 @@ constexpr int kEquationForms = 3;
 const char* EquationFormName(EquationForm kind);
 std::ostream& operator<<(std::ostream& out, EquationForm kind);
 
+// How a spline treats points of equal X: it keeps the highest Y, the
+// lowest, or their average.
+enum class DuplicateRule { kHighest, kLowest, kAverage };
+
 // Columns of the DataSet.
 constexpr int kColumnX = 1;
 constexpr int kColumnY = 2;
@@ -206,7 +210,7 @@ struct Workbench {
   int DisplayCurveCount = 1;
   double SplineTension = 1.0 / 3.0;
   bool TensionedSpline = false;
-  int DuplicateOption = 2;  // 0 highest, 1 lowest, 2 average
+  DuplicateRule DuplicateOption = DuplicateRule::kAverage;
   bool OutsideDataRange = false;
   // The spline: SplineKnotCount knots (strictly ascending X) and, for each
   // interval k from knot k to knot k+1, the coefficients of d, d^2 and d^3

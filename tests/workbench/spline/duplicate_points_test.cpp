@@ -10,9 +10,9 @@
 namespace velmor::testing {
 namespace {
 
-constexpr int kHighest = 0;
-constexpr int kLowest = 1;
-constexpr int kAverage = 2;
+constexpr DuplicateRule kHighest = DuplicateRule::kHighest;
+constexpr DuplicateRule kLowest = DuplicateRule::kLowest;
+constexpr DuplicateRule kAverage = DuplicateRule::kAverage;
 
 struct Point {
   double x, y, w;
@@ -23,7 +23,7 @@ class DuplicatePointsTest : public SplineTest {
  protected:
   // The working set as it stands, after the data were prepared, sorted and
   // merged under option.
-  std::vector<Point> Merged(std::initializer_list<Point> points, int option) {
+  std::vector<Point> Merged(std::initializer_list<Point> points, DuplicateRule option) {
     wb.PointCount = 0;
     for (const auto& p : points) {
       ++wb.PointCount;
@@ -43,7 +43,7 @@ class DuplicatePointsTest : public SplineTest {
 
 TEST_F(DuplicatePointsTest, EachOptionKeepsOneOrdinatePerAbscissa) {
   struct Case {
-    int option;
+    DuplicateRule option;
     std::initializer_list<Point> points;
     std::vector<Point> merged;
   };

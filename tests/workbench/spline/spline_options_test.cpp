@@ -60,12 +60,12 @@ TEST_F(SplineOptionsTest, ScreenShowsTheKindsAndTheDuplicateOption) {
 TEST_F(SplineOptionsTest, DuplicateOptionStepsRoundWithoutBuilding) {
   EarlierSpline();
   struct Step {
-    int option;
+    DuplicateRule option;
     const char* row;
   };
-  const Step steps[] = {{0, "█ Duplicate point option  │ Highest █"},
-                        {1, "█ Duplicate point option  │ Lowest  █"},
-                        {2, "█ Duplicate point option  │ Average █"}};
+  const Step steps[] = {{DuplicateRule::kHighest, "█ Duplicate point option  │ Highest █"},
+                        {DuplicateRule::kLowest, "█ Duplicate point option  │ Lowest  █"},
+                        {DuplicateRule::kAverage, "█ Duplicate point option  │ Average █"}};
   for (const auto& step : steps) {
     Type("d");
     EXPECT_FALSE(Options());  // the menu again, with the new value
