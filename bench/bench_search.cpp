@@ -107,7 +107,9 @@ void Trials(benchmark::State& state, Definition definition, bool percent, int ma
 // Trials of exactly range(0) terms (the wide definition, total error, one
 // thread, columns built beforehand), the first 300,000 of them or all when
 // there are fewer: how the cost of a trial grows with its terms. The
-// NumPy reference (bench/numpy_search.py) measures the same trials.
+// NumPy reference (bench/numpy_search.py) measures the same trials, its
+// columns, cross-products and right-hand sides too formed before the clock
+// starts.
 void TermsAlone(benchmark::State& state) {
   Bench b(kWide, false);
   const int terms = static_cast<int>(state.range(0));

@@ -7,8 +7,9 @@ ln(x), exp(x) on the X transforms x, 1/x, ln(x) (the constant on x alone),
 the Y transforms y, 1/y, ln(y), total error. For n terms it fits the first
 300,000 trials in the search's order (Y transforms in turn, combinations in
 lexicographic order), or all of them when there are fewer, the way one
-writes such a search in NumPy: the term columns and their cross-products
-once, then batches of trials gathered, solved by numpy.linalg.solve, their
+writes such a search in NumPy: the term columns, their cross-products and
+the right-hand sides once, before the clock starts (as TermsAlone builds its
+columns before it), then batches of trials gathered, solved by numpy.linalg.solve, their
 standard deviations formed with array operations (in y itself from the
 cross-products alone, otherwise from the fitted values), and the best 60
 kept. Prints trials per second for each n.
@@ -43,21 +44,22 @@ def columns():
             terms.append(np.broadcast_to(values, (POINTS,)).astype(float))
     phi = np.array(terms)
     ys = [(y, None), (1.0 / y, lambda s: 1.0 / s), (np.log(y), np.exp)]
-    return phi, ys, y, w
+    cross = (phi * w) @ phi.T
+    rhs = [(phi * w) @ yt for yt, _ in ys]
+    return phi, ys, y, w, cross, rhs
 
 
 @np.errstate(all="ignore")
-def search(n, phi, ys, y, w):
+def search(n, phi, ys, y, w, cross, rhs_of):
     pairs = phi.shape[0]
-    cross = (phi * w) @ phi.T
     best = np.full(KEEP, np.inf)
     done = 0
     ywy = (y * y * w).sum()
-    for number, (yt, back) in enumerate(ys):
+    for number, (_, back) in enumerate(ys):
         if done >= TRIALS:
             break
         identity = number == 0
-        rhs = (phi * w) @ yt
+        rhs = rhs_of[number]
         combos = itertools.combinations(range(pairs), n)
         while done < TRIALS:
             take = min(BATCH, TRIALS - done)
@@ -89,15 +91,15 @@ def search(n, phi, ys, y, w):
 
 def main():
     terms = [int(a) for a in sys.argv[1:]] or list(range(1, 10))
-    phi, ys, y, w = columns()
+    phi, ys, y, w, cross, rhs = columns()
     print(f"numpy {np.__version__}, {phi.shape[0]} term pairs, {POINTS} points")
     for n in terms:
-        search(n, phi, ys, y, w)  # warm up
+        search(n, phi, ys, y, w, cross, rhs)  # warm up
         start = time.perf_counter()
         runs = 0
         trials = 0
         while True:
-            done, best = search(n, phi, ys, y, w)
+            done, best = search(n, phi, ys, y, w, cross, rhs)
             trials += done
             runs += 1
             if time.perf_counter() - start > 1.0:

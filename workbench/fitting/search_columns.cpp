@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <barrier>
+#include <cstdint>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,8 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   y_.assign(wb.WorkY.begin(), wb.WorkY.begin() + static_cast<std::ptrdiff_t>(stride_));
   w_.assign(wb.WorkW.begin(), wb.WorkW.begin() + static_cast<std::ptrdiff_t>(stride_));
   abs_min_nonzero_ = wb.WorkYAbsMinNonzero;
+  divisor_.resize(stride_);
+  for (std::size_t k = 0; k < stride_; ++k) divisor_[k] = y_[k] != 0.0 ? y_[k] : abs_min_nonzero_;
   double sy = 0.0;
   for (int k = 1; k <= count_; ++k) {
     weights_ += w_[k];
@@ -153,25 +157,99 @@ void SearchColumns::BuildSums(int worker, int workers) {
   }
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+namespace {
+
+// Four doubles in one vector register (two under the default build), and
+// the lanes' masks of a comparison: all bits set where it holds. The
+// helpers are always inlined into the functions built for each processor,
+// so the way a vector is passed between functions (which -Wpsabi warns
+// of, for this whole file: GCC says so as the file ends) does not arise.
+using Quad = double __attribute__((vector_size(32)));
+using QuadMask = std::int64_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Quad LoadQuad(const double* from) {
+  Quad q;
+  std::memcpy(&q, from, sizeof q);
+  return q;
+}
+
+[[gnu::always_inline]] inline void StoreQuad(double* to, Quad q) {
+  std::memcpy(to, &q, sizeof q);
+}
+
+// DirectOperand in each lane.
+[[gnu::always_inline]] inline QuadMask DirectQuad(Quad v) {
+  // A cast between vectors of one size keeps the bits.
+  const Quad magnitude = (Quad)((QuadMask)v & INT64_MAX);
+  return (magnitude > kDirectLow) & (magnitude < kDirectHigh);
+}
+
+}  // namespace
+
+// Built twice like FittedBlock: with AVX2 the products of a block of points
+// are formed four at a time.
+VELMOR_AVX2_CLONES
 void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) const {
   const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
   const auto square = [&](double a) { return FastGuardedMultiply(a, a, e); };
   e = e || mean_error_;
-  double sse = 0.0, srel = 0.0;
-  for (int k = 1; k <= count_; ++k) {
+  // The squared residuals, the squared relative residuals and (for the
+  // correlation) the squared spreads about the mean, each summed in point
+  // order as the statistics sum them.
+  double sse = 0.0, srel = 0.0, ssr = 0.0;
+  const auto guarded_point = [&](int k) {
     const double y = y_[k];
     const double residual = fitted[k] - y;
     sse += times(square(residual), w_[k]);
     const double relative =
         std::fabs(FastGuardedDivide(residual, y != 0.0 ? y : abs_min_nonzero_, e));
     srel += times(square(relative), w_[k]);
+    ssr += times(square(fitted[k] - mean_), w_[k]);
+  };
+  int k = 1;
+  if (weights_direct_ && DirectOperand(mean_)) {
+    // Where every operand of a block's guarded products and quotients is
+    // direct, each is the plain one and none raises the flag: the block's
+    // products are formed four points at a time, then added in order.
+    const Quad mean = {mean_, mean_, mean_, mean_};
+    for (; k + kFittedBlock - 1 <= count_; k += kFittedBlock) {
+      double squares[kFittedBlock], relatives[kFittedBlock], spreads[kFittedBlock];
+      QuadMask plain = {-1, -1, -1, -1};
+      for (int j = 0; j < kFittedBlock; j += 4) {
+        const Quad f = LoadQuad(fitted + k + j);
+        const Quad divisor = LoadQuad(&divisor_[k + j]);
+        const Quad w = LoadQuad(&w_[k + j]);
+        const Quad residual = f - LoadQuad(&y_[k + j]);
+        const Quad relative = residual / divisor;
+        const Quad spread = f - mean;
+        const Quad square_residual = residual * residual;
+        const Quad square_relative = relative * relative;
+        const Quad square_spread = spread * spread;
+        plain &= DirectQuad(residual) & DirectQuad(square_residual) & DirectQuad(divisor) &
+                 DirectQuad(relative) & DirectQuad(square_relative) & DirectQuad(spread) &
+                 DirectQuad(square_spread);
+        StoreQuad(squares + j, square_residual * w);
+        StoreQuad(relatives + j, square_relative * w);
+        StoreQuad(spreads + j, square_spread * w);
+      }
+      if (!(plain[0] & plain[1] & plain[2] & plain[3])) {
+        for (int j = 0; j < kFittedBlock; ++j) guarded_point(k + j);
+        continue;
+      }
+      for (int j = 0; j < kFittedBlock; ++j) {
+        sse += squares[j];
+        srel += relatives[j];
+        ssr += spreads[j];
+      }
+    }
   }
+  for (; k <= count_; ++k) guarded_point(k);
   t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights_, e)));
   const double mean_relative = GuardedDivide(srel, weights_, e);
-  // The second pass of the figures forms the same sum of squared residuals
-  // again, bit for bit; only the spread about the mean is new.
-  double ssr = 0.0;
-  for (int k = 1; k <= count_; ++k) ssr += times(square(fitted[k] - mean_), w_[k]);
   double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
   if (sse == 0.0) corr = 1.0;
   t.TrialCorrCoeff = corr > 0.0 ? std::sqrt(corr) : 0.0;
@@ -221,6 +299,8 @@ void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* col
   }
 }
 
+// Built twice like FittedBlock.
+VELMOR_AVX2_CLONES
 bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* column, bool direct,
                               RankLimit limit, double* fitted, bool& e) const {
   const bool by_percent = limit.percent_error;
@@ -248,16 +328,14 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
       // weight), the guarded products are the plain ones: formed for the
       // block at once, then added in order as below.
       double squares[kFittedBlock];
-      bool plain = true;
-      for (int k = 0; k < kFittedBlock; ++k) {
-        const double residual = fitted[from + k] - y_[from + k];
-        squares[k] = residual * residual;
-        const bool direct_residual = DirectOperand(residual);
-        const bool direct_square = DirectOperand(squares[k]);
-        plain &= direct_residual & direct_square;
+      QuadMask plain = {-1, -1, -1, -1};
+      for (int k = 0; k < kFittedBlock; k += 4) {
+        const Quad residual = LoadQuad(fitted + from + k) - LoadQuad(&y_[from + k]);
+        const Quad square = residual * residual;
+        plain &= DirectQuad(residual) & DirectQuad(square);
+        StoreQuad(squares + k, square * LoadQuad(&w_[from + k]));
       }
-      if (plain) {
-        for (int k = 0; k < kFittedBlock; ++k) squares[k] = squares[k] * w_[from + k];
+      if (plain[0] & plain[1] & plain[2] & plain[3]) {
         for (int k = 0; k < kFittedBlock; ++k) sum += squares[k];
         if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
         continue;

@@ -97,6 +97,7 @@ class SearchColumns {
   bool too_few_points_ = false;
   TrialEquation scratch_;
   std::vector<double> y_, w_;
+  std::vector<double> divisor_;  // [k]: y, or the smallest non-zero |y| for y = 0
   double abs_min_nonzero_ = 1e100;
   double weights_ = 0.0;  // the sum of the weights, as the figures form it
   double mean_ = 0.0;     // the weighted mean of y, likewise

@@ -32,6 +32,8 @@ SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int6
     t.Rank = rule_.criterion;
   }
   running_ = count;
+  here_ = end - begin <= block_;
+  if (here_) return;
   workers_.reserve(tables_.size());
   for (std::size_t w = 0; w < tables_.size(); ++w) workers_.emplace_back([this, w] { Work(w); });
 }
@@ -40,6 +42,12 @@ SearchRun::~SearchRun() {
   Stop();
   for (std::thread& t : workers_)
     if (t.joinable()) t.join();
+}
+
+void SearchRun::WorkHere() {
+  if (!here_) return;
+  here_ = false;
+  Work(0);
 }
 
 void SearchRun::Work(std::size_t worker) {
@@ -131,11 +139,13 @@ bool SearchRun::BestSince(std::uint64_t& version, SearchCandidate& best) const {
 }
 
 bool SearchRun::WaitFor(std::chrono::milliseconds time) {
+  WorkHere();
   std::unique_lock lock(mutex_);
   return ended_.wait_for(lock, time, [this] { return running_ == 0; });
 }
 
 SearchTable SearchRun::Result() {
+  WorkHere();
   for (std::thread& t : workers_)
     if (t.joinable()) t.join();
   return MergeSearchTables(tables_);

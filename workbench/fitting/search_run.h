@@ -26,7 +26,10 @@ class SearchRun {
   static constexpr std::int64_t kBlock = 512;
 
   // Starts `threads` workers (at least 1) on the trials with enumeration
-  // indices begin .. end - 1 of the columns' plan, `block` at a time.
+  // indices begin .. end - 1 of the columns' plan, `block` at a time. A run
+  // of one block has one worker alone: the calling thread is that worker,
+  // fitting the trials when it first waits (WaitFor or Result), since a
+  // thread takes longer to start than a short search takes.
   // With a rule by key, every fitted trial is ranked by its key (and none
   // is cut short by the workbench's order).
   SearchRun(const SearchColumns& columns, bool percent_error, std::int64_t begin, std::int64_t end,
@@ -43,7 +46,7 @@ class SearchRun {
   // The workers end after the trial they are fitting.
   void Stop() { stop_.store(true, std::memory_order_relaxed); }
   // Waits until every worker has ended or the time has passed; true when
-  // they have ended.
+  // they have ended (a run of one block is fitted here, to its end).
   bool WaitFor(std::chrono::milliseconds time);
   // Trials fitted so far (both fits of a trial count once).
   std::int64_t Examined() const { return examined_.load(std::memory_order_relaxed); }
@@ -55,6 +58,8 @@ class SearchRun {
 
  private:
   void Work(std::size_t worker);
+  // The run of one block, on the calling thread, once.
+  void WorkHere();
   void Offer(const SearchCandidate& candidate);
   // A full table by key, whose last row the trial cannot pass.
   bool OutOfKeys(const TrialEquation& trial, const SearchTable& table) const;
@@ -81,6 +86,7 @@ class SearchRun {
   mutable std::mutex mutex_;
   std::condition_variable ended_;
   int running_ = 0;
+  bool here_ = false;  // the calling thread is the one worker
   bool has_best_ = false;
   SearchCandidate best_;
   std::uint64_t best_version_ = 0;

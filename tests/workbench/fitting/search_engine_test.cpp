@@ -328,8 +328,11 @@ TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
   for (int threads = 1; threads <= 8; ++threads) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
-    // Small blocks: the workers' trials interleave.
-    for (std::int64_t block : {1, 3, 17}) ExpectSameTable(wb, FastSearch(wb, threads, block));
+    // Small blocks: the workers' trials interleave; one block of the whole
+    // search is fitted on the calling thread.
+    for (std::int64_t block :
+         {std::int64_t{1}, std::int64_t{3}, std::int64_t{17}, plan.EquationsToExamine})
+      ExpectSameTable(wb, FastSearch(wb, threads, block));
   }
 }
 
