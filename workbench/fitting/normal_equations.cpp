@@ -6,6 +6,7 @@
 
 #include "workbench/fitting/avx2_clones.h"
 #include "workbench/fitting/linear_combination.h"
+#include "workbench/fitting/quad_lanes.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/workbench.h"
@@ -64,14 +65,17 @@ constexpr double kSmallStart = 1e299;
 template <int N>
 [[gnu::always_inline]] inline void EliminateFixed(TrialEquation& t, bool& e) {
   constexpr int kRight = N + 1;
-  constexpr int kLength = N + 2;
+  // Rows of whole vectors: the columns past the right-hand side are zeros,
+  // which every step leaves zeros (as it does those left of the pivot).
+  constexpr int kLength = (N + 2 + 3) / 4 * 4;
   // Row 0 is never used; column 0 is a zero left of every pivot.
-  alignas(16) double a[N + 1][kLength];
+  alignas(32) double a[N + 1][kLength];
   double largest = 0.0;
   for (int p = 1; p <= N; ++p) {
     a[p][0] = 0.0;
     for (int r = 1; r <= N; ++r) a[p][r] = t.NormalMatrix[p][r];
     a[p][kRight] = t.TrialCoef[p];
+    for (int r = kRight + 1; r < kLength; ++r) a[p][r] = 0.0;
     for (int r = 1; r <= kRight; ++r) largest = std::max(largest, std::fabs(a[p][r]));
   }
   // Every guarded product is at most 10^100 in size, and so is every
@@ -97,9 +101,6 @@ template <int N>
     // The guarded operations with their common case inline: the same
     // results and flags, most of a trial's time otherwise.
     const double c = FastGuardedDivide(1.0, a[i][i], e);
-    // A zero's guarded product is 0.0 (no flag).
-    for (int k = i; k <= kRight; ++k)
-      a[i][k] = a[i][k] == 0.0 ? 0.0 : FastGuardedMultiply(a[i][k], c, e);
     // Row i's products with any direct g are plain products when row i is
     // direct or zero, and their differences need no guard when the values
     // are small. A zero's product is a zero of either sign where the
@@ -107,8 +108,37 @@ template <int N>
     // no value here is ever -0.0 (the sums start at 0.0, and a difference
     // of two values is -0.0 only when the first is). The zeros left of the
     // pivot stay zeros.
-    bool row_plain = small;
-    for (int k = i; k <= kRight; ++k) row_plain &= DirectOperand(a[i][k]) || a[i][k] == 0.0;
+    bool row_plain = false;
+    bool scaled = false;
+    if (DirectOperand(c)) {
+      // With c direct, the guarded products of a row of direct values and
+      // zeros are the plain ones, and 0.0 for the zeros (no flag): formed
+      // for the whole row at once, and kept when every value was so.
+      alignas(32) double row[kLength];
+      QuadMask plain = {-1, -1, -1, -1};
+      QuadMask plain_after = {-1, -1, -1, -1};
+      const Quad cs = {c, c, c, c};
+      for (int k = 0; k < kLength; k += 4) {
+        const Quad v = LoadQuad(&a[i][k]);
+        const QuadMask zero = v == 0.0;
+        plain &= DirectQuad(v) | zero;
+        const Quad product = (Quad)((QuadMask)(v * cs) & ~zero);
+        plain_after &= DirectQuad(product) | (product == 0.0);
+        StoreQuad(row + k, product);
+      }
+      if (AllLanes(plain)) {
+        for (int k = 0; k < kLength; ++k) a[i][k] = row[k];
+        row_plain = small && AllLanes(plain_after);
+        scaled = true;
+      }
+    }
+    if (!scaled) {
+      // A zero's guarded product is 0.0 (no flag).
+      for (int k = i; k <= kRight; ++k)
+        a[i][k] = a[i][k] == 0.0 ? 0.0 : FastGuardedMultiply(a[i][k], c, e);
+      row_plain = small;
+      for (int k = i; k <= kRight; ++k) row_plain &= DirectOperand(a[i][k]) || a[i][k] == 0.0;
+    }
     for (int j = 1; j <= N; ++j) {
       if (j == i) continue;
       const double g = a[j][i];

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <barrier>
-#include <cstdint>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/normal_equations.h"
+#include "workbench/fitting/quad_lanes.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
@@ -157,39 +156,6 @@ void SearchColumns::BuildSums(int worker, int workers) {
   }
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
-namespace {
-
-// Four doubles in one vector register (two under the default build), and
-// the lanes' masks of a comparison: all bits set where it holds. The
-// helpers are always inlined into the functions built for each processor,
-// so the way a vector is passed between functions (which -Wpsabi warns
-// of, for this whole file: GCC says so as the file ends) does not arise.
-using Quad = double __attribute__((vector_size(32)));
-using QuadMask = std::int64_t __attribute__((vector_size(32)));
-
-[[gnu::always_inline]] inline Quad LoadQuad(const double* from) {
-  Quad q;
-  std::memcpy(&q, from, sizeof q);
-  return q;
-}
-
-[[gnu::always_inline]] inline void StoreQuad(double* to, Quad q) {
-  std::memcpy(to, &q, sizeof q);
-}
-
-// DirectOperand in each lane.
-[[gnu::always_inline]] inline QuadMask DirectQuad(Quad v) {
-  // A cast between vectors of one size keeps the bits.
-  const Quad magnitude = (Quad)((QuadMask)v & INT64_MAX);
-  return (magnitude > kDirectLow) & (magnitude < kDirectHigh);
-}
-
-}  // namespace
-
 // Built twice like FittedBlock: with AVX2 the products of a block of points
 // are formed four at a time.
 VELMOR_AVX2_CLONES
@@ -236,7 +202,7 @@ void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) con
         StoreQuad(relatives + j, square_relative * w);
         StoreQuad(spreads + j, square_spread * w);
       }
-      if (!(plain[0] & plain[1] & plain[2] & plain[3])) {
+      if (!AllLanes(plain)) {
         for (int j = 0; j < kFittedBlock; ++j) guarded_point(k + j);
         continue;
       }
@@ -335,7 +301,7 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
         plain &= DirectQuad(residual) & DirectQuad(square);
         StoreQuad(squares + k, square * LoadQuad(&w_[from + k]));
       }
-      if (plain[0] & plain[1] & plain[2] & plain[3]) {
+      if (AllLanes(plain)) {
         for (int k = 0; k < kFittedBlock; ++k) sum += squares[k];
         if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
         continue;
