@@ -29,12 +29,14 @@ double YSpanDecades(Workbench& wb) {
   return span;
 }
 
-bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem) {
+bool BuildSplineWithoutScreen(Workbench& wb, SplineKind kind, std::string& problem) {
   PrepareSplineData(wb);
   if (FitPreparedSpline(wb, kind)) return true;
-  problem = "a " + std::string(kind == 'P' ? "point-to-point line" : "cubic spline") +
-            " needs at least " + std::to_string(LeastSplinePoints(kind)) +
-            " points of distinct X, there are " + std::to_string(wb.WorkCount);
+  problem =
+      "a " +
+      std::string(kind == SplineKind::kPointToPoint ? "point-to-point line" : "cubic spline") +
+      " needs at least " + std::to_string(LeastSplinePoints(kind)) +
+      " points of distinct X, there are " + std::to_string(wb.WorkCount);
   return false;
 }
 

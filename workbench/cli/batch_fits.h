@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "workbench/spline/spline_kind.h"
+
 namespace velmor {
 
 struct Workbench;
@@ -20,11 +22,11 @@ bool FitFormsWithoutScreen(Workbench& wb);
 // fit (two or more: percent error is advised).
 double YSpanDecades(Workbench& wb);
 
-// Builds spline kind 'C' (cubic, natural), 'T' (tensioned, with the
-// workbench's SplineTension) or 'P' (point to point) from the data. False,
+// Builds a spline of the kind (the tensioned one with the workbench's
+// SplineTension) from the data. False,
 // with problem said, when there are too few points once equal X values are
 // merged.
-bool BuildSplineWithoutScreen(Workbench& wb, char kind, std::string& problem);
+bool BuildSplineWithoutScreen(Workbench& wb, SplineKind kind, std::string& problem);
 
 }  // namespace cli
 }  // namespace velmor

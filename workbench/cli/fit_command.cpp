@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -58,16 +59,16 @@ void NoteIllegalMath(const std::string& file, std::ostream& err) {
 }
 
 // The spline kind and tension of --spline's value, or false.
-bool ParseSpline(const std::string& value, char& kind, double& tension, bool& tension_given) {
+bool ParseSpline(const std::string& value, SplineKind& kind, double& tension, bool& tension_given) {
   tension_given = false;
   if (value == "natural") {
-    kind = 'C';
+    kind = SplineKind::kCubic;
   } else if (value == "lines") {
-    kind = 'P';
+    kind = SplineKind::kPointToPoint;
   } else if (value == "tensioned") {
-    kind = 'T';
+    kind = SplineKind::kTensioned;
   } else if (value.rfind("tensioned=", 0) == 0) {
-    kind = 'T';
+    kind = SplineKind::kTensioned;
     tension_given = true;
     if (!ParseCsvNumber(value.substr(10), tension) || tension < 0.0 || tension > 1.0) return false;
   } else {
@@ -82,10 +83,23 @@ std::string TensionText(double tension) {
   return text;
 }
 
+// The report's name for a spline kind.
+std::string SplineReportName(SplineKind kind, double tension) {
+  switch (kind) {
+    case SplineKind::kCubic:
+      return "cubic spline (natural)";
+    case SplineKind::kTensioned:
+      return "tensioned spline, tension " + TensionText(tension);
+    case SplineKind::kPointToPoint:
+      return "point-to-point lines";
+  }
+  return "point-to-point lines";
+}
+
 // What the options ask of every file's fit, checked once for a batch.
 struct FitChoices {
   ReportFormat format = ReportFormat::kText;
-  char spline_kind = 0;
+  std::optional<SplineKind> spline_kind;  // none: not a spline fit
   double tension = 0.0;
   bool tension_given = false;
   UserFitLimits limits;
@@ -148,8 +162,8 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (args.Has("format") && !ParseReportFormat(args.Value("format"), format))
     return UsageFailure(err, "fit",
                         "--format is text, csv or json, not \"" + args.Value("format") + "\"");
-  if (args.Has("spline") && !ParseSpline(args.Value("spline"), choices.spline_kind, choices.tension,
-                                         choices.tension_given))
+  if (args.Has("spline") && !ParseSpline(args.Value("spline"), choices.spline_kind.emplace(),
+                                         choices.tension, choices.tension_given))
     return UsageFailure(
         err, "fit",
         "--spline is natural, tensioned, tensioned=T (T from 0 to 1) or lines, not \"" +
@@ -215,7 +229,7 @@ namespace {
 int FitFile(const Arguments& args, const FitChoices& choices, const std::string& file,
             FitReport& report, std::ostream& err) {
   std::string problem;
-  const char spline_kind = choices.spline_kind;
+  const std::optional<SplineKind> spline_kind = choices.spline_kind;
   CsvColumnChoice columns;
   if (!ColumnsOption(args, file, columns, problem)) return UsageFailure(err, "fit", problem);
   BatchWorkbench batch;
@@ -281,15 +295,11 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     AddLeastSquaresFit(wb, report, started, DerivedValues(started.fit, derived),
                        options.absolute_sigma);
     if (!started.fit.converged) not_converged = started.fit.reason;
-  } else if (spline_kind != 0) {
+  } else if (spline_kind) {
     if (choices.tension_given) wb.SplineTension = choices.tension;
-    if (!BuildSplineWithoutScreen(wb, spline_kind, problem))
+    if (!BuildSplineWithoutScreen(wb, *spline_kind, problem))
       return InputFailure(err, file + ": " + problem);
-    report = ReportHeader(wb, file,
-                          spline_kind == 'C' ? "cubic spline (natural)"
-                          : spline_kind == 'T'
-                              ? "tensioned spline, tension " + TensionText(wb.SplineTension)
-                              : "point-to-point lines");
+    report = ReportHeader(wb, file, SplineReportName(*spline_kind, wb.SplineTension));
     if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else {
     if (!FitFormsWithoutScreen(wb))

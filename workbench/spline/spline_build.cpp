@@ -19,18 +19,16 @@ void PrepareSplineData(Workbench& wb) {
   wb.SplineKnotCount = wb.WorkCount;
 }
 
-bool FitPreparedSpline(Workbench& wb, int kind) {
+bool FitPreparedSpline(Workbench& wb, SplineKind kind) {
   switch (kind) {
-    case 'C':
+    case SplineKind::kCubic:
       CubicSplineFit(wb);
       break;
-    case 'P':
+    case SplineKind::kPointToPoint:
       PointToPointFit(wb);
       break;
-    case 'T':
+    case SplineKind::kTensioned:
       TensionedSplineFit(wb);
-      break;
-    default:
       break;
   }
   for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotX[i] = wb.WorkX[i];
@@ -40,11 +38,22 @@ bool FitPreparedSpline(Workbench& wb, int kind) {
 
 namespace {
 
+// The line of the notice that names the kind.
+const char* KindLine(SplineKind kind) {
+  switch (kind) {
+    case SplineKind::kPointToPoint:
+      return "for Point-to-Point lines";
+    case SplineKind::kTensioned:
+      return "for Tensioned Spline";
+    case SplineKind::kCubic:
+      return "for Cubic Spline";
+  }
+  return "for Cubic Spline";
+}
+
 // The notice for a point count the kind cannot take.
-void PointCountNotice(Workbench& wb, int kind) {
-  const char* kind_line = kind == 'P'   ? "for Point-to-Point lines"
-                          : kind == 'T' ? "for Tensioned Spline"
-                                        : "for Cubic Spline";
+void PointCountNotice(Workbench& wb, SplineKind kind) {
+  const char* kind_line = KindLine(kind);
   const std::string count_line =
       "greater than or equal to " + std::to_string(LeastSplinePoints(kind));
   auto& ui = wb.ui;
@@ -58,7 +67,7 @@ void PointCountNotice(Workbench& wb, int kind) {
 
 }  // namespace
 
-void BuildSpline(Workbench& wb, int kind) {
+void BuildSpline(Workbench& wb, SplineKind kind) {
   PrepareSplineData(wb);
 
   auto& ui = wb.ui;

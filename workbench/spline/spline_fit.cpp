@@ -7,7 +7,7 @@
 namespace velmor {
 namespace {
 
-bool CountFits(const Workbench& wb, int kind) {
+bool CountFits(const Workbench& wb, SplineKind kind) {
   return wb.WorkCount >= LeastSplinePoints(kind);
 }
 
@@ -19,12 +19,19 @@ void Finish(Workbench& wb) {
 
 }  // namespace
 
-int LeastSplinePoints(int kind) {
-  return kind == 'P' ? 2 : 4;
+int LeastSplinePoints(SplineKind kind) {
+  switch (kind) {
+    case SplineKind::kPointToPoint:
+      return 2;
+    case SplineKind::kCubic:
+    case SplineKind::kTensioned:
+      return 4;
+  }
+  return 4;
 }
 
 bool PointToPointFit(Workbench& wb) {
-  if (!CountFits(wb, 'P')) return false;
+  if (!CountFits(wb, SplineKind::kPointToPoint)) return false;
   const auto& x = wb.WorkX;
   const auto& y = wb.WorkY;
   for (int i = 1; i < wb.WorkCount; ++i) {
@@ -37,7 +44,7 @@ bool PointToPointFit(Workbench& wb) {
 }
 
 bool CubicSplineFit(Workbench& wb) {
-  if (!CountFits(wb, 'C')) return false;
+  if (!CountFits(wb, SplineKind::kCubic)) return false;
   const int n = wb.WorkCount;
   const auto& x = wb.WorkX;
   const auto& y = wb.WorkY;

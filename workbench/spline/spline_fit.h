@@ -6,13 +6,15 @@
 // points than the kind takes it builds nothing and returns false; the
 // caller says so.
 
+#include "workbench/spline/spline_kind.h"
+
 namespace velmor {
 
 struct Workbench;
 
-// The fewest points a spline kind takes: 2 for 'P' (point-to-point), 4 for
+// The fewest points a spline kind takes: 2 for point-to-point lines, 4 for
 // the cubic kinds.
-int LeastSplinePoints(int kind);
+int LeastSplinePoints(SplineKind kind);
 
 // Straight segments between consecutive points: at least 2 points.
 bool PointToPointFit(Workbench& wb);

@@ -113,13 +113,14 @@ void SplineOptions(Workbench& wb) {
   ui.Screen().GotoXY(1, 1);
   ui.CentreText(" SPLINE CURVE OPTIONS ");
 
-  const int kind = ChooseKind(wb);
-  if (kind == ui.EscapeKey || kind == '<') return;
+  const int choice = ChooseKind(wb);
+  SplineKind kind = SplineKind::kCubic;
+  if (!SplineKindOfLetter(choice, kind)) return;  // Esc or '<'
 
   // Choosing a kind discards the spline there was, whatever follows.
   wb.SplineReady = false;
   wb.TensionedSpline = false;
-  if (kind == 'T' && !ConfirmTension(wb)) return;
+  if (kind == SplineKind::kTensioned && !ConfirmTension(wb)) return;
   BuildSpline(wb, kind);
 }
 

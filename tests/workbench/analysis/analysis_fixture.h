@@ -26,7 +26,7 @@ class AnalysisTest : public FittingTest {
   }
   // A point-to-point spline through the data table's points.
   void Spline() {
-    ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
+    ASSERT_TRUE(Runs([&] { BuildSpline(wb, SplineKind::kPointToPoint); }));
     ASSERT_TRUE(wb.SplineReady);
   }
 };

@@ -1,13 +1,15 @@
-// Every kind of active equation is handled wherever the program switches on
-// it: the switches name every kind and have no default, so -Wswitch (an
-// error here) names a kind left out; this test holds the list of kinds to
-// the enumeration and checks that each is told apart.
+// Every kind of active equation and of spline is handled wherever the
+// program switches on it: the switches name every kind and have no default,
+// so -Wswitch (an error here) names a kind left out; this test holds the
+// lists of kinds to the enumerations and checks that each is told apart.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "workbench/fitting/evaluate_active.h"
+#include "workbench/spline/spline_fit.h"
+#include "workbench/spline/spline_kind.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -26,6 +28,42 @@ TEST(EquationKinds, EachKindHasANameOfItsOwn) {
     names.insert(name);
   }
   EXPECT_EQ(names.size(), std::size(kEveryKind));
+}
+
+constexpr SplineKind kEverySplineKind[] = {SplineKind::kCubic, SplineKind::kTensioned,
+                                           SplineKind::kPointToPoint};
+static_assert(std::size(kEverySplineKind) == kSplineKinds);
+static_assert(static_cast<int>(kEverySplineKind[kSplineKinds - 1]) == kSplineKinds - 1,
+              "the last spline kind is the last enumerator");
+
+// The menu letters and the points each kind takes, as the Spline Options
+// menu and its notices show them.
+TEST(EquationKinds, EachSplineKindHasItsMenuLetterBothWays) {
+  struct Case {
+    SplineKind kind;
+    char letter;
+    int least_points;
+  };
+  const Case cases[] = {{SplineKind::kCubic, 'C', 4},
+                        {SplineKind::kTensioned, 'T', 4},
+                        {SplineKind::kPointToPoint, 'P', 2}};
+  static_assert(std::size(cases) == kSplineKinds);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    EXPECT_EQ(LetterOfSplineKind(c.kind), c.letter);
+    SplineKind kind = SplineKind::kCubic;
+    ASSERT_TRUE(SplineKindOfLetter(c.letter, kind));
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(LeastSplinePoints(c.kind), c.least_points);
+  }
+}
+
+TEST(EquationKinds, OtherKeysAreNoSplineKind) {
+  for (const int key : {0, 27, int{'<'}, int{'c'}, int{'D'}, int{'X'}}) {
+    SplineKind kind = SplineKind::kTensioned;
+    EXPECT_FALSE(SplineKindOfLetter(key, kind)) << key;
+    EXPECT_EQ(kind, SplineKind::kTensioned);
+  }
 }
 
 }  // namespace

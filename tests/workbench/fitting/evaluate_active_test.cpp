@@ -60,7 +60,7 @@ TEST_F(FittingTest, UserEquationWithItsConstants) {
 
 TEST_F(FittingTest, SplineAndItsDataRange) {
   Points({{0, 0}, {1, 2}, {3, 3}});
-  ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
+  ASSERT_TRUE(Runs([&] { BuildSpline(wb, SplineKind::kPointToPoint); }));
   ASSERT_TRUE(wb.SplineReady);
   ASSERT_EQ(wb.EquationKind, kSpline);
   EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 0.5), 1.0);

@@ -293,7 +293,7 @@ TEST_F(PlotTest, IntegrationBeyondTheDataWidensTheXAxisAndTheCurve) {
 
 TEST_F(PlotTest, APointToPointSplineJoinsTheDataPoints) {
   PointsOf({1, 2, 3, 4, 5}, [](double x) { return x * x; });
-  ASSERT_TRUE(Runs([&] { BuildSpline(wb, 'P'); }));
+  ASSERT_TRUE(Runs([&] { BuildSpline(wb, SplineKind::kPointToPoint); }));
   ASSERT_TRUE(wb.SplineReady);
   wb.Plot.GridPattern = false;
   ASSERT_TRUE(DrawPlot(wb, wb.Graphics));

@@ -48,8 +48,11 @@ class SplineTest : public HeadlessWorkbench {
     wb.NoData = false;
   }
 
-  // Builds kind 'C', 'T' or 'P'; true when it returned without waiting.
-  bool Build(int kind) {
+  // Builds the kind of menu letter 'C', 'T' or 'P'; true when it returned
+  // without waiting.
+  bool Build(int letter) {
+    SplineKind kind = SplineKind::kCubic;
+    EXPECT_TRUE(SplineKindOfLetter(letter, kind)) << letter;
     return Runs([&] { BuildSpline(wb, kind); });
   }
   // The spline's value at x, beside the screen cell At(column, row).
