@@ -1,6 +1,7 @@
 // velmor: the curve-fitting workbench in the terminal it was started from,
 // or, given a command, its command-line mode for scripts.
 
+#include <glog/logging.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,6 +52,12 @@ std::string PictureFile() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The least-squares library logs its own warnings to standard error,
+  // prefixed with a complaint that logging was never set up. Every outcome
+  // of a fit comes back in its result and is reported by the command, so the
+  // library's own lines are kept off the user's terminal (set before any
+  // thread starts).
+  FLAGS_minloglevel = google::GLOG_FATAL;
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (velmor::cli::IsCommand(words)) return velmor::cli::RunCommand(words, std::cout, std::cerr);
   velmor::cli::StartFile start;
