@@ -24,7 +24,7 @@ struct Bench {
 
 void EvaluateFormula(benchmark::State& state, const char* formula) {
   Bench b;
-  if (!velmor::CompileStoredFormula(b.wb, 'E', formula)) {
+  if (!velmor::CompileStoredFormula(b.wb, velmor::FormulaMode::kUserEquation, formula)) {
     state.SkipWithError("formula does not compile");
     return;
   }
@@ -42,8 +42,8 @@ BENCHMARK_CAPTURE(EvaluateFormula, trigonometric, "C0*X + 2.1E2*SIN(C1/X) + ASIN
 // transposes.
 void PrepareWorkData200(benchmark::State& state) {
   Bench b;
-  velmor::CompileStoredFormula(b.wb, 'X', "LN(X)");
-  velmor::CompileStoredFormula(b.wb, 'Y', "Y/X");
+  velmor::CompileStoredFormula(b.wb, velmor::FormulaMode::kXTranspose, "LN(X)");
+  velmor::CompileStoredFormula(b.wb, velmor::FormulaMode::kYTranspose, "Y/X");
   b.wb.PointCount = velmor::kMaxPoints;
   for (int i = 1; i <= velmor::kMaxPoints; ++i) {
     b.wb.DataSet[velmor::kColumnX][i] = i;

@@ -62,7 +62,7 @@ struct Compiler {
     wb.SuppressDataWarnings = true;
   }
   velmor::FittedEquation Compile(const std::string& text, const std::vector<double>& start) {
-    velmor::CompileStoredFormula(wb, 'E', text);
+    velmor::CompileStoredFormula(wb, velmor::FormulaMode::kUserEquation, text);
     velmor::FittedEquation e;
     e.code = wb.UserEquationCode;
     e.constants = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

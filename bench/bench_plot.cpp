@@ -89,7 +89,7 @@ BENCHMARK(BM_ScaleAxes5Curves)->Unit(benchmark::kMicrosecond);
 // A user-defined equation: every sample runs the formula evaluator.
 void BM_DrawPlotUserEquation(benchmark::State& state) {
   Bench b;
-  velmor::CompileStoredFormula(b.wb, 'E', "C0+C1*X^2+SIN(3*X)");
+  velmor::CompileStoredFormula(b.wb, velmor::FormulaMode::kUserEquation, "C0+C1*X^2+SIN(3*X)");
   b.wb.EquationKind = velmor::kUserDefined;
   for (auto _ : state) {
     benchmark::DoNotOptimize(velmor::DrawPlot(b.wb, b.wb.Graphics));

@@ -26,7 +26,7 @@ struct Bench {
     wb.ui.Initialise();
     wb.SuppressDataWarnings = true;
     velmor::CompileDefaultTransposes(wb);
-    velmor::CompileStoredFormula(wb, 'E', "C0*EXP(C1*X)+C2");
+    velmor::CompileStoredFormula(wb, velmor::FormulaMode::kUserEquation, "C0*EXP(C1*X)+C2");
     // 1.5 exp(0.8 x) + 0.5 on 0..4 with a little deterministic noise.
     std::uint32_t seed = 12345;
     wb.PointCount = velmor::kMaxPoints;

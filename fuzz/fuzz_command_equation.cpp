@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wb.Parser.LineBuffer = stored;
   velmor::TokenizeExpression(wb);
   wb.CompileError = false;
-  velmor::CompileExpression(wb, 'E');
+  velmor::CompileExpression(wb, velmor::FormulaMode::kUserEquation);
   if (wb.CompileError || wb.Parser.TokenOverflow) return 0;
   const velmor::CompiledExpression& code = wb.Parser.WorkCode;
   Check(velmor::MakesOneValue(code));

@@ -23,8 +23,7 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 400) return 0;
-  static constexpr char kModes[] = {'E', 'X', 'Y'};
-  const char mode = kModes[data[0] % 3];
+  const velmor::FormulaMode mode = velmor::kFormulaModeLetters[data[0] % 3].mode;
 
   platform::HeadlessBackend backend;
   platform::Console console(backend);
@@ -56,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= code.CodeLength; ++i) {
     if (code.CodeIsOperator[i]) continue;
     const int slot = code.Code[i];
-    const bool variable = slot == velmor::kSlotX || (slot == velmor::kSlotY && mode != 'E');
-    const bool constant =
-        mode == 'E' && slot >= velmor::kSlotFirstConstant && slot < velmor::kSlotFirstLiteral;
+    const bool variable = slot == velmor::kSlotX ||
+                          (slot == velmor::kSlotY && mode != velmor::FormulaMode::kUserEquation);
+    const bool constant = mode == velmor::FormulaMode::kUserEquation &&
+                          slot >= velmor::kSlotFirstConstant && slot < velmor::kSlotFirstLiteral;
     const bool literal = slot >= velmor::kSlotFirstLiteral && slot < velmor::kSlotY;
     Check(variable || constant || literal);
   }
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double xs[] = {0.0, -1.5, 2.0, 1e60};
   for (const double x : xs) {
     wb.EvalOk = true;
-    if (mode == 'E') {
+    if (mode == velmor::FormulaMode::kUserEquation) {
       velmor::EvaluateUserEquation(wb, x);
     } else {
       velmor::EvaluateXTranspose(wb, x, 0.5 * x);

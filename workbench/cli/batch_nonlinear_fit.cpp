@@ -43,7 +43,7 @@ bool ParseDerived(Workbench& wb, const std::string& text, DerivedQuantity& deriv
   wb.CompileError = false;
   wb.Parser.LineBuffer = stored;
   TokenizeExpression(wb);
-  CompileExpression(wb, 'E');
+  CompileExpression(wb, FormulaMode::kUserEquation);
   const bool failed = wb.CompileError;
   derived.code = wb.Parser.WorkCode;
   wb.ConstantUsed = used;

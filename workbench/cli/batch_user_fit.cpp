@@ -56,7 +56,7 @@ bool CompileUserEquation(Workbench& wb, const std::string& text, std::string& pr
   }
   right = stored;
   CompileOutcome outcome;
-  if (!CompileStoredFormula(wb, 'E', right, &outcome)) {
+  if (!CompileStoredFormula(wb, FormulaMode::kUserEquation, right, &outcome)) {
     const std::string messages = CompileMessagesText(outcome);
     problem = "the equation \"" + Trimmed(right) + "\" does not compile" +
               (messages.empty() ? "" : ": " + messages);

@@ -115,8 +115,8 @@ bool PutData(Workbench& wb, const SearchData& data) {
     wb.DataSet[kColumnWeight][row] = w;
   }
   wb.NoData = wb.PointCount == 0;
-  return CompileStoredFormula(wb, 'X', data.x_transpose) &&
-         CompileStoredFormula(wb, 'Y', data.y_transpose);
+  return CompileStoredFormula(wb, FormulaMode::kXTranspose, data.x_transpose) &&
+         CompileStoredFormula(wb, FormulaMode::kYTranspose, data.y_transpose);
 }
 
 std::string SearchPartText(const SearchPart& part) {

@@ -37,7 +37,7 @@ void ExhaustiveEquationSearch(Workbench& wb) {
 // was active; a stored one is the active equation even when its constants
 // screen is left.
 void UserDefinedForm(Workbench& wb) {
-  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
+  if (DefineEquation(wb, FormulaMode::kUserEquation)) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;

@@ -12,10 +12,10 @@ namespace velmor {
 namespace {
 
 void XDataTranspose(Workbench& wb) {
-  DefineEquation(wb, 'X');
+  DefineEquation(wb, FormulaMode::kXTranspose);
 }
 void YDataTranspose(Workbench& wb) {
-  DefineEquation(wb, 'Y');
+  DefineEquation(wb, FormulaMode::kYTranspose);
 }
 
 }  // namespace

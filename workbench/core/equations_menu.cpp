@@ -13,7 +13,7 @@ namespace {
 void InputAnEquation(Workbench& wb) {
   wb.SuppressDataWarnings = true;
   // As on the curve-fitting path: only a stored equation becomes active.
-  if (DefineEquation(wb, 'E')) wb.EquationKind = kUserDefined;
+  if (DefineEquation(wb, FormulaMode::kUserEquation)) wb.EquationKind = kUserDefined;
   if (wb.CompileError) {
     wb.PlotRequest = false;
     wb.MathErrorFlag = false;

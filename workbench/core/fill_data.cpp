@@ -135,8 +135,8 @@ void FillTable(Workbench& wb, FillKind kind, double lo, double hi, double step) 
   // too (the range is the transposed one): the transposes become x and y
   // again, or they would be applied to the rows a second time and the table
   // would no longer lie on the equation.
-  CompileStoredFormula(wb, 'X', "x");
-  CompileStoredFormula(wb, 'Y', "y");
+  CompileStoredFormula(wb, FormulaMode::kXTranspose, "x");
+  CompileStoredFormula(wb, FormulaMode::kYTranspose, "y");
   if (kind == FillKind::kSlope) PrefixName(wb, "derivative ");
   if (kind == FillKind::kIntegral) PrefixName(wb, "integral ");
   auto& xs = wb.DataSet[static_cast<std::size_t>(wb.IndependentVar)];

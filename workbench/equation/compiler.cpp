@@ -15,8 +15,8 @@ namespace {
 
 class Compiler {
  public:
-  Compiler(Workbench& wb, char mode)
-      : wb_(wb), p_(wb.Parser), equation_(mode == 'E' || mode == 'e') {}
+  Compiler(Workbench& wb, FormulaMode mode)
+      : wb_(wb), p_(wb.Parser), equation_(mode == FormulaMode::kUserEquation) {}
 
   CompileOutcome Run() {
     Steps();
@@ -185,7 +185,7 @@ class Compiler {
 
 }  // namespace
 
-CompileOutcome CompileExpression(Workbench& wb, char mode) {
+CompileOutcome CompileExpression(Workbench& wb, FormulaMode mode) {
   return Compiler(wb, mode).Run();
 }
 

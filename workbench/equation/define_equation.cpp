@@ -25,41 +25,40 @@ constexpr int kPromptRow = 21;
 constexpr int kInputTop = 22, kInputBottom = 23;
 constexpr int kMessageLeft = 2, kMessageTop = 2, kMessageRight = 79, kMessageBottom = 15;
 
-const char* FormLine(char mode) {
+const char* FormLine(FormulaMode mode) {
   switch (mode) {
-    case 'X':
+    case FormulaMode::kXTranspose:
       return "X = function of X and/or Y";
-    case 'Y':
+    case FormulaMode::kYTranspose:
       return "Y = function of X and/or Y";
-    default:
-      return "Y = function of X";
+    case FormulaMode::kUserEquation:
+      break;
   }
+  return "Y = function of X";
 }
 
-std::string& StoredText(Workbench& wb, char mode) {
+std::string& StoredText(Workbench& wb, FormulaMode mode) {
   switch (mode) {
-    case 'X':
+    case FormulaMode::kXTranspose:
       return wb.XdataTranspose;
-    case 'Y':
+    case FormulaMode::kYTranspose:
       return wb.YdataTranspose;
-    default:
-      return wb.UserEquation;
+    case FormulaMode::kUserEquation:
+      break;
   }
+  return wb.UserEquation;
 }
 
 class DefineEquationScreen {
  public:
-  DefineEquationScreen(Workbench& wb, char mode)
-      : wb_(wb),
-        ui_(wb.ui),
-        s_(wb.ui.Screen()),
-        mode_(static_cast<char>(platform::UpperCase(mode))) {}
+  DefineEquationScreen(Workbench& wb, FormulaMode mode)
+      : wb_(wb), ui_(wb.ui), s_(wb.ui.Screen()), mode_(mode) {}
 
   bool Run() {
     wb_.CompileError = false;
     DrawPage();
     std::string text = StoredText(wb_, mode_);
-    const bool present = mode_ != 'E' || !text.empty();
+    const bool present = mode_ != FormulaMode::kUserEquation || !text.empty();
     if (!present || !KeepPresentText(text)) text = ReadNewText();
     Compile(text);
     if (wb_.CompileError) {
@@ -68,7 +67,7 @@ class DefineEquationScreen {
       return false;
     }
     StoreCompiledFormula(wb_, mode_);
-    if (mode_ == 'E') {
+    if (mode_ == FormulaMode::kUserEquation) {
       wb_.NoEquation = false;
       ConstantsScreen(wb_);
     }
@@ -85,7 +84,7 @@ class DefineEquationScreen {
     s_.GotoXY(column, row);
     s_.Write(text);
   }
-  std::string Label() const { return mode_ == 'X' ? "X =" : "Y ="; }
+  std::string Label() const { return mode_ == FormulaMode::kXTranspose ? "X =" : "Y ="; }
 
   // Shows a text in a field without moving the cursor or scrolling: as much
   // of it as the field holds, row after row.
@@ -112,7 +111,7 @@ class DefineEquationScreen {
     Centre(8, " + - * / ^");
     Centre(9, " SIN() COS() TAN() ASIN() ACOS() ATAN()");
     Centre(10, " SQRT() LN() LOG() EXP()");
-    if (mode_ == 'E') {
+    if (mode_ == FormulaMode::kUserEquation) {
       Centre(12, "Optimizable constants are C0,C1,C2,...,C9");
       const std::string example = "for example...    Y = C0 * X  +  2.1E2 * SIN(C1 / X)";
       const int width = static_cast<int>(example.size()) + 4;
@@ -173,12 +172,12 @@ class DefineEquationScreen {
   Workbench& wb_;
   Toolkit& ui_;
   platform::TextScreen& s_;
-  char mode_;
+  FormulaMode mode_;
 };
 
 }  // namespace
 
-bool DefineEquation(Workbench& wb, char mode) {
+bool DefineEquation(Workbench& wb, FormulaMode mode) {
   return DefineEquationScreen(wb, mode).Run();
 }
 

@@ -7,17 +7,17 @@
 
 namespace velmor {
 
-void StoreCompiledFormula(Workbench& wb, char mode) {
+void StoreCompiledFormula(Workbench& wb, FormulaMode mode) {
   switch (mode) {
-    case 'X':
+    case FormulaMode::kXTranspose:
       wb.XdataTranspose = wb.Parser.LineBuffer;
       wb.XTransposeCode = wb.Parser.WorkCode;
       break;
-    case 'Y':
+    case FormulaMode::kYTranspose:
       wb.YdataTranspose = wb.Parser.LineBuffer;
       wb.YTransposeCode = wb.Parser.WorkCode;
       break;
-    default:
+    case FormulaMode::kUserEquation:
       wb.UserEquation = wb.Parser.LineBuffer;
       wb.UserEquationCode = wb.Parser.WorkCode;
       wb.ConstantUsedSaved = wb.ConstantUsed;
@@ -25,7 +25,8 @@ void StoreCompiledFormula(Workbench& wb, char mode) {
   }
 }
 
-bool CompileStoredFormula(Workbench& wb, char mode, std::string text, CompileOutcome* outcome) {
+bool CompileStoredFormula(Workbench& wb, FormulaMode mode, std::string text,
+                          CompileOutcome* outcome) {
   wb.CompileError = false;
   wb.Parser.LineBuffer = std::move(text);
   TokenizeExpression(wb);
@@ -36,21 +37,22 @@ bool CompileStoredFormula(Workbench& wb, char mode, std::string text, CompileOut
   return true;
 }
 
-bool CompileStoredFormula(Workbench& wb, char mode, CompileOutcome* outcome) {
+bool CompileStoredFormula(Workbench& wb, FormulaMode mode, CompileOutcome* outcome) {
   switch (mode) {
-    case 'X':
+    case FormulaMode::kXTranspose:
       return CompileStoredFormula(wb, mode, wb.XdataTranspose, outcome);
-    case 'Y':
+    case FormulaMode::kYTranspose:
       return CompileStoredFormula(wb, mode, wb.YdataTranspose, outcome);
-    default:
-      return CompileStoredFormula(wb, mode, wb.UserEquation, outcome);
+    case FormulaMode::kUserEquation:
+      break;
   }
+  return CompileStoredFormula(wb, mode, wb.UserEquation, outcome);
 }
 
 void CompileDefaultTransposes(Workbench& wb) {
   wb.CompileError = false;
-  CompileStoredFormula(wb, 'X');
-  CompileStoredFormula(wb, 'Y');
+  CompileStoredFormula(wb, FormulaMode::kXTranspose);
+  CompileStoredFormula(wb, FormulaMode::kYTranspose);
 }
 
 }  // namespace velmor

@@ -36,7 +36,7 @@ bool No(const KeyValue& v) {
 
 // A transpose as read: compiled, and the compiler's messages written where
 // the reader stands.
-void CompileAndShow(Workbench& wb, char mode, const std::string& text) {
+void CompileAndShow(Workbench& wb, FormulaMode mode, const std::string& text) {
   CompileOutcome outcome;
   CompileStoredFormula(wb, mode, text, &outcome);
   ShowCompileOutcome(wb.ui, outcome);
@@ -110,9 +110,13 @@ const std::array<DataFileKey, 23> kSettingKeys = {{
     // The transposes are compiled as read; the stored text is then the
     // tokenizer's (upper case).
     {"XdataTranspose", [](const Workbench& wb) { return wb.XdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) { CompileAndShow(wb, 'X', v.as_read); }},
+     [](Workbench& wb, const KeyValue& v) {
+       CompileAndShow(wb, FormulaMode::kXTranspose, v.as_read);
+     }},
     {"YdataTranspose", [](const Workbench& wb) { return wb.YdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) { CompileAndShow(wb, 'Y', v.as_read); }},
+     [](Workbench& wb, const KeyValue& v) {
+       CompileAndShow(wb, FormulaMode::kYTranspose, v.as_read);
+     }},
 }};
 
 const DataFileKey kFitCriteriaKey = {

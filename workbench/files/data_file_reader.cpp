@@ -138,7 +138,7 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   const std::size_t equals = line.find('=');
   const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
   CompileOutcome outcome;
-  const bool compiled = CompileStoredFormula(wb, 'E', text, &outcome);
+  const bool compiled = CompileStoredFormula(wb, FormulaMode::kUserEquation, text, &outcome);
   ShowCompileOutcome(wb.ui, outcome);
   if (!compiled) {
     source.Note(text, true);

@@ -42,10 +42,10 @@ void SpreadsheetOptions(Workbench& wb, int index) {
       DeletePoint(wb, index);
       break;
     case 'X':
-      DefineEquation(wb, 'X');
+      DefineEquation(wb, FormulaMode::kXTranspose);
       break;
     case 'Y':
-      DefineEquation(wb, 'Y');
+      DefineEquation(wb, FormulaMode::kYTranspose);
       break;
     case 'S':
       ui.NormalColours();

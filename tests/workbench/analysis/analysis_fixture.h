@@ -20,7 +20,7 @@ class AnalysisTest : public FittingTest {
   }
   // y = the formula, a user-defined equation with constants all 1.
   void User(const std::string& formula) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', formula));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, formula));
     wb.EquationKind = kUserDefined;
     wb.NoEquation = false;
   }

@@ -97,8 +97,8 @@ TEST_F(PrintDataTest, HeadingAndRowsByWeightsAndTransposes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove(dir_ / "LPT1.txt");
-    ASSERT_TRUE(CompileStoredFormula(wb, 'X', c.x_transpose));
-    ASSERT_TRUE(CompileStoredFormula(wb, 'Y', c.y_transpose));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, c.x_transpose));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, c.y_transpose));
     Weighted(c.rows);
     wb.WorkX = {};  // the printout builds the working data set itself
     ASSERT_TRUE(Runs([&] { PrintData(wb); }));

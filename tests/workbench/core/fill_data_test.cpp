@@ -222,8 +222,8 @@ TEST_F(FillDataTest, TheFilledTableIsTheEquationsOwnWhateverTheTransposes) {
   // The equation is fitted to ln x and ln y, and its rows are in those
   // variables: the transposes must not be applied to them a second time.
   SomeData();
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "ln(y)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "ln(y)"));
   User("2 * X");
   EXPECT_FALSE(Fill("cy\r"));
   ASSERT_EQ(wb.PointCount, 11);

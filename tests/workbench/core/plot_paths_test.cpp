@@ -71,7 +71,7 @@ TEST_F(PlotPathsTest, AfterTheFitToCommonFormsAndInTheResultsReview) {
 
 TEST_F(PlotPathsTest, AfterAnIntegrationWithShadingAndTheNetArea) {
   FivePointsOfASquare();
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "X^2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "X^2"));
   wb.UserEquation = "X^2";
   wb.EquationKind = kUserDefined;
   wb.NoEquation = false;

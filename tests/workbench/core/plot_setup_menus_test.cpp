@@ -214,7 +214,7 @@ TEST_F(PlotSetupMenusTest, DisplayGraphWithNothingToShowRequestsNoPlot) {
   EXPECT_TRUE(Labels("D"));
   EXPECT_FALSE(wb.PlotRequest);
   // An equation alone is enough.
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "X"));
   wb.EquationKind = kUserDefined;
   wb.NoEquation = false;
   EXPECT_TRUE(Axes("D"));

@@ -19,7 +19,7 @@ class ConstantsScreenTest : public EquationTest {
     wb.MenuGroup = 'M';
   }
   void Equation(const std::string& text) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', text));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, text));
     wb.ConstantUsed = wb.ConstantUsedSaved;
   }
   // Runs the screen; false when the key script ran out at a key wait.

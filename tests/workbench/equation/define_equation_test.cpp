@@ -16,9 +16,9 @@ class DefineEquationTest : public EquationTest {
   DefineEquationTest() { CompileDefaultTransposes(wb); }
 
   // Runs the screen; false when the key script ran out at a key wait.
-  bool Define(char mode) {
+  bool Define(char letter) {
     try {
-      DefineEquation(wb, mode);
+      DefineEquation(wb, ModeOfLetter(letter));
       return true;
     } catch (const platform::ScriptEnded&) {
       return false;
@@ -93,7 +93,7 @@ TEST_F(DefineEquationTest, AnyKeyButNKeepsAndRecompilesThePresentText) {
 }
 
 TEST_F(DefineEquationTest, BadDefinitionShowsItsMessagesAndKeepsTheOldFormula) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y/x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "y/x"));
   const int bells = backend.Bells();
   backend.Type("N");
   Answer("y*c0");
@@ -122,7 +122,7 @@ TEST_F(DefineEquationTest, BadDefinitionShowsItsMessagesAndKeepsTheOldFormula) {
 
 TEST_F(DefineEquationTest, EmptyAnswerIsAnError) {
   wb.SuppressDataWarnings = true;
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c0*x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "c0*x"));
   wb.NoEquation = true;
   backend.Type("n");
   Answer("   ");

@@ -20,6 +20,13 @@
 
 namespace velmor::testing {
 
+// The mode of letter 'E', 'X' or 'Y', as the tables of cases name it.
+inline FormulaMode ModeOfLetter(char letter) {
+  FormulaMode mode = FormulaMode::kUserEquation;
+  EXPECT_TRUE(FormulaModeOfLetter(letter, mode)) << letter;
+  return mode;
+}
+
 class EquationTest : public ::testing::Test {
  protected:
   EquationTest() : console(backend), wb(console) {
@@ -29,7 +36,7 @@ class EquationTest : public ::testing::Test {
 
   // Tokenizes and compiles text, shows the messages in a window of rows
   // 2..15, columns 2..79, as the screens do, and returns them as written.
-  std::vector<std::string> Compile(const std::string& text, char mode) {
+  std::vector<std::string> Compile(const std::string& text, char letter) {
     auto& s = console.Screen();
     s.SetWindow(1, 1, 80, 25);
     s.ClearWindow();
@@ -37,7 +44,7 @@ class EquationTest : public ::testing::Test {
     wb.CompileError = false;
     wb.Parser.LineBuffer = text;
     TokenizeExpression(wb);
-    ShowCompileOutcome(wb.ui, CompileExpression(wb, mode));
+    ShowCompileOutcome(wb.ui, CompileExpression(wb, ModeOfLetter(letter)));
     std::vector<std::string> lines;
     for (int r = 2; r <= 15; ++r) {
       std::string row = s.RowText(r).substr(1, 78);

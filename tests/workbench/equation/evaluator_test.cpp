@@ -27,18 +27,18 @@ class EvaluatorTable : public EquationTest, public ::testing::WithParamInterface
 TEST_P(EvaluatorTable, Evaluates) {
   const EvalCase& c = GetParam();
   wb.SuppressDataWarnings = true;
-  ASSERT_TRUE(CompileStoredFormula(wb, c.mode, c.text)) << c.text;
+  ASSERT_TRUE(CompileStoredFormula(wb, ModeOfLetter(c.mode), c.text)) << c.text;
   wb.UserConstant = {2.0, 0.5, 1.0, 1, 1, 1, 1, 1, 1, 1};
   wb.MathErrorFlag = false;
   double value = 0.0;
-  switch (c.mode) {
-    case 'X':
+  switch (ModeOfLetter(c.mode)) {
+    case FormulaMode::kXTranspose:
       value = EvaluateXTranspose(wb, c.x, c.y);
       break;
-    case 'Y':
+    case FormulaMode::kYTranspose:
       value = EvaluateYTranspose(wb, c.x, c.y);
       break;
-    default:
+    case FormulaMode::kUserEquation:
       value = EvaluateUserEquation(wb, c.x);
       break;
   }
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& item) { return test_support::CaseName(item.index, item.param.text); });
 
 TEST_F(EquationTest, DivisionWritesInputOk) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "1/X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "1/X"));
   EvaluateXTranspose(wb, 0.0, 0.0);
   EXPECT_FALSE(wb.InputOk);
   EvaluateXTranspose(wb, 4.0, 0.0);
@@ -95,8 +95,8 @@ TEST_F(EquationTest, DivisionWritesInputOk) {
 }
 
 TEST_F(EquationTest, EachEvaluationStartsWellFormedButKeepsTheFlag) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "X 2"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "Y*2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "X 2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "Y*2"));
   EvaluateXTranspose(wb, 1.0, 1.0);
   EXPECT_FALSE(wb.EvalOk);
   EXPECT_EQ(EvaluateYTranspose(wb, 1.0, 1.5), 3.0);

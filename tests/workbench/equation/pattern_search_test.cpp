@@ -27,7 +27,7 @@ class PatternSearchTest : public EquationTest {
   // The user equation, its starting constants C0, C1, ... and the data.
   void Fit(const std::string& equation, const std::vector<double>& start,
            const std::vector<Point>& points) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', equation));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, equation));
     for (std::size_t c = 0; c < start.size(); ++c) wb.UserConstant[c] = start[c];
     wb.PointCount = static_cast<int>(points.size());
     for (int i = 1; i <= wb.PointCount; ++i) {

@@ -55,8 +55,8 @@ TEST_F(WorkDataTest, DefaultTransposesCopyTheColumnsAndSetTheRanges) {
 }
 
 TEST_F(WorkDataTest, TransposesUseTheIndependentColumnAsX) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "x"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y/x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "y/x"));
   SetRows({{10.0, 2.0, 1.0}});
   wb.IndependentVar = 2;
   wb.DependentVar = 1;
@@ -68,7 +68,7 @@ TEST_F(WorkDataTest, TransposesUseTheIndependentColumnAsX) {
 }
 
 TEST_F(WorkDataTest, IllegalTransposeValuesAreSubstitutedAndFlagged) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "LN(X)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "LN(X)"));
   SetRows({{0.0, 1.0, 1.0}, {1.0, 2.0, 1.0}});
   PrepareWorkData(wb);
   EXPECT_EQ(wb.WorkCount, 2);  // no row is skipped
@@ -126,17 +126,17 @@ TEST_F(WorkDataTest, SortOfOnePointChangesNothing) {
 }
 
 TEST_F(WorkDataTest, StoredFormulaCompilesKeepTheOldFormulaOnFailure) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "ln(x)"));
   EXPECT_EQ(wb.XdataTranspose, "LN(X)");
   const CompiledExpression before = wb.XTransposeCode;
 
-  EXPECT_FALSE(CompileStoredFormula(wb, 'X', "ln(z)"));
+  EXPECT_FALSE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "ln(z)"));
   EXPECT_TRUE(wb.CompileError);
   EXPECT_EQ(wb.XdataTranspose, "LN(X)");
   EXPECT_EQ(Listing(wb.XTransposeCode), Listing(before));
 
   wb.SuppressDataWarnings = true;
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c2*x**c5"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "c2*x**c5"));
   EXPECT_EQ(wb.UserEquation, "C2*X^ C5");
   EXPECT_EQ(Listing(wb.UserEquationCode), "3 0 6 ^ *");
   EXPECT_EQ(wb.ConstantUsedSaved,

@@ -100,7 +100,7 @@ TEST_F(DataFileReader, EquationCutShortByTheEndOfFileIsNotTaken) {
 }
 
 TEST_F(DataFileReader, UserEquationThatDoesNotCompileKeepsThePreviousOne) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C1*X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C1*X"));
   EXPECT_TRUE(Read("a\nb\nKindEqn=UserDefined\nY=ZZ*X\nPlotTitle=after\n"));
   EXPECT_EQ(wb.UserEquation, "C1*X");
   EXPECT_TRUE(wb.NoEquation);
@@ -198,8 +198,8 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
   wb.Formats = DisplayFormats{true, 3, 4, -1, 0};
   wb.IndependentVar = 2;
   wb.DependentVar = 1;
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y*x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "y*x"));
   wb.FitCriteria = true;
   const std::optional<EquationForm> kind = GetParam().kind;
   if (kind == kLinearCombination) {
@@ -216,7 +216,7 @@ TEST_P(RoundTrip, WholePieceOfWorkComesBack) {
       row.Coef[s] = -1.0 / static_cast<double>(s * 7);
     }
   } else if (kind == kUserDefined) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c0+c2*x^2"));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "c0+c2*x^2"));
     wb.NoEquation = false;
     wb.EquationKind = kUserDefined;
     wb.UserConstant[0] = 1.0 / 3.0;

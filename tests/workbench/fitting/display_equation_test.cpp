@@ -88,9 +88,9 @@ TEST_F(DisplayEquationTest, ConstantsOnTheLeftForOtherScreens) {
 
 TEST_F(DisplayEquationTest, UserEquationWithItsConstantsAndTransposes) {
   Points({{1, 2}, {2, 3}, {3, 4}});
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "ln(y)"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "x*2"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "c2*x+c0"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "ln(y)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "x*2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "c2*x+c0"));
   wb.UserConstant[0] = 0.25;
   wb.UserConstant[2] = 3.0;
   wb.EquationKind = kUserDefined;

@@ -1,4 +1,4 @@
-// Every kind of active equation and of spline is handled wherever the
+// Every kind of active equation, of formula and of spline is handled wherever the
 // program switches on it: the switches name every kind and have no default,
 // so -Wswitch (an error here) names a kind left out; this test holds the
 // lists of kinds to the enumerations and checks that each is told apart.
@@ -6,7 +6,9 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
+#include "workbench/equation/formula_mode.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/spline/spline_fit.h"
 #include "workbench/spline/spline_kind.h"
@@ -63,6 +65,31 @@ TEST(EquationKinds, OtherKeysAreNoSplineKind) {
     SplineKind kind = SplineKind::kTensioned;
     EXPECT_FALSE(SplineKindOfLetter(key, kind)) << key;
     EXPECT_EQ(kind, SplineKind::kTensioned);
+  }
+}
+
+constexpr FormulaMode kEveryFormulaMode[] = {FormulaMode::kUserEquation, FormulaMode::kXTranspose,
+                                             FormulaMode::kYTranspose};
+static_assert(std::size(kEveryFormulaMode) == kFormulaModes);
+static_assert(static_cast<int>(kEveryFormulaMode[kFormulaModes - 1]) == kFormulaModes - 1,
+              "the last formula mode is the last enumerator");
+
+TEST(EquationKinds, EachFormulaModeHasItsLetterBothWays) {
+  const std::pair<FormulaMode, char> cases[] = {{FormulaMode::kUserEquation, 'E'},
+                                                {FormulaMode::kXTranspose, 'X'},
+                                                {FormulaMode::kYTranspose, 'Y'}};
+  static_assert(std::size(cases) == kFormulaModes);
+  for (const auto& [mode, letter] : cases) {
+    SCOPED_TRACE(letter);
+    EXPECT_EQ(LetterOfFormulaMode(mode), letter);
+    FormulaMode read = FormulaMode::kYTranspose;
+    ASSERT_TRUE(FormulaModeOfLetter(letter, read));
+    EXPECT_EQ(read, mode);
+  }
+  FormulaMode untouched = FormulaMode::kXTranspose;
+  for (const int key : {0, int{'e'}, int{'x'}, int{'C'}}) {
+    EXPECT_FALSE(FormulaModeOfLetter(key, untouched)) << key;
+    EXPECT_EQ(untouched, FormulaMode::kXTranspose);
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(FittingTest, IllegalTransformsRaiseTheMathErrorFlagLnAndExpFunctionsDoNot
 }
 
 TEST_F(FittingTest, UserEquationWithItsConstants) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0 + C1*X^2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C0 + C1*X^2"));
   wb.EquationKind = kUserDefined;
   wb.UserConstant[0] = 1.5;
   wb.UserConstant[1] = -2.0;

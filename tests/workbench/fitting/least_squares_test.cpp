@@ -274,7 +274,7 @@ TEST_F(RankingTest, TheTableKeepsTheBestSixty) {
 TEST_F(FittingTest, ActiveEquationStatisticsForEveryKind) {
   Points({{1, 2}, {2, 4}, {3, 7}});
   // The user equation y = 2x misses the last point by 1.
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0*X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C0*X"));
   wb.UserConstant[0] = 2.0;
   wb.EquationKind = kUserDefined;
   ActiveEquationStatistics(wb, 1);

@@ -21,7 +21,7 @@ class UserFitTest : public FittingTest {
  protected:
   UserFitTest() { wb.MenuGroup = 'M'; }
   void Equation(const std::string& text) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', text));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, text));
     wb.EquationKind = kUserDefined;
     wb.NoEquation = false;
   }

@@ -30,7 +30,7 @@ class PlotTest : public FittingTest {
     wb.NoEquation = false;
   }
   void UserEquation(const std::string& formula) {
-    ASSERT_TRUE(CompileStoredFormula(wb, 'E', formula));
+    ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, formula));
     wb.UserEquation = formula;
     wb.EquationKind = kUserDefined;
     wb.NoEquation = false;

@@ -76,7 +76,7 @@ TEST_F(ReportFigureTest, ABandInATransformedYIsMappedBackThroughItsInverse) {
 TEST_F(ReportFigureTest, AUserEquationGetsItsBandFromNumericalDerivatives) {
   // Y = C0 + C1*X fitted as the line above: the same band.
   Points({{0, 1}, {1, 2}, {2, 2}, {3, 5}});
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0 + C1*X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C0 + C1*X"));
   wb.UserEquation = "C0 + C1*X";
   wb.EquationKind = kUserDefined;
   wb.NoEquation = false;
@@ -94,7 +94,7 @@ TEST_F(ReportFigureTest, AWeightedUserFitsBandFollowsItsWeightsAndAbsoluteSigma)
   // is the same; with sigma taken as absolute, C = (J^T W J)^-1 =
   // [[14, -6], [-6, 4]] / 80, at x = 2: g^T C g = (14 - 24 + 16) / 80.
   Weighted({{0, 1, 4}, {1, 2, 4}, {2, 2, 4}, {3, 5, 4}});
-  ASSERT_TRUE(CompileStoredFormula(wb, 'E', "C0 + C1*X"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C0 + C1*X"));
   wb.UserEquation = "C0 + C1*X";
   wb.EquationKind = kUserDefined;
   wb.NoEquation = false;

@@ -134,7 +134,7 @@ TEST_F(SheetTest, ArrowThatEndsAnEntryMovesThatWay) {
 }
 
 TEST_F(SheetTest, EditingAnExistingCellRedrawsItAndItsTranspose) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "x*2"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "x*2"));
   CountedPoints(3);
   Ext(key::kDown);
   Enter("7.25");

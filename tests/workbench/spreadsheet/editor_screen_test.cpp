@@ -240,8 +240,8 @@ TEST_F(SheetTest, F10PrintsAndEndsTheEditorAsEsc) {
 }
 
 TEST_F(SheetTest, TransposedColumnsShowTheTransposesOfEachRow) {
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', "ln(x)"));
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', "y/x"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "ln(x)"));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "y/x"));
   Points({{1, 10}, {4, 2}});
   EXPECT_FALSE(Edit());
   EXPECT_EQ(Cells(5, 51, 63), "         0.00");
@@ -254,7 +254,7 @@ TEST_F(SheetTest, TransposedColumnsShowTheTransposesOfEachRow) {
 
 TEST_F(SheetTest, TranspositionBoxGrowsWithItsTexts) {
   const std::string long_x = "X+" + std::string(38, '1');  // 40 characters
-  ASSERT_TRUE(CompileStoredFormula(wb, 'X', long_x));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, long_x));
   EXPECT_FALSE(Edit());
   // w = 49: columns 31 to 80, the texts from column 33.
   EXPECT_TRUE(Normal(30, 22));
@@ -267,7 +267,7 @@ TEST_F(SheetTest, TranspositionBoxGrowsWithItsTexts) {
 
 TEST_F(SheetTest, TranspositionTooLongForTheScreenIsCutVisibly) {
   const std::string long_y = "Y+" + std::string(98, '2');  // 100 characters
-  ASSERT_TRUE(CompileStoredFormula(wb, 'Y', long_y));
+  ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, long_y));
   EXPECT_FALSE(Edit());
   // The widest box, columns 1 to 80; the text cut to the 76 inner columns.
   EXPECT_TRUE(Reverse(1, 22));
