@@ -19,6 +19,7 @@
 #include "platform/graphics/display_factory.h"
 #include "platform/system/thread_setting.h"
 #include "platform/text/terminal_restore.h"
+#include "platform/text/visible_text.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
   std::string threads_warning;
   paint.threads = platform::ThreadsFromEnvironment("NODRA_THREADS", threads_warning);
   if (!threads_warning.empty())
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), threads_warning.c_str());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(),
+                 platform::VisibleText(threads_warning).c_str());
   // The workers are started once, before the dialogue, and serve every
   // painting beside the painter's own thread.
   const std::unique_ptr<nodra::WorkerCrew> crew = nodra::KeepWorkers(paint);

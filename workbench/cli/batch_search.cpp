@@ -1,6 +1,7 @@
 #include "workbench/cli/batch_search.h"
 
 #include "platform/system/thread_setting.h"
+#include "platform/text/visible_text.h"
 #include "workbench/cli/command_failure.h"
 #include "workbench/cli/input_data.h"
 #include "workbench/equation/work_data.h"
@@ -31,7 +32,7 @@ bool ReadSearchDefinitionFile(Workbench& wb, const std::string& path, bool perce
 int SearchThreads(std::ostream& err) {
   std::string warning;
   const int threads = platform::ThreadsFromEnvironment("VELMOR_THREADS", warning);
-  if (!warning.empty()) err << "velmor: " << warning << '\n';
+  if (!warning.empty()) err << "velmor: " << platform::VisibleText(warning) << '\n';
   return threads;
 }
 

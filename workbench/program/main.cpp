@@ -18,6 +18,7 @@
 #include "platform/text/console.h"
 #include "platform/text/terminal_backend.h"
 #include "platform/text/terminal_restore.h"
+#include "platform/text/visible_text.h"
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/interactive_start.h"
 #include "workbench/plot/plot_display.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
   // the search then runs on the default.
   std::string threads_warning;
   platform::ThreadsFromEnvironment("VELMOR_THREADS", threads_warning);
-  if (!threads_warning.empty()) std::fprintf(stderr, "velmor: %s\n", threads_warning.c_str());
+  if (!threads_warning.empty())
+    std::fprintf(stderr, "velmor: %s\n", platform::VisibleText(threads_warning).c_str());
 
   std::string error;
   auto terminal = platform::OpenTerminal(error);
