@@ -6,19 +6,10 @@
 
 #include <functional>
 
+#include "platform/system/clock_reading.h"
 #include "platform/text/text_screen.h"
 
 namespace platform {
-
-struct CalendarDate {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-};
-
-struct TimeOfDay {
-  int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
-};
 
 class ConsoleBackend {
  public:

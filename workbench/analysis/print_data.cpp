@@ -7,6 +7,7 @@
 
 #include "workbench/equation/work_data.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 #include "workbench/screen/screen_print.h"
 #include "workbench/state/workbench.h"
 

@@ -9,6 +9,7 @@
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/spline/extrapolation_warning.h"
 #include "workbench/state/workbench.h"

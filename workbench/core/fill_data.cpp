@@ -14,6 +14,7 @@
 #include "workbench/fitting/show_active_equation.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/spreadsheet/spreadsheet_editor.h"

@@ -8,6 +8,7 @@
 #include "workbench/equation/user_fit_page.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 

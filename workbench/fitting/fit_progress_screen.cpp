@@ -7,6 +7,7 @@
 #include "workbench/fitting/equation_text.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {

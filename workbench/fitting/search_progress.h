@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/text/console_backend.h"
+#include "platform/system/clock_reading.h"
 
 namespace velmor {
 

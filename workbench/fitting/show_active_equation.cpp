@@ -6,6 +6,7 @@
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/quality_figures.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 #include "workbench/numeric/task_notices.h"
 #include "workbench/state/workbench.h"
 

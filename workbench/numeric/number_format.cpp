@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/text/number_reader.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/numeric/printed.h"
 #include "workbench/numeric/scientific_text.h"
@@ -55,23 +54,6 @@ std::string PrintNumberText(double x) {
   const double m = Order(x);
   if (m > 6.0 || m < -1.0) return ScientificText(x, kPrintWidth);
   return FixedText(x, 6, kPrintWidth);
-}
-
-void SetMenuValueNumber(Toolkit& ui, int k, double x) {
-  if (k < 1 || k > kMenuSlots) return;
-  std::string text = NumberText(x);
-  platform::StripSpaces(text);
-  ui.MenuValue[static_cast<std::size_t>(k)] = text;
-}
-
-void SetMenuValueInteger(Toolkit& ui, int k, int n) {
-  if (k < 1 || k > kMenuSlots) return;
-  ui.MenuValue[static_cast<std::size_t>(k)] = std::to_string(n);
-}
-
-int PrintNumber(Toolkit& ui, double x) {
-  if (ui.Printer == nullptr) return -1;
-  return ui.Printer->Write(PrintNumberText(x));
 }
 
 }  // namespace velmor

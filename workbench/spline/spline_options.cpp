@@ -3,6 +3,7 @@
 #include <string>
 
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 #include "workbench/screen/field_input.h"
 #include "workbench/spline/spline_build.h"
 #include "workbench/state/workbench.h"

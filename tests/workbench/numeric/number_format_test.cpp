@@ -8,6 +8,8 @@
 #include "platform/text/console.h"
 #include "platform/text/headless_backend.h"
 #include "support/case_name.h"
+#include "workbench/numeric/number_menu.h"
+#include "workbench/screen/toolkit.h"
 
 namespace velmor {
 namespace {

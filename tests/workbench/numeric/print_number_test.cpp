@@ -6,6 +6,7 @@
 
 #include "support/screen_fixture.h"
 #include "workbench/numeric/number_format.h"
+#include "workbench/numeric/number_menu.h"
 
 namespace velmor::testing {
 namespace {
