@@ -4,15 +4,15 @@
 // plain operations: the lanes' masks of a comparison have all bits set
 // where it holds. The helpers are always inlined into the functions built
 // for each processor, so the way a vector is passed between functions does
-// not arise; GCC warns of it (-Wpsabi) as a file ends, so the warning is
-// off for every file that includes this one.
+// not arise; GCC and clang warn of it (-Wpsabi), so the warning is off for
+// every file that includes this one.
 
 #include <cstdint>
 #include <cstring>
 
 #include "workbench/numeric/guarded.h"
 
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
