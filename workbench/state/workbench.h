@@ -2,7 +2,9 @@
 // The workbench's whole working state: the data table, the active equation,
 // the stored formulas, the plot and display settings, the file names and the
 // flags by which tasks talk to the main loop. One Workbench lives for the
-// whole run; every subsystem reads and writes it directly. Tables are 1-based
+// whole run. It is made of records (below) that computations take on their
+// own, so that a signature says what a function reads and writes; screens
+// and the menus take the whole Workbench. Tables are 1-based
 // and hold at least kMaxPoints rows; the command line makes room for more
 // (MakeRoomForPoints) while the interactive workbench keeps to kMaxPoints
 // where data enter. The toolkit and the graphics device the work is
@@ -10,15 +12,16 @@
 // in; this record knows them only by name.
 
 #include <array>
-#include <iosfwd>
 #include <string>
-#include <vector>
 
-#include "workbench/state/candidate_table.h"
-#include "workbench/state/compiled_expression.h"
+#include "workbench/state/data_table.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/fit_results.h"
 #include "workbench/state/parser_state.h"
-#include "workbench/state/pattern_search_state.h"
+#include "workbench/state/point_column.h"
 #include "workbench/state/search_definition.h"
+#include "workbench/state/spline_tables.h"
+#include "workbench/state/work_data.h"
 
 namespace platform {
 class GraphicsDevice;
@@ -28,33 +31,7 @@ namespace velmor {
 
 class Toolkit;
 
-// The rows the interactive workbench and its data files hold.
-constexpr int kMaxPoints = 200;
-
-// One column of points, 1-based: element 0 is unused.
-using PointColumn = std::vector<double>;
-constexpr int kMaxText = 160;
-constexpr int kConstants = 10;
 constexpr int kDisplayCurves = 5;
-
-// What the active equation is (EquationKind). A switch on it names every
-// kind and has no default, so the compiler names a kind left out.
-enum class EquationForm { kLinearCombination, kUserDefined, kSpline };
-using enum EquationForm;
-constexpr int kEquationForms = 3;
-
-// The kind's name in messages and test traces.
-const char* EquationFormName(EquationForm kind);
-std::ostream& operator<<(std::ostream& out, EquationForm kind);
-
-// How a spline treats points of equal X: it keeps the highest Y, the
-// lowest, or their average.
-enum class DuplicateRule { kHighest, kLowest, kAverage };
-
-// Columns of the DataSet.
-constexpr int kColumnX = 1;
-constexpr int kColumnY = 2;
-constexpr int kColumnWeight = 3;
 
 struct PlotSettings {
   std::string PlotTitle = "Velmor Results";
@@ -157,7 +134,11 @@ struct MenuPositions {
   int PlotLabels = 1;
 };
 
-struct Workbench {
+// The records a computation takes (DataTable, WorkData, EquationState,
+// FitResults, SplineSettings, SplineTables) are parts of the Workbench: a
+// function that reads the working data takes a `const WorkData&`, and the
+// whole Workbench is handed to it as one.
+struct Workbench : DataTable, WorkData, EquationState, FitResults, SplineSettings, SplineTables {
   Workbench(Toolkit& toolkit, platform::GraphicsDevice& graphics)
       : ui(toolkit), Graphics(graphics) {}
   Workbench(const Workbench&) = delete;
@@ -165,62 +146,9 @@ struct Workbench {
 
   Toolkit& ui;
 
-  // Data.
-  // [column][row]; each column of PointCapacity() + 1 elements.
-  std::array<PointColumn, 4> DataSet{PointColumn(kMaxPoints + 1), PointColumn(kMaxPoints + 1),
-                                     PointColumn(kMaxPoints + 1), PointColumn(kMaxPoints + 1)};
-  int PointCount = 0;
-  std::array<std::string, 3> VariableName{"", "x data", "y data"};
-  int VariableCount = 2;
-  int IndependentVar = 1;
-  int DependentVar = 2;
-  bool NoData = true;
-  bool DataChanged = false;
-  bool DataOnlyExport = false;
-
-  // Working data set, rebuilt from the DataSet through the transposes.
-  PointColumn WorkX = PointColumn(kMaxPoints + 1);
-  PointColumn WorkY = PointColumn(kMaxPoints + 1);
-  PointColumn WorkW = PointColumn(kMaxPoints + 1);
-  int WorkCount = 0;
-  double WorkXmin = 1e100, WorkXmax = -1e100;
-  double WorkYmin = 1e100, WorkYmax = -1e100;
-  double WorkYAbsMax = -1e100, WorkYAbsMinNonzero = 1e100;
-  double MinimumSeed = 1e100;
-  double MaximumSeed = -1e100;
-
-  // Equations and formulas.
-  EquationForm EquationKind = kLinearCombination;
-  bool NoEquation = true;
-  bool SplineReady = false;
-  std::string XdataTranspose = "x";
-  std::string YdataTranspose = "y";
-  std::string UserEquation;
-  CompiledExpression XTransposeCode, YTransposeCode, UserEquationCode;
-  std::array<double, kConstants> UserConstant{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::array<bool, kConstants> ConstantUsed{}, ConstantUsedSaved{};
-  int ConstantCount = 0;
-  bool CompileError = false;
-  bool FitCriteria = false;   // true: percent error, false: total error
-  PatternSearch Pattern;      // the user-defined fit's search
-  CandidateTable Candidates;  // rows 1..CandidateCount, best first
-  int CandidateCount = 0;
-  TrialEquation Trial;
   std::array<int, kDisplayCurves + 1> EquationPointer{0, 1, 2, 3, 4, 5};
   int DisplayCurveCount = 1;
-  double SplineTension = 1.0 / 3.0;
-  bool TensionedSpline = false;
-  DuplicateRule DuplicateOption = DuplicateRule::kAverage;
   bool OutsideDataRange = false;
-  // The spline: SplineKnotCount knots (strictly ascending X) and, for each
-  // interval k from knot k to knot k+1, the coefficients of d, d^2 and d^3
-  // with d = x - SplineKnotX[k]. They live until the next spline build.
-  int SplineKnotCount = 0;
-  PointColumn SplineKnotX = PointColumn(kMaxPoints + 1);
-  PointColumn SplineKnotY = PointColumn(kMaxPoints + 1);
-  PointColumn SplineB = PointColumn(kMaxPoints + 1);
-  PointColumn SplineC = PointColumn(kMaxPoints + 1);
-  PointColumn SplineD = PointColumn(kMaxPoints + 1);
   ParserState Parser;
   bool EvalOk = true;
 
