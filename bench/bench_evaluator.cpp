@@ -30,7 +30,7 @@ void EvaluateFormula(benchmark::State& state, const char* formula) {
   }
   double x = 0.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velmor::EvaluateUserEquation(b.wb, x));
+    benchmark::DoNotOptimize(velmor::EvaluateUserEquation(b.wb, b.wb, x));
     x += 1e-6;
   }
 }

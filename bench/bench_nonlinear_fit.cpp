@@ -145,7 +145,7 @@ void PlainEvaluation(benchmark::State& state) {
     c.wb.UserConstant[static_cast<std::size_t>(k)] = e.constants[static_cast<std::size_t>(k)];
   double x = 0.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velmor::EvaluateProgram(c.wb, e.code, x, 0.0));
+    benchmark::DoNotOptimize(velmor::EvaluateProgram(e.code, c.wb.UserConstant, c.wb, x, 0.0));
     x = x < 2.0 ? x + 1e-3 : -3.0;
   }
   state.SetItemsProcessed(state.iterations());

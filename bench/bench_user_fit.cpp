@@ -101,7 +101,7 @@ void Evaluate200(benchmark::State& state) {
   for (auto _ : state) {
     double sum = 0.0;
     for (int i = 1; i <= b.wb.WorkCount; ++i)
-      sum += velmor::EvaluateUserEquation(b.wb, b.wb.WorkX[i]);
+      sum += velmor::EvaluateUserEquation(b.wb, b.wb, b.wb.WorkX[i]);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["points/s"] = benchmark::Counter(

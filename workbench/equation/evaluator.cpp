@@ -11,27 +11,27 @@ namespace velmor {
 
 namespace {
 
-void Malformed(Workbench& wb) {
-  wb.EvalOk = false;
-  wb.MathErrorFlag = true;
+void Malformed(EvaluationFlags& flags) {
+  flags.EvalOk = false;
+  flags.MathErrorFlag = true;
 }
 
 // Arcsine through the arctangent: an argument outside -1..1 is absorbed by
 // the guarded power and division.
-double ArcSine(Workbench& wb, double v) {
-  bool& flag = wb.MathErrorFlag;
-  return std::atan(GuardedDivideOk(v, GuardedPower(1.0 - v * v, 0.5, flag), wb.InputOk, flag));
+double ArcSine(EvaluationFlags& flags, double v) {
+  bool& flag = flags.MathErrorFlag;
+  return std::atan(GuardedDivideOk(v, GuardedPower(1.0 - v * v, 0.5, flag), flags.InputOk, flag));
 }
 
 }  // namespace
 
-void ApplyOperator(Workbench& wb, EvalStack& stack, int code) {
+void ApplyOperator(EvaluationFlags& flags, EvalStack& stack, int code) {
   const int needed = code < kFirstUnaryCode ? 2 : 1;
-  if (!wb.EvalOk || code < 0 || code > kLastEvaluatedCode || stack.Depth < needed) {
-    Malformed(wb);
+  if (!flags.EvalOk || code < 0 || code > kLastEvaluatedCode || stack.Depth < needed) {
+    Malformed(flags);
     return;
   }
-  bool& flag = wb.MathErrorFlag;
+  bool& flag = flags.MathErrorFlag;
   if (needed == 2) {
     const double r = stack.Value[stack.Depth--];
     double& l = stack.Value[stack.Depth];
@@ -48,7 +48,7 @@ void ApplyOperator(Workbench& wb, EvalStack& stack, int code) {
         l = GuardedMultiply(l, r, flag);
         break;
       case kOpDivide:
-        l = GuardedDivideOk(l, r, wb.InputOk, flag);
+        l = GuardedDivideOk(l, r, flags.InputOk, flag);
         break;
       default:  // kOpPower
         l = GuardedPower(l, r, flag);
@@ -59,7 +59,7 @@ void ApplyOperator(Workbench& wb, EvalStack& stack, int code) {
   double& v = stack.Value[stack.Depth];
   switch (code) {
     case kOpTan:
-      v = GuardedDivideOk(std::sin(v), std::cos(v), wb.InputOk, flag);
+      v = GuardedDivideOk(std::sin(v), std::cos(v), flags.InputOk, flag);
       break;
     case kOpSin:
       v = GuardedSin(v);
@@ -71,10 +71,10 @@ void ApplyOperator(Workbench& wb, EvalStack& stack, int code) {
       v = std::atan(v);
       break;
     case kOpAsin:
-      v = ArcSine(wb, v);
+      v = ArcSine(flags, v);
       break;
     case kOpAcos:
-      v = std::numbers::pi / 2.0 - ArcSine(wb, v);
+      v = std::numbers::pi / 2.0 - ArcSine(flags, v);
       break;
     case kOpSqrt:
       v = GuardedPower(v, 0.5, flag);
@@ -91,14 +91,16 @@ void ApplyOperator(Workbench& wb, EvalStack& stack, int code) {
   }
 }
 
-double EvaluateProgram(Workbench& wb, const CompiledExpression& code, double x, double y) {
+double EvaluateProgram(const CompiledExpression& code,
+                       const std::array<double, kConstants>& constants, EvaluationFlags& flags,
+                       double x, double y) {
   EvalStack stack;
-  wb.EvalOk = true;
+  flags.EvalOk = true;
   const int length = std::clamp(code.CodeLength, 0, kMaxCodeLength);
   for (int i = 1; i <= length; ++i) {
     const int item = code.Code[i];
     if (code.CodeIsOperator[i]) {
-      ApplyOperator(wb, stack, item);
+      ApplyOperator(flags, stack, item);
       continue;
     }
     double value = 0.0;
@@ -107,28 +109,30 @@ double EvaluateProgram(Workbench& wb, const CompiledExpression& code, double x, 
     } else if (item == kSlotY) {
       value = y;
     } else if (item >= kSlotFirstConstant && item < kSlotFirstLiteral) {
-      value = wb.UserConstant[item - kSlotFirstConstant];
+      value = constants[item - kSlotFirstConstant];
     } else if (item >= kSlotFirstLiteral && item <= kMaxCodeLength) {
       value = code.Literal[item];
     } else {
-      Malformed(wb);  // no such slot
+      Malformed(flags);  // no such slot
     }
     stack.Value[++stack.Depth] = value;
   }
-  if (stack.Depth != 1) Malformed(wb);
+  if (stack.Depth != 1) Malformed(flags);
   return stack.Depth > 0 ? stack.Value[1] : 0.0;
 }
 
-double EvaluateUserEquation(Workbench& wb, double x) {
-  return EvaluateProgram(wb, wb.UserEquationCode, x, 0.0);
+double EvaluateUserEquation(const EquationState& equation, EvaluationFlags& flags, double x) {
+  return EvaluateProgram(equation.UserEquationCode, equation.UserConstant, flags, x, 0.0);
 }
 
-double EvaluateXTranspose(Workbench& wb, double x, double y) {
-  return EvaluateProgram(wb, wb.XTransposeCode, x, y);
+double EvaluateXTranspose(const EquationState& equation, EvaluationFlags& flags, double x,
+                          double y) {
+  return EvaluateProgram(equation.XTransposeCode, equation.UserConstant, flags, x, y);
 }
 
-double EvaluateYTranspose(Workbench& wb, double x, double y) {
-  return EvaluateProgram(wb, wb.YTransposeCode, x, y);
+double EvaluateYTranspose(const EquationState& equation, EvaluationFlags& flags, double x,
+                          double y) {
+  return EvaluateProgram(equation.YTransposeCode, equation.UserConstant, flags, x, y);
 }
 
 }  // namespace velmor

@@ -47,7 +47,7 @@ double ErrorSum(Workbench& wb) {
     // Relative deviations; a zero Y is measured against the smallest nonzero
     // |Y| instead.
     for (int i = 1; i <= count; ++i) {
-      const double f = EvaluateUserEquation(wb, wb.WorkX[i]);
+      const double f = EvaluateUserEquation(wb, wb, wb.WorkX[i]);
       const double y = wb.WorkY[i];
       const double q = y != 0.0 ? GuardedDivide(f - y, y, wb.MathErrorFlag)
                                 : GuardedDivide(f, wb.WorkYAbsMinNonzero, wb.MathErrorFlag);
@@ -55,7 +55,7 @@ double ErrorSum(Workbench& wb) {
     }
   } else {
     for (int i = 1; i <= count; ++i) {
-      const double d = EvaluateUserEquation(wb, wb.WorkX[i]) - wb.WorkY[i];
+      const double d = EvaluateUserEquation(wb, wb, wb.WorkX[i]) - wb.WorkY[i];
       sum += d * d;
     }
   }

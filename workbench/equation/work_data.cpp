@@ -9,11 +9,13 @@
 namespace velmor {
 
 double TransposedX(Workbench& wb, int i) {
-  return EvaluateXTranspose(wb, wb.DataSet[wb.IndependentVar][i], wb.DataSet[wb.DependentVar][i]);
+  return EvaluateXTranspose(wb, wb, wb.DataSet[wb.IndependentVar][i],
+                            wb.DataSet[wb.DependentVar][i]);
 }
 
 double TransposedY(Workbench& wb, int i) {
-  return EvaluateYTranspose(wb, wb.DataSet[wb.IndependentVar][i], wb.DataSet[wb.DependentVar][i]);
+  return EvaluateYTranspose(wb, wb, wb.DataSet[wb.IndependentVar][i],
+                            wb.DataSet[wb.DependentVar][i]);
 }
 
 void PrepareWorkData(Workbench& wb) {

@@ -15,7 +15,7 @@ double EvaluateActive(Workbench& wb, int row, double x) {
     case kSpline:
       return EvaluateSpline(wb, x);
     case kUserDefined:
-      return EvaluateUserEquation(wb, x);
+      return EvaluateUserEquation(wb, wb, x);
     case kLinearCombination:
       break;
   }

@@ -16,6 +16,7 @@
 
 #include "workbench/state/data_table.h"
 #include "workbench/state/equation_state.h"
+#include "workbench/state/evaluation_flags.h"
 #include "workbench/state/fit_results.h"
 #include "workbench/state/parser_state.h"
 #include "workbench/state/point_column.h"
@@ -135,10 +136,16 @@ struct MenuPositions {
 };
 
 // The records a computation takes (DataTable, WorkData, EquationState,
-// FitResults, SplineSettings, SplineTables) are parts of the Workbench: a
-// function that reads the working data takes a `const WorkData&`, and the
-// whole Workbench is handed to it as one.
-struct Workbench : DataTable, WorkData, EquationState, FitResults, SplineSettings, SplineTables {
+// EvaluationFlags, FitResults, SplineSettings, SplineTables) are parts of
+// the Workbench: a function that reads the working data takes a
+// `const WorkData&`, and the whole Workbench is handed to it as one.
+struct Workbench : DataTable,
+                   WorkData,
+                   EquationState,
+                   EvaluationFlags,
+                   FitResults,
+                   SplineSettings,
+                   SplineTables {
   Workbench(Toolkit& toolkit, platform::GraphicsDevice& graphics)
       : ui(toolkit), Graphics(graphics) {}
   Workbench(const Workbench&) = delete;
@@ -148,9 +155,7 @@ struct Workbench : DataTable, WorkData, EquationState, FitResults, SplineSetting
 
   std::array<int, kDisplayCurves + 1> EquationPointer{0, 1, 2, 3, 4, 5};
   int DisplayCurveCount = 1;
-  bool OutsideDataRange = false;
   ParserState Parser;
-  bool EvalOk = true;
 
   PlotSettings Plot;
   PlotLayout Layout;
@@ -179,9 +184,7 @@ struct Workbench : DataTable, WorkData, EquationState, FitResults, SplineSetting
   double NetArea = 0.0;
   double IntegrationLow = 0.0;
   double IntegrationHigh = 0.0;
-  bool MathErrorFlag = false;
   bool SuppressDataWarnings = false;
-  bool InputOk = false;
   int MenuGroup = 0;
   int MenuChoice = 0;
   int MenuKey = 0;

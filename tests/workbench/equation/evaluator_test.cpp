@@ -3,11 +3,15 @@
 
 #include "workbench/equation/evaluator.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "equation_fixture.h"
 #include "support/case_name.h"
+#include "workbench/equation/operators.h"
 #include "workbench/equation/stored_formula.h"
 
 namespace velmor::testing {
@@ -33,13 +37,13 @@ TEST_P(EvaluatorTable, Evaluates) {
   double value = 0.0;
   switch (ModeOfLetter(c.mode)) {
     case FormulaMode::kXTranspose:
-      value = EvaluateXTranspose(wb, c.x, c.y);
+      value = EvaluateXTranspose(wb, wb, c.x, c.y);
       break;
     case FormulaMode::kYTranspose:
-      value = EvaluateYTranspose(wb, c.x, c.y);
+      value = EvaluateYTranspose(wb, wb, c.x, c.y);
       break;
     case FormulaMode::kUserEquation:
-      value = EvaluateUserEquation(wb, c.x);
+      value = EvaluateUserEquation(wb, wb, c.x);
       break;
   }
   EXPECT_NEAR(value, c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected))) << c.text;
@@ -88,20 +92,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EquationTest, DivisionWritesInputOk) {
   ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "1/X"));
-  EvaluateXTranspose(wb, 0.0, 0.0);
+  EvaluateXTranspose(wb, wb, 0.0, 0.0);
   EXPECT_FALSE(wb.InputOk);
-  EvaluateXTranspose(wb, 4.0, 0.0);
+  EvaluateXTranspose(wb, wb, 4.0, 0.0);
   EXPECT_TRUE(wb.InputOk);
 }
 
 TEST_F(EquationTest, EachEvaluationStartsWellFormedButKeepsTheFlag) {
   ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "X 2"));
   ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kYTranspose, "Y*2"));
-  EvaluateXTranspose(wb, 1.0, 1.0);
+  EvaluateXTranspose(wb, wb, 1.0, 1.0);
   EXPECT_FALSE(wb.EvalOk);
-  EXPECT_EQ(EvaluateYTranspose(wb, 1.0, 1.5), 3.0);
+  EXPECT_EQ(EvaluateYTranspose(wb, wb, 1.0, 1.5), 3.0);
   EXPECT_TRUE(wb.EvalOk);
   EXPECT_TRUE(wb.MathErrorFlag);  // only the caller clears it
+}
+
+// An evaluation reads only its program and the constants and writes only
+// the evaluation flags: it runs without a workbench.
+TEST(EvaluatorRecords, RunsOnTheProgramTheConstantsAndTheFlagsAlone) {
+  CompiledExpression code;  // C1 * X / (C0 - X)
+  const std::array<std::pair<int, bool>, 7> items{{{kSlotFirstConstant + 1, false},
+                                                   {kSlotX, false},
+                                                   {kOpMultiply, true},
+                                                   {kSlotFirstConstant, false},
+                                                   {kSlotX, false},
+                                                   {kOpSubtract, true},
+                                                   {kOpDivide, true}}};
+  for (const auto& [item, is_operator] : items) {
+    ++code.CodeLength;
+    code.Code[code.CodeLength] = static_cast<std::int16_t>(item);
+    code.CodeIsOperator[code.CodeLength] = is_operator;
+  }
+  const std::array<double, kConstants> constants{4.0, 3.0, 1, 1, 1, 1, 1, 1, 1, 1};
+
+  EvaluationFlags flags;
+  EXPECT_EQ(EvaluateProgram(code, constants, flags, 2.0, 0.0), 3.0);
+  EXPECT_TRUE(flags.EvalOk);
+  EXPECT_TRUE(flags.InputOk);
+  EXPECT_FALSE(flags.MathErrorFlag);
+
+  EvaluateProgram(code, constants, flags, 4.0, 0.0);  // 12 / 0
+  EXPECT_FALSE(flags.InputOk);
+  EXPECT_TRUE(flags.MathErrorFlag);
+  EXPECT_TRUE(flags.EvalOk);
 }
 
 TEST_F(EquationTest, ProgramsFromOutsideCannotOverrunTheStack) {
@@ -110,7 +144,7 @@ TEST_F(EquationTest, ProgramsFromOutsideCannotOverrunTheStack) {
   CompiledExpression code;
   code.CodeLength = kMaxCodeLength;
   for (int i = 1; i <= kMaxCodeLength; ++i) code.Code[i] = kSlotX;
-  EXPECT_EQ(EvaluateProgram(wb, code, 7.0, 0.0), 7.0);
+  EXPECT_EQ(EvaluateProgram(code, wb.UserConstant, wb, 7.0, 0.0), 7.0);
   EXPECT_FALSE(wb.EvalOk);
 
   CompiledExpression odd;
@@ -120,7 +154,7 @@ TEST_F(EquationTest, ProgramsFromOutsideCannotOverrunTheStack) {
   odd.Code[3] = 99;
   odd.CodeIsOperator[3] = true;
   wb.MathErrorFlag = false;
-  EvaluateProgram(wb, odd, 1.0, 0.0);
+  EvaluateProgram(odd, wb.UserConstant, wb, 1.0, 0.0);
   EXPECT_FALSE(wb.EvalOk);
   EXPECT_TRUE(wb.MathErrorFlag);
 }

@@ -39,7 +39,7 @@ TEST_F(EquationTest, GradientMatchesTheFormulaAndTheValueThePlainEvaluator) {
     for (int k = 0; k < kMaxGradient; ++k)
       wb.UserConstant[static_cast<std::size_t>(k)] = constants[static_cast<std::size_t>(k)];
     wb.MathErrorFlag = false;
-    const double plain = EvaluateProgram(wb, code, c.x, 0.0);
+    const double plain = EvaluateProgram(code, wb.UserConstant, wb, c.x, 0.0);
     const ValueAndGradient g = EvaluateWithGradient(code, constants, plan, c.x);
     EXPECT_FALSE(g.replaced);
     EXPECT_FALSE(wb.MathErrorFlag);
