@@ -51,7 +51,7 @@ void PrepareWorkData200(benchmark::State& state) {
     b.wb.DataSet[velmor::kColumnWeight][i] = 1.0;
   }
   for (auto _ : state) {
-    velmor::PrepareWorkData(b.wb);
+    velmor::PrepareWorkData(b.wb, b.wb, b.wb, b.wb);
     benchmark::DoNotOptimize(b.wb.WorkX[velmor::kMaxPoints]);
   }
 }

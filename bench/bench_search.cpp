@@ -42,7 +42,7 @@ struct Bench {
       wb.Search.FunctionActive.fill(true);
       wb.Search.FunctionActive[0] = false;
     }
-    velmor::PrepareWorkData(wb);
+    velmor::PrepareWorkData(wb, wb, wb, wb);
     plan = velmor::PlanSearch(wb);
   }
   platform::HeadlessBackend backend;

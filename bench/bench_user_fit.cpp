@@ -41,7 +41,7 @@ struct Bench {
     wb.NoData = false;
     wb.EquationKind = velmor::kUserDefined;
     wb.NoEquation = false;
-    velmor::PrepareWorkData(wb);
+    velmor::PrepareWorkData(wb, wb, wb, wb);
     velmor::SortWorkData(wb);
     wb.UserConstant = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     velmor::StartPatternSearch(wb);

@@ -130,7 +130,7 @@ void IntegrationScreen(Workbench& wb) {
   auto& ui = wb.ui;
   Integration state;
   if (!wb.NoData) {
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     state.lower = wb.WorkXmin;
     state.upper = wb.WorkXmax;
   }

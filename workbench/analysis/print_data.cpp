@@ -85,7 +85,7 @@ void PrintData(Workbench& wb) {
   auto& ui = wb.ui;
   ShowPrinting(ui);
 
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   const int count = std::clamp(wb.PointCount, 0, PointCapacity(wb));
   bool weights_vary = false;
   for (int i = 1; i <= count; ++i)

@@ -7,7 +7,7 @@ namespace velmor {
 
 void SearchRange(Workbench& wb, double& lower, double& upper) {
   if (!wb.NoData) {
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     lower = wb.WorkXmin;
     upper = wb.WorkXmax;
   } else {

@@ -13,7 +13,7 @@ namespace velmor::cli {
 
 bool FitFormsWithoutScreen(Workbench& wb) {
   wb.EquationKind = kLinearCombination;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   return FitEveryCommonForm(wb, nullptr);
 }
 

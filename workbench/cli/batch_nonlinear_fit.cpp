@@ -79,7 +79,7 @@ CurvePoints WorkPoints(Workbench& wb) {
 }
 
 StartedFit RunLeastSquaresFit(Workbench& wb, bool given_start, const NonlinearFitOptions& options) {
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   FittedEquation equation;
   equation.code = wb.UserEquationCode;

@@ -37,7 +37,7 @@ int SearchThreads(std::ostream& err) {
 }
 
 SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads, RankCriterion rank) {
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   return SearchSlice(wb, part, parts, threads, rank);
 }
 
@@ -63,7 +63,7 @@ void StoreSearchResult(Workbench& wb, const SearchTable& table) {
   ResetDisplayPointers(wb);
   wb.NoEquation = wb.CandidateCount == 0;
   wb.MathErrorFlag = false;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
 }
 
 }  // namespace velmor::cli

@@ -111,7 +111,7 @@ UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point began = Clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   UserFitOutcome outcome;
   if (!StartPatternSearch(wb)) return outcome;

@@ -142,7 +142,7 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
 
 bool AddActiveEquation(Workbench& wb, FitReport& report) {
   // Every data point, also those a spline merged.
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   wb.MathErrorFlag = false;
   ReportedFit fit;

@@ -210,7 +210,7 @@ bool ReadInputFile(Workbench& wb, const std::string& path, const CsvColumnChoice
 
 void NoteTransposeMath(Workbench& wb, const std::string& file, std::ostream& err) {
   wb.MathErrorFlag = false;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   if (wb.MathErrorFlag)
     CommandNote(err, file +
                          ": the transposes meet an illegal math operation at some rows; the "

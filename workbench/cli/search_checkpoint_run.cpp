@@ -21,7 +21,7 @@ namespace velmor::cli {
 
 int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, SearchPart& result,
                          std::ostream& err) {
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   result.equations = PlanSearch(wb).EquationsToExamine;
   result.data = DataOfWorkbench(wb);
   // The criterion the caller asked for stays: a checkpoint ranked by

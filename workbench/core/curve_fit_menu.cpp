@@ -47,7 +47,7 @@ void UserDefinedForm(Workbench& wb) {
     NoDataNotice(wb);
     return;
   }
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   wb.ui.FullScreen();
   UserFit(wb);

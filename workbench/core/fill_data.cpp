@@ -191,7 +191,7 @@ void FillDataFromEquation(Workbench& wb) {
   double lo = wb.Plot.UserXmin;
   double hi = wb.Plot.UserXmax;
   if (!wb.NoData) {
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     lo = wb.WorkXmin;
     hi = wb.WorkXmax;
   }

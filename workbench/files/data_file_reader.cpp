@@ -94,7 +94,7 @@ void EquationStatistics(Workbench& wb, int row) {
     wb.Trial.TrialCorrCoeff = wb.Trial.TrialStdDev = wb.Trial.TrialPctCorr = 0.0;
     return;
   }
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   ActiveEquationStatistics(wb, row);
 }

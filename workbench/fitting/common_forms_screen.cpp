@@ -103,7 +103,7 @@ void FitCommonForms(Workbench& wb) {
     return;
   }
 
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SearchScreen(wb, progress, true);
   YSpanAdvice(wb, progress);
   if (progress.SpanNoticeShown) SearchScreen(wb, progress, true);

@@ -18,7 +18,7 @@ bool ShowFromCurrentData(Workbench& wb) {
     return false;
   }
   // The quality figures measure the equation against the data as they are now.
-  if (!wb.NoData) PrepareWorkData(wb);
+  if (!wb.NoData) PrepareWorkData(wb, wb, wb, wb);
   return ShowActiveEquation(wb, false);
 }
 

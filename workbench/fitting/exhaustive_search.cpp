@@ -140,7 +140,7 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   d.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
   d.MaxTerms = std::clamp(d.MaxTerms, d.MinTerms, kMaxTerms);
 
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SearchPlan plan;
   ScreenSearchData(wb, plan);
   ShowSearchDataErrors(wb, plan);

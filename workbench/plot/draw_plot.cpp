@@ -15,7 +15,7 @@ namespace velmor {
 bool PreparePlot(Workbench& wb) {
   wb.Scaling.CurveCount = EffectiveCurveCount(wb);
   wb.MathErrorFlag = false;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   if (wb.NoData && wb.NoEquation && wb.Scaling.CurveCount <= 0) return false;
   DataRange(wb);
   ScaleAxes(wb);

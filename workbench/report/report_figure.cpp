@@ -121,7 +121,7 @@ std::string LegendNumber(double value, int digits) {
 
 bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
   const bool saved_flag = wb.MathErrorFlag;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   wb.MathErrorFlag = saved_flag;
   if (wb.NoData && wb.NoEquation) return false;
   figure = Figure{};

@@ -13,7 +13,7 @@ namespace velmor {
 void PrepareSplineData(Workbench& wb) {
   wb.SplineReady = false;
   wb.TensionedSpline = false;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   MergeEqualX(wb);
   wb.SplineKnotCount = wb.WorkCount;

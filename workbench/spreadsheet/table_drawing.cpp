@@ -140,7 +140,8 @@ void DrawTransposedCell(Workbench& wb, const SheetCursor& cursor, int column) {
     BlankArea(ui, area, row);
     return;
   }
-  const double value = column == kCellX ? TransposedX(wb, index) : TransposedY(wb, index);
+  const double value =
+      column == kCellX ? TransposedX(wb, wb, wb, index) : TransposedY(wb, wb, wb, index);
   const int decimals = column == kCellX ? wb.Formats.XtranDecimalP : wb.Formats.YtranDecimalP;
   PutText(ui, area.left, row, CellText(value, decimals, area.width));
 }

@@ -29,4 +29,10 @@ struct DataTable {
   bool DataOnlyExport = false;
 };
 
+// The rows every point column holds (rows 1..PointCapacity()): kMaxPoints
+// unless the command line made room for more (MakeRoomForPoints).
+inline int PointCapacity(const DataTable& table) {
+  return static_cast<int>(table.DataSet[kColumnX].size()) - 1;
+}
+
 }  // namespace velmor

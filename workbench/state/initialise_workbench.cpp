@@ -9,10 +9,6 @@ std::string ProgramDirectory() {
   return platform::CurrentDirectoryPath().value_or("./");
 }
 
-int PointCapacity(const Workbench& wb) {
-  return static_cast<int>(wb.DataSet[kColumnX].size()) - 1;
-}
-
 void MakeRoomForPoints(Workbench& wb, int points) {
   const auto size = static_cast<std::size_t>(std::max(points, kMaxPoints)) + 1;
   for (std::size_t column = 0; column < wb.DataSet.size(); ++column)

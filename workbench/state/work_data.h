@@ -4,6 +4,9 @@
 // 1..WorkCount, and their ranges. The seeds are the start values of the
 // range searches.
 
+#include <algorithm>
+#include <cstddef>
+
 #include "workbench/state/point_column.h"
 
 namespace velmor {
@@ -19,5 +22,17 @@ struct WorkData {
   double MinimumSeed = 1e100;
   double MaximumSeed = -1e100;
 };
+
+// The rows the work columns hold (rows 1..WorkCapacity()).
+inline int WorkCapacity(const WorkData& work) {
+  return static_cast<int>(work.WorkX.size()) - 1;
+}
+
+// Grows the work columns to hold at least `rows` rows; never shrinks.
+inline void MakeRoomForWork(WorkData& work, int rows) {
+  const auto size = static_cast<std::size_t>(std::max(rows, 0)) + 1;
+  for (PointColumn* c : {&work.WorkX, &work.WorkY, &work.WorkW})
+    if (c->size() < size) c->resize(size);
+}
 
 }  // namespace velmor

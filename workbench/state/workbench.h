@@ -194,9 +194,6 @@ struct Workbench : DataTable,
   bool ExitToMainMenu = false;
 };
 
-// The rows every point column holds (rows 1..PointCapacity()): kMaxPoints
-// unless the command line made room for more.
-int PointCapacity(const Workbench& wb);
 // Grows every point column (the DataSet, the working data set, the spline
 // tables) to hold at least `points` and kMaxPoints rows; new rows weigh 1.0.
 // Never shrinks.

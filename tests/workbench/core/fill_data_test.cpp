@@ -231,7 +231,7 @@ TEST_F(FillDataTest, TheFilledTableIsTheEquationsOwnWhateverTheTransposes) {
   EXPECT_NEAR(wb.DataSet[kColumnX][11], std::log(8.0), 1e-12);
   EXPECT_TRUE(ScreenShows(" x = X "));
   EXPECT_TRUE(ScreenShows(" y = Y "));
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   ASSERT_EQ(wb.WorkCount, 11);
   for (int i = 1; i <= 11; ++i) {
     EXPECT_EQ(wb.WorkX[i], wb.DataSet[kColumnX][i]) << i;

@@ -36,7 +36,7 @@ class PatternSearchTest : public EquationTest {
       wb.DataSet[kColumnWeight][i] = 1.0;
     }
     wb.NoData = wb.PointCount == 0;
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     SortWorkData(wb);
   }
   void Begin() {
@@ -108,7 +108,7 @@ TEST_F(PatternSearchTest, ErrorSumByCriterion) {
   for (const Case& c : {Case{false, 4.0 + 4.0 + 100.0}, Case{true, 0.25 + 0.25 + 1.5625}}) {
     Fit("C0", {2.0}, {{1, 0.0}, {2, 4.0}, {3, -8.0}});
     wb.DataSet[kColumnWeight][3] = 5.0;
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     wb.FitCriteria = c.percent;
     Begin();
     EXPECT_DOUBLE_EQ(p().FitError, c.expected) << (c.percent ? "percent" : "total");

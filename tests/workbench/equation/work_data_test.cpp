@@ -37,7 +37,7 @@ TEST_F(WorkDataTest, DefaultTransposesCopyTheColumnsAndSetTheRanges) {
   EXPECT_EQ(wb.YdataTranspose, "Y");
   EXPECT_FALSE(wb.CompileError);
   SetRows({{0.1, -3.0, 1.0}, {2.5, 0.0, 2.0}, {-7.25, 0.3, 1.0}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   ASSERT_EQ(wb.WorkCount, 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(wb.WorkX[i], wb.DataSet[kColumnX][i]);
@@ -60,17 +60,17 @@ TEST_F(WorkDataTest, TransposesUseTheIndependentColumnAsX) {
   SetRows({{10.0, 2.0, 1.0}});
   wb.IndependentVar = 2;
   wb.DependentVar = 1;
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(wb.WorkX[1], 2.0);
   EXPECT_EQ(wb.WorkY[1], 5.0);
-  EXPECT_EQ(TransposedX(wb, 1), 2.0);
-  EXPECT_EQ(TransposedY(wb, 1), 5.0);
+  EXPECT_EQ(TransposedX(wb, wb, wb, 1), 2.0);
+  EXPECT_EQ(TransposedY(wb, wb, wb, 1), 5.0);
 }
 
 TEST_F(WorkDataTest, IllegalTransposeValuesAreSubstitutedAndFlagged) {
   ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kXTranspose, "LN(X)"));
   SetRows({{0.0, 1.0, 1.0}, {1.0, 2.0, 1.0}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(wb.WorkCount, 2);  // no row is skipped
   EXPECT_EQ(wb.WorkX[1], -100.0);
   EXPECT_EQ(wb.WorkX[2], 0.0);
@@ -79,23 +79,23 @@ TEST_F(WorkDataTest, IllegalTransposeValuesAreSubstitutedAndFlagged) {
 
 TEST_F(WorkDataTest, WeightsThatSumToZeroOrLessBecomeOne) {
   SetRows({{1, 1, 0.0}, {2, 2, 0.0}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(WorkW(), (std::vector<double>{1.0, 1.0}));
 
   SetRows({{1, 1, 2.0}, {2, 2, -3.0}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(WorkW(), (std::vector<double>{1.0, 1.0}));
 
   SetRows({{1, 1, 2.0}, {2, 2, -1.0}, {3, 3, 0.5}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(WorkW(), (std::vector<double>{2.0, -1.0, 0.5}));
 }
 
 TEST_F(WorkDataTest, NoPointsLeaveTheRangesAtTheirSeeds) {
   SetRows({{1, 1, 1}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SetRows({});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   EXPECT_EQ(wb.WorkCount, 0);
   EXPECT_EQ(wb.WorkXmin, 1e100);
   EXPECT_EQ(wb.WorkYmin, 1e100);
@@ -107,7 +107,7 @@ TEST_F(WorkDataTest, NoPointsLeaveTheRangesAtTheirSeeds) {
 
 TEST_F(WorkDataTest, SortIsByXAndKeepsTheOrderOfEqualX) {
   SetRows({{2, 10, 1}, {1, 20, 2}, {2, 30, 3}, {-1, 40, 4}, {1, 50, 5}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   const std::vector<double> x(wb.WorkX.begin() + 1, wb.WorkX.begin() + 6);
   const std::vector<double> y(wb.WorkY.begin() + 1, wb.WorkY.begin() + 6);
@@ -118,7 +118,7 @@ TEST_F(WorkDataTest, SortIsByXAndKeepsTheOrderOfEqualX) {
 
 TEST_F(WorkDataTest, SortOfOnePointChangesNothing) {
   SetRows({{5, 6, 7}});
-  PrepareWorkData(wb);
+  PrepareWorkData(wb, wb, wb, wb);
   wb.WorkX[2] = -1.0;  // beyond WorkCount: must stay out of the sort
   SortWorkData(wb);
   EXPECT_EQ(wb.WorkX[1], 5.0);

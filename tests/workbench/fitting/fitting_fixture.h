@@ -46,7 +46,7 @@ class FittingTest : public HeadlessWorkbench {
       wb.DataSet[kColumnWeight][wb.PointCount] = w;
     }
     wb.NoData = wb.PointCount == 0;
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
   }
   template <typename F>
   void PointsOf(std::initializer_list<double> xs, F f) {

@@ -32,7 +32,7 @@ class DuplicatePointsTest : public SplineTest {
       wb.DataSet[kColumnWeight][wb.PointCount] = p.w;
     }
     wb.DuplicateOption = option;
-    PrepareWorkData(wb);
+    PrepareWorkData(wb, wb, wb, wb);
     SortWorkData(wb);
     MergeEqualX(wb);
     std::vector<Point> out;
