@@ -1,7 +1,6 @@
 #pragma once
-// The plot's subtitle after a command of the Math Operation menu: what was
-// computed, the fitted equation after a curve fit, the net area after an
-// integration. A subtitle the user typed always stays.
+// The plot's subtitle after a command of the Math Operation menu
+// (ResultSubtitleText). A subtitle the user typed always stays.
 
 namespace velmor {
 
