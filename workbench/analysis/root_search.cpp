@@ -1,0 +1,69 @@
+#include "workbench/analysis/root_search.h"
+
+#include <utility>
+
+#include "workbench/analysis/even_step.h"
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/numeric/guarded.h"
+#include "workbench/state/workbench.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kBisections = 99;
+
+double Residual(Workbench& wb, double y, double x) {
+  return EvaluateActive(wb, wb.EquationPointer[1], x) - y;
+}
+
+}  // namespace
+
+RootScan ScanForRoots(Workbench& wb, double y, double a, double b) {
+  RootScan scan;
+  RootTable& table = scan.table;
+  double x = a;
+  double g = Residual(wb, y, x);
+  int count = 0;
+  const double h = EvenStep(a, b, kRootScanSteps);
+  table.RootScanStep = h;
+  for (int i = 1; i <= kRootScanSteps; ++i) {
+    const double next_x = x + h;
+    const double next_g = Residual(wb, y, next_x);
+    if (GuardedMultiply(g, next_g, wb.MathErrorFlag) <= 0.0) {
+      ++count;
+      if (count > kMaxRoots) {
+        count = kMaxRoots;
+        scan.too_many = true;
+      }
+      table.RootX[static_cast<std::size_t>(count)] = next_x;
+    }
+    x = next_x;
+    g = next_g;
+  }
+  table.RootCount = count;
+  return scan;
+}
+
+double BisectRoot(Workbench& wb, double y, double a, double b) {
+  // `a` becomes the end of the smaller residual.
+  double ga = Residual(wb, y, a);
+  double gb = Residual(wb, y, b);
+  if (ga > gb) {
+    std::swap(a, b);
+    std::swap(ga, gb);
+  }
+  double m = a;
+  for (int i = 0; i < kBisections; ++i) {
+    m = Midpoint(a, b);
+    const double gm = Residual(wb, y, m);
+    if (gm == 0.0) break;
+    if (gm > 0.0) {
+      b = m;
+    } else {
+      a = m;
+    }
+  }
+  return m;
+}
+
+}  // namespace velmor
