@@ -30,8 +30,8 @@ double YSpanDecades(Workbench& wb) {
 }
 
 bool BuildSplineWithoutScreen(Workbench& wb, SplineKind kind, std::string& problem) {
-  PrepareSplineData(wb);
-  if (FitPreparedSpline(wb, kind)) return true;
+  PrepareSplineData(wb, wb, wb, wb, wb, wb);
+  if (FitPreparedSpline(wb, wb, wb, wb, kind)) return true;
   problem =
       "a " +
       std::string(kind == SplineKind::kPointToPoint ? "point-to-point line" : "cubic spline") +

@@ -13,7 +13,7 @@ double EvaluateActive(Workbench& wb, int row, double x) {
   wb.OutsideDataRange = false;
   switch (wb.EquationKind) {
     case kSpline:
-      return EvaluateSpline(wb, x);
+      return EvaluateSpline(wb, wb, wb, wb, x);
     case kUserDefined:
       return EvaluateUserEquation(wb, wb, x);
     case kLinearCombination:

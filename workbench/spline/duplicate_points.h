@@ -3,14 +3,17 @@
 // through one ordinate per abscissa, so such points are folded into one
 // before a spline is built.
 
+#include "workbench/state/evaluation_flags.h"
+#include "workbench/state/spline_tables.h"
+#include "workbench/state/work_data.h"
+
 namespace velmor {
 
-struct Workbench;
-
 // Folds the working points with equal WorkX (exact comparison; the working
-// set must be sorted by WorkX) into one, in place, by DuplicateOption:
-// 0 keeps the highest Y, 1 the lowest, 2 the average of the run. The kept
-// point keeps its X and its weight; the others are removed.
-void MergeEqualX(Workbench& wb);
+// set must be sorted by WorkX) into one, in place, by DuplicateOption: the
+// highest Y, the lowest, or the average of the run (its sum guarded:
+// MathErrorFlag). The kept point keeps its X and its weight; the others are
+// removed.
+void MergeEqualX(const SplineSettings& settings, WorkData& work, EvaluationFlags& flags);
 
 }  // namespace velmor

@@ -10,30 +10,35 @@
 
 namespace velmor {
 
-void PrepareSplineData(Workbench& wb) {
-  wb.SplineReady = false;
-  wb.TensionedSpline = false;
-  PrepareWorkData(wb, wb, wb, wb);
-  SortWorkData(wb);
-  MergeEqualX(wb);
-  wb.SplineKnotCount = wb.WorkCount;
+void PrepareSplineData(const DataTable& table, const SplineSettings& settings, WorkData& work,
+                       SplineTables& tables, EquationState& equation, EvaluationFlags& flags) {
+  equation.SplineReady = false;
+  tables.TensionedSpline = false;
+  PrepareWorkData(table, equation, work, flags);
+  SortWorkData(work);
+  MergeEqualX(settings, work, flags);
+  MakeRoomForKnots(tables, work.WorkCount);
+  tables.SplineKnotCount = work.WorkCount;
 }
 
-bool FitPreparedSpline(Workbench& wb, SplineKind kind) {
+bool FitPreparedSpline(const WorkData& work, SplineTables& tables, EquationState& equation,
+                       EvaluationFlags& flags, SplineKind kind) {
   switch (kind) {
     case SplineKind::kCubic:
-      CubicSplineFit(wb);
+      CubicSplineFit(work, tables, equation, flags);
       break;
     case SplineKind::kPointToPoint:
-      PointToPointFit(wb);
+      PointToPointFit(work, tables, equation, flags);
       break;
     case SplineKind::kTensioned:
-      TensionedSplineFit(wb);
+      TensionedSplineFit(work, tables, equation, flags);
       break;
   }
-  for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotX[i] = wb.WorkX[i];
-  wb.NoEquation = !wb.SplineReady;
-  return wb.SplineReady;
+  MakeRoomForKnots(tables, work.WorkCount);
+  tables.SplineKnotCount = work.WorkCount;
+  for (int i = 1; i <= work.WorkCount; ++i) tables.SplineKnotX[i] = work.WorkX[i];
+  equation.NoEquation = !equation.SplineReady;
+  return equation.SplineReady;
 }
 
 namespace {
@@ -68,7 +73,7 @@ void PointCountNotice(Workbench& wb, SplineKind kind) {
 }  // namespace
 
 void BuildSpline(Workbench& wb, SplineKind kind) {
-  PrepareSplineData(wb);
+  PrepareSplineData(wb, wb, wb, wb, wb, wb);
 
   auto& ui = wb.ui;
   ui.FullScreen();
@@ -78,7 +83,7 @@ void BuildSpline(Workbench& wb, SplineKind kind) {
   ui.ShowListBox(kFrameDouble);
   ui.NormalColours();
 
-  if (!FitPreparedSpline(wb, kind) && wb.WorkCount < LeastSplinePoints(kind))
+  if (!FitPreparedSpline(wb, wb, wb, wb, kind) && wb.WorkCount < LeastSplinePoints(kind))
     PointCountNotice(wb, kind);
 }
 

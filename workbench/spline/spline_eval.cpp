@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "workbench/numeric/guarded.h"
-#include "workbench/state/workbench.h"
 
 namespace velmor {
 
-double EvaluateSpline(Workbench& wb, double x) {
-  bool& error = wb.MathErrorFlag;
-  const int n = std::clamp(wb.SplineKnotCount, 0, PointCapacity(wb));
-  const auto& knot_x = wb.SplineKnotX;
-  const auto& knot_y = wb.SplineKnotY;
+double EvaluateSpline(const SplineTables& tables, const SplineSettings& settings,
+                      const WorkData& work, EvaluationFlags& flags, double x) {
+  bool& error = flags.MathErrorFlag;
+  const int n = std::clamp(tables.SplineKnotCount, 0, KnotCapacity(tables));
+  const auto& knot_x = tables.SplineKnotX;
+  const auto& knot_y = tables.SplineKnotY;
 
   // The interval: the last interior knot j (2..n-1) with x > knot j, else 1.
   // The knots ascend, so the first knot not below x ends the search.
@@ -25,15 +25,15 @@ double EvaluateSpline(Workbench& wb, double x) {
 
   const double d = x - knot_x[k];
   const auto times = [&](double a, double b) { return GuardedMultiply(a, b, error); };
-  const double cubic = times(wb.SplineB[k], d) + times(times(wb.SplineC[k], d), d) +
-                       times(times(times(wb.SplineD[k], d), d), d) + knot_y[k];
+  const double cubic = times(tables.SplineB[k], d) + times(times(tables.SplineC[k], d), d) +
+                       times(times(times(tables.SplineD[k], d), d), d) + knot_y[k];
   double y = cubic;
-  if (wb.TensionedSpline) {
+  if (tables.TensionedSpline) {
     const double slope = GuardedDivide(knot_y[k + 1] - knot_y[k], knot_x[k + 1] - knot_x[k], error);
     const double straight = knot_y[k] + times(d, slope);
-    y = straight + times(cubic - straight, 1.0 - wb.SplineTension);
+    y = straight + times(cubic - straight, 1.0 - settings.SplineTension);
   }
-  wb.OutsideDataRange = x < wb.WorkXmin || x > wb.WorkXmax;
+  flags.OutsideDataRange = x < work.WorkXmin || x > work.WorkXmax;
   return y;
 }
 

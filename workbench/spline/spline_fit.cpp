@@ -2,19 +2,22 @@
 
 #include "workbench/numeric/guarded.h"
 #include "workbench/spline/spline_system.h"
-#include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {
 
-bool CountFits(const Workbench& wb, SplineKind kind) {
-  return wb.WorkCount >= LeastSplinePoints(kind);
+// Whether the points are enough for the kind; if so the tables are made
+// long enough for them.
+bool CountFits(const WorkData& work, SplineTables& tables, SplineKind kind) {
+  if (work.WorkCount < LeastSplinePoints(kind)) return false;
+  MakeRoomForKnots(tables, work.WorkCount);
+  return true;
 }
 
-void Finish(Workbench& wb) {
-  for (int i = 1; i <= wb.WorkCount; ++i) wb.SplineKnotY[i] = wb.WorkY[i];
-  wb.SplineReady = true;
-  wb.EquationKind = kSpline;
+void Finish(const WorkData& work, SplineTables& tables, EquationState& equation) {
+  for (int i = 1; i <= work.WorkCount; ++i) tables.SplineKnotY[i] = work.WorkY[i];
+  equation.SplineReady = true;
+  equation.EquationKind = kSpline;
 }
 
 }  // namespace
@@ -30,25 +33,27 @@ int LeastSplinePoints(SplineKind kind) {
   return 4;
 }
 
-bool PointToPointFit(Workbench& wb) {
-  if (!CountFits(wb, SplineKind::kPointToPoint)) return false;
-  const auto& x = wb.WorkX;
-  const auto& y = wb.WorkY;
-  for (int i = 1; i < wb.WorkCount; ++i) {
-    wb.SplineD[i] = 0.0;
-    wb.SplineC[i] = 0.0;
-    wb.SplineB[i] = GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], wb.MathErrorFlag);
+bool PointToPointFit(const WorkData& work, SplineTables& tables, EquationState& equation,
+                     EvaluationFlags& flags) {
+  if (!CountFits(work, tables, SplineKind::kPointToPoint)) return false;
+  const auto& x = work.WorkX;
+  const auto& y = work.WorkY;
+  for (int i = 1; i < work.WorkCount; ++i) {
+    tables.SplineD[i] = 0.0;
+    tables.SplineC[i] = 0.0;
+    tables.SplineB[i] = GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], flags.MathErrorFlag);
   }
-  Finish(wb);
+  Finish(work, tables, equation);
   return true;
 }
 
-bool CubicSplineFit(Workbench& wb) {
-  if (!CountFits(wb, SplineKind::kCubic)) return false;
-  const int n = wb.WorkCount;
-  const auto& x = wb.WorkX;
-  const auto& y = wb.WorkY;
-  bool& error = wb.MathErrorFlag;
+bool CubicSplineFit(const WorkData& work, SplineTables& tables, EquationState& equation,
+                    EvaluationFlags& flags) {
+  if (!CountFits(work, tables, SplineKind::kCubic)) return false;
+  const int n = work.WorkCount;
+  const auto& x = work.WorkX;
+  const auto& y = work.WorkY;
+  bool& error = flags.MathErrorFlag;
   const auto slope = [&](int i) { return GuardedDivide(y[i + 1] - y[i], x[i + 1] - x[i], error); };
 
   // One row per knot for the second derivatives s; the end rows make the
@@ -77,21 +82,22 @@ bool CubicSplineFit(Workbench& wb) {
   const auto& s = system.R;
   for (int i = 1; i < n; ++i) {
     const double h = x[i + 1] - x[i];
-    wb.SplineD[i] = GuardedDivide((s[i + 1] - s[i]) / 6.0, h, error);
-    wb.SplineC[i] = s[i] / 2.0;
-    wb.SplineB[i] =
+    tables.SplineD[i] = GuardedDivide((s[i + 1] - s[i]) / 6.0, h, error);
+    tables.SplineC[i] = s[i] / 2.0;
+    tables.SplineB[i] =
         slope(i) -
         (GuardedMultiply(h, s[i + 1], error) + GuardedMultiply(2.0 * h, s[i], error)) / 6.0;
   }
-  Finish(wb);
+  Finish(work, tables, equation);
   return true;
 }
 
-bool TensionedSplineFit(Workbench& wb) {
-  if (!CubicSplineFit(wb)) return false;
-  wb.TensionedSpline = true;
-  wb.SplineReady = true;
-  wb.EquationKind = kSpline;
+bool TensionedSplineFit(const WorkData& work, SplineTables& tables, EquationState& equation,
+                        EvaluationFlags& flags) {
+  if (!CubicSplineFit(work, tables, equation, flags)) return false;
+  tables.TensionedSpline = true;
+  equation.SplineReady = true;
+  equation.EquationKind = kSpline;
   return true;
 }
 

@@ -34,7 +34,7 @@ class DuplicatePointsTest : public SplineTest {
     wb.DuplicateOption = option;
     PrepareWorkData(wb, wb, wb, wb);
     SortWorkData(wb);
-    MergeEqualX(wb);
+    MergeEqualX(wb, wb, wb);
     std::vector<Point> out;
     for (int i = 1; i <= wb.WorkCount; ++i) out.push_back({wb.WorkX[i], wb.WorkY[i], wb.WorkW[i]});
     return out;

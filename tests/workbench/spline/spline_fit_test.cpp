@@ -4,10 +4,17 @@
 
 #include "workbench/spline/spline_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "spline_fixture.h"
+#include "workbench/spline/spline_build.h"
+#include "workbench/spline/spline_eval.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/evaluation_flags.h"
+#include "workbench/state/spline_tables.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor::testing {
 namespace {
@@ -244,6 +251,42 @@ TEST_F(SplineFitTest, HugeValuesAreGuardedAndStayFinite) {
   EXPECT_FALSE(wb.MathErrorFlag);
   EXPECT_TRUE(std::isfinite(At(1e40)));  // d cubed passes 10^100
   EXPECT_TRUE(wb.MathErrorFlag);
+}
+
+// The build and the evaluation take only the records they read and write: a
+// working data set of more points than the interactive workbench holds, with
+// no workbench and no screen, gives back the one cubic its points lie on.
+TEST(SplineRecords, BuildFromAWorkingDataSetAloneReproducesItsCubic) {
+  constexpr int kPoints = 3 * kMaxPoints;
+  WorkData work;
+  MakeRoomForWork(work, kPoints);
+  for (int i = 1; i <= kPoints; ++i) {
+    const double x = 0.01 * i + 0.003 * (i % 3);
+    work.WorkX[i] = x;
+    work.WorkY[i] = OtherCubic(x);
+    work.WorkW[i] = 1.0;
+  }
+  work.WorkCount = kPoints;
+  work.WorkXmin = work.WorkX[1];
+  work.WorkXmax = work.WorkX[kPoints];
+
+  const SplineSettings settings;
+  SplineTables tables;
+  EquationState equation;
+  EvaluationFlags flags;
+  ASSERT_TRUE(FitPreparedSpline(work, tables, equation, flags, SplineKind::kCubic));
+  EXPECT_TRUE(equation.SplineReady);
+  EXPECT_FALSE(equation.NoEquation);
+  EXPECT_EQ(equation.EquationKind, kSpline);
+  EXPECT_EQ(tables.SplineKnotCount, kPoints);
+
+  for (const double x : {0.5, 3.0045, work.WorkX[kPoints - 1], 6.2}) {
+    EXPECT_NEAR(EvaluateSpline(tables, settings, work, flags, x), OtherCubic(x),
+                1e-8 * std::max(1.0, std::fabs(OtherCubic(x))))
+        << "at x = " << x;
+    EXPECT_EQ(flags.OutsideDataRange, x > work.WorkXmax) << "at x = " << x;
+  }
+  EXPECT_FALSE(flags.MathErrorFlag);
 }
 
 }  // namespace

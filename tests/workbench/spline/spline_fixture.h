@@ -56,7 +56,7 @@ class SplineTest : public HeadlessWorkbench {
     return Runs([&] { BuildSpline(wb, kind); });
   }
   // The spline's value at x, beside the screen cell At(column, row).
-  double At(double x) { return EvaluateSpline(wb, x); }
+  double At(double x) { return EvaluateSpline(wb, wb, wb, wb, x); }
   using HeadlessWorkbench::At;
 
   bool Highlighted(int c, int r) const { return At(c, r).Background() == 7; }
