@@ -14,7 +14,7 @@ namespace velmor::cli {
 bool FitFormsWithoutScreen(Workbench& wb) {
   wb.EquationKind = kLinearCombination;
   PrepareWorkData(wb, wb, wb, wb);
-  return FitEveryCommonForm(wb, nullptr);
+  return FitEveryCommonForm(wb, wb, wb, wb, wb, wb.MathErrorFlag, nullptr);
 }
 
 double YSpanDecades(Workbench& wb) {

@@ -60,7 +60,7 @@ void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err
 void StoreSearchResult(Workbench& wb, const SearchTable& table) {
   StoreSearchTable(wb, table);
   wb.EquationKind = kLinearCombination;
-  ResetDisplayPointers(wb);
+  ResetDisplayPointers(wb, wb.CandidateCount);
   wb.NoEquation = wb.CandidateCount == 0;
   wb.MathErrorFlag = false;
   PrepareWorkData(wb, wb, wb, wb);

@@ -121,7 +121,7 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
     fit.std_dev = row.StdDev;
     fit.corr_coeff = row.CorrCoeff;
     fit.pct_corr = row.PctCorr;
-    fit.statistics = LinearCombinationStatistics(wb, r, wb.FitCriteria);
+    fit.statistics = LinearCombinationStatistics(wb, wb, r, wb.FitCriteria);
     const FitStatistics& s = fit.statistics;
     fit.flags = RowFlags(wb, row, s);
     for (int i = 1; i <= row.Nterms; ++i) {

@@ -114,7 +114,7 @@ void KeepTop(FitReport& report, int top) {
 
 void SelectedRows(Workbench& wb, const SelectionChoices& choices, bool ranked_already,
                   FitReport& report) {
-  if (!ranked_already) RankCandidates(wb, choices.rank);
+  if (!ranked_already) RankCandidates(wb, wb, wb, choices.rank);
   if (choices.rank != RankCriterion::kStdDev)
     report.ranked_by = RankCriterionText(choices.rank, wb.FitCriteria);
   if (choices.distinct) report.spellings_dropped = DropSpellings(wb);

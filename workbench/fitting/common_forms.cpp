@@ -6,7 +6,11 @@
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_trial.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/data_table.h"
+#include "workbench/state/display_curves.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/fit_results.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 namespace {
@@ -56,9 +60,8 @@ std::string CommonFormText(int k) {
   return text;
 }
 
-void LoadCommonForm(Workbench& wb, int k) {
+void LoadCommonForm(TrialEquation& t, int k) {
   const CommonForm& form = CommonFormAt(k);
-  TrialEquation& t = wb.Trial;
   t.TrialNterms = form.Nterms;
   t.TrialYtran = form.Ytran;
   for (int i = 1; i <= form.Nterms; ++i) {
@@ -67,25 +70,27 @@ void LoadCommonForm(Workbench& wb, int k) {
   }
 }
 
-bool FitEveryCommonForm(Workbench& wb, CommonFormsWatch* watch) {
-  wb.CandidateCount = 0;
-  wb.Candidates[1].Nterms = 0;
+bool FitEveryCommonForm(const DataTable& data, const WorkData& work, EquationState& equation,
+                        FitResults& fits, DisplayCurves& curves, bool& math_error,
+                        CommonFormsWatch* watch) {
+  fits.CandidateCount = 0;
+  fits.Candidates[1].Nterms = 0;
   for (int k = 1; k <= kCommonForms; ++k) {
-    wb.MathErrorFlag = false;
-    LoadCommonForm(wb, k);
+    math_error = false;
+    LoadCommonForm(fits.Trial, k);
     if (watch != nullptr) watch->FormStarting(k);
-    FitTrial(wb, FitCriterion::kTotal);
-    if (watch != nullptr && wb.Trial.NewBest) watch->NewBest();
-    if (wb.FitCriteria) {
-      FitTrial(wb, FitCriterion::kPercent);
-      if (watch != nullptr && wb.Trial.NewBest) watch->NewBest();
+    FitTrial(data, work, equation, fits, math_error, FitCriterion::kTotal);
+    if (watch != nullptr && fits.Trial.NewBest) watch->NewBest();
+    if (equation.FitCriteria) {
+      FitTrial(data, work, equation, fits, math_error, FitCriterion::kPercent);
+      if (watch != nullptr && fits.Trial.NewBest) watch->NewBest();
     }
     if (watch != nullptr && watch->StopAfterForm()) break;
   }
-  ResetDisplayPointers(wb);
-  wb.MathErrorFlag = false;
-  wb.NoEquation = wb.CandidateCount == 0;
-  return wb.CandidateCount > 0;
+  ResetDisplayPointers(curves, fits.CandidateCount);
+  math_error = false;
+  equation.NoEquation = fits.CandidateCount == 0;
+  return fits.CandidateCount > 0;
 }
 
 }  // namespace velmor

@@ -7,7 +7,12 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
+struct DisplayCurves;
+struct EquationState;
+struct FitResults;
+struct TrialEquation;
+struct WorkData;
 
 constexpr int kCommonForms = 18;
 
@@ -27,7 +32,7 @@ const CommonForm& CommonFormAt(int k);
 std::string CommonFormText(int k);
 
 // The trial equation := form k.
-void LoadCommonForm(Workbench& wb, int k);
+void LoadCommonForm(TrialEquation& trial, int k);
 
 // Told of the fits of the common forms as they go: each form before it is
 // fitted, each new best, and asked after each form whether to stop there.
@@ -42,10 +47,13 @@ class CommonFormsWatch {
 };
 
 // Fits forms 1..18 in order to the working data set as prepared (by total
-// error, and by percent error too when FitCriteria is set), ranks them into
-// the candidate table from empty, resets the display curves and makes the
-// best the active equation. False when no form could be fitted. The watch
+// error, and by percent error too when the equation's FitCriteria is set),
+// ranks them into the candidate table of the fits from empty, resets the
+// display curves and makes the best the active equation (NoEquation). False
+// when no form could be fitted. math_error is clear at the end. The watch
 // may be null.
-bool FitEveryCommonForm(Workbench& wb, CommonFormsWatch* watch);
+bool FitEveryCommonForm(const DataTable& data, const WorkData& work, EquationState& equation,
+                        FitResults& fits, DisplayCurves& curves, bool& math_error,
+                        CommonFormsWatch* watch);
 
 }  // namespace velmor

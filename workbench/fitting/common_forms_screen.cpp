@@ -115,7 +115,7 @@ void FitCommonForms(Workbench& wb) {
   ui.Screen().GotoXY(47, 8);
   ui.Screen().Write("of " + std::to_string(kCommonForms));
   ProgressWatch watch(wb, progress);
-  FitEveryCommonForm(wb, &watch);
+  FitEveryCommonForm(wb, wb, wb, wb, wb, wb.MathErrorFlag, &watch);
 
   SearchEndedNotice(wb);
   wb.PlotRequest = true;

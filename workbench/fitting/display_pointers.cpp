@@ -1,13 +1,13 @@
 #include "workbench/fitting/display_pointers.h"
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/display_curves.h"
 
 namespace velmor {
 
-void ResetDisplayPointers(Workbench& wb) {
-  for (int k = 1; k <= 4; ++k) wb.EquationPointer[k] = k;
-  if (wb.DisplayCurveCount < 1) wb.DisplayCurveCount = 1;
-  if (wb.DisplayCurveCount > wb.CandidateCount) wb.DisplayCurveCount = wb.CandidateCount;
+void ResetDisplayPointers(DisplayCurves& curves, int candidate_count) {
+  for (int k = 1; k <= 4; ++k) curves.EquationPointer[k] = k;
+  if (curves.DisplayCurveCount < 1) curves.DisplayCurveCount = 1;
+  if (curves.DisplayCurveCount > candidate_count) curves.DisplayCurveCount = candidate_count;
 }
 
 }  // namespace velmor

@@ -4,11 +4,11 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DisplayCurves;
 
 // After a fit: the pointers name rows 1..4 again, so the best row is the
 // active equation, and the number of curves stays within the rows in use
-// (0 when the table is empty).
-void ResetDisplayPointers(Workbench& wb);
+// (0 when the table is empty): candidate_count rows.
+void ResetDisplayPointers(DisplayCurves& curves, int candidate_count);
 
 }  // namespace velmor

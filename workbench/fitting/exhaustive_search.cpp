@@ -176,7 +176,7 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   ui.Chirp();
   ui.HitKeyToContinue();
   ui.FullScreen();
-  ResetDisplayPointers(wb);
+  ResetDisplayPointers(wb, wb.CandidateCount);
   wb.MathErrorFlag = false;
   wb.PlotRequest = true;
   wb.NoEquation = wb.CandidateCount == 0;

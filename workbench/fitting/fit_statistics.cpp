@@ -9,7 +9,8 @@
 #include "workbench/fitting/symmetric_inverse.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/student_t.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/fit_results.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 namespace {
@@ -35,13 +36,13 @@ bool WithoutConstantTerm(const CandidateRow& row) {
   return true;
 }
 
-FitPoints WorkPoints(const Workbench& wb) {
+FitPoints WorkPoints(const WorkData& work) {
   FitPoints points;
-  points.x = wb.WorkX.data();
-  points.y = wb.WorkY.data();
-  points.w = wb.WorkW.data();
-  points.count = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
-  points.abs_min_nonzero = wb.WorkYAbsMinNonzero;
+  points.x = work.WorkX.data();
+  points.y = work.WorkY.data();
+  points.w = work.WorkW.data();
+  points.count = std::clamp(work.WorkCount, 0, WorkCapacity(work));
+  points.abs_min_nonzero = work.WorkYAbsMinNonzero;
   return points;
 }
 
@@ -211,11 +212,11 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
   return s;
 }
 
-FitStatistics LinearCombinationStatistics(const Workbench& wb, int row_number,
-                                          bool percent_figures) {
+FitStatistics LinearCombinationStatistics(const WorkData& work, const FitResults& fits,
+                                          int row_number, bool percent_figures) {
   const CandidateRow& row =
-      wb.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
-  return CombinationStatistics(WorkPoints(wb), row, percent_figures);
+      fits.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
+  return CombinationStatistics(WorkPoints(work), row, percent_figures);
 }
 
 }  // namespace velmor

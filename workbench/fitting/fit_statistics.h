@@ -23,7 +23,8 @@
 
 namespace velmor {
 
-struct Workbench;
+struct FitResults;
+struct WorkData;
 
 struct FitStatistics {
   int points = 0;      // n, the points of a weight other than 0
@@ -71,8 +72,8 @@ struct FitPoints {
   double abs_min_nonzero = 1e100;  // the smallest non-zero |y|
 };
 
-// The working data set of the workbench (which must be built).
-FitPoints WorkPoints(const Workbench& wb);
+// The working data set (which must be built).
+FitPoints WorkPoints(const WorkData& work);
 
 // The figures of fitted values against observed values with weights, for p
 // parameters; no coefficient errors, no PRESS.
@@ -88,8 +89,9 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
                                     bool percent_figures, bool coefficient_errors = true,
                                     bool with_press = true);
 
-// The same for candidate row `row` against the working data set.
-FitStatistics LinearCombinationStatistics(const Workbench& wb, int row, bool percent_figures);
+// The same for candidate row `row` of the fits against the working data set.
+FitStatistics LinearCombinationStatistics(const WorkData& work, const FitResults& fits, int row,
+                                          bool percent_figures);
 
 // True when the combination has no constant term and fits y itself, so
 // that its R-squared is measured about zero.

@@ -5,13 +5,18 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
+struct EquationState;
+struct FitResults;
+struct WorkData;
 
-// Fits the trial equation (resolved codes in the Workbench's Trial) to the
+// Fits the trial equation (resolved codes in the fits' Trial) to the
 // working data set, computes its quality figures and ranks it into the
-// candidate table, unless any operation of the fit raised MathErrorFlag
-// (cleared first): a zero pivot, an overflow, a division by zero or a
-// logarithm of a non-positive value drops the trial silently.
-void FitTrial(Workbench& wb, FitCriterion criterion);
+// candidate table by the equation's FitCriteria, unless any operation of
+// the fit raised math_error (cleared first): a zero pivot, an overflow, a
+// division by zero or a logarithm of a non-positive value drops the trial
+// silently. The data table tells only whether there are data (NoData).
+void FitTrial(const DataTable& data, const WorkData& work, const EquationState& equation,
+              FitResults& fits, bool& math_error, FitCriterion criterion);
 
 }  // namespace velmor

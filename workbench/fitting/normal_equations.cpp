@@ -9,13 +9,12 @@
 #include "workbench/fitting/quad_lanes.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/candidate_table.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 
-void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
-  TrialEquation& t = wb.Trial;
-  bool& e = wb.MathErrorFlag;
+void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCriterion criterion) {
   const int n = std::clamp(t.TrialNterms, 1, kMaxTerms);
   for (int p = 1; p <= n; ++p) {
     t.TrialCoef[p] = 0.0;
@@ -26,14 +25,14 @@ void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
   const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
   const auto over = [&](double a, double b) { return FastGuardedDivide(a, b, e); };
   const double z_of_zero = criterion == FitCriterion::kPercent
-                               ? TransformValue(t.TrialYtran, wb.WorkYAbsMinNonzero, e).value
+                               ? TransformValue(t.TrialYtran, work.WorkYAbsMinNonzero, e).value
                                : 1.0;
 
   std::array<double, kMaxTerms + 1> phi{};
-  for (int k = 1; k <= std::clamp(wb.WorkCount, 0, PointCapacity(wb)); ++k) {
-    const double x = wb.WorkX[k];
-    const double w = wb.WorkW[k];
-    const double yt = TransformValue(t.TrialYtran, wb.WorkY[k], e).value;
+  for (int k = 1; k <= std::clamp(work.WorkCount, 0, WorkCapacity(work)); ++k) {
+    const double x = work.WorkX[k];
+    const double w = work.WorkW[k];
+    const double yt = TransformValue(t.TrialYtran, work.WorkY[k], e).value;
     for (int i = 1; i <= n; ++i) phi[i] = TermAt(t.TrialFunction[i], t.TrialXtran[i], x, e);
     if (criterion == FitCriterion::kTotal) {
       for (int p = 1; p <= n; ++p) {
@@ -41,7 +40,7 @@ void BuildNormalEquations(Workbench& wb, FitCriterion criterion) {
         for (int r = 1; r <= n; ++r) t.NormalMatrix[p][r] += times(times(phi[p], phi[r]), w);
       }
     } else {
-      const double z = wb.WorkY[k] != 0.0 ? yt : z_of_zero;
+      const double z = work.WorkY[k] != 0.0 ? yt : z_of_zero;
       for (int p = 1; p <= n; ++p) {
         const double scaled = over(over(phi[p], z), z);
         t.TrialCoef[p] += times(times(yt, scaled), w);

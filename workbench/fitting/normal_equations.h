@@ -6,15 +6,17 @@
 
 namespace velmor {
 
-struct Workbench;
 struct TrialEquation;
+struct WorkData;
 
-// NormalMatrix[p][r] := sum of w * phi_p * phi_r and TrialCoef[p] := sum of
-// w * phi_p * Yt(y) over the working points, where phi_i is term i at x and
-// Yt the forward Y transform. Under percent error each point's phi_p is
-// divided twice by Z, the transformed y (the transformed smallest non-zero
-// |y| when y is 0). Guarded; illegal values raise MathErrorFlag.
-void BuildNormalEquations(Workbench& wb, FitCriterion criterion);
+// The trial's NormalMatrix[p][r] := sum of w * phi_p * phi_r and
+// TrialCoef[p] := sum of w * phi_p * Yt(y) over the working points, where
+// phi_i is term i at x and Yt the forward Y transform. Under percent error
+// each point's phi_p is divided twice by Z, the transformed y (the
+// transformed smallest non-zero |y| when y is 0). Guarded; illegal values
+// raise math_error.
+void BuildNormalEquations(const WorkData& work, TrialEquation& trial, bool& math_error,
+                          FitCriterion criterion);
 
 // Gauss-Jordan elimination in row order without pivot search, in place:
 // TrialCoef[1..n] becomes the coefficients. An exactly zero pivot clears

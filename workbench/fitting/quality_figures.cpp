@@ -14,16 +14,17 @@ namespace {
 
 using FittedValues = PointColumn;
 
-bool TooFewPoints(Workbench& wb) {
-  wb.Trial.TrialStdDev = 0.0;
-  return wb.NoData || wb.WorkCount <= 1;
+bool TooFewPoints(const DataTable& data, const WorkData& work, TrialEquation& trial) {
+  trial.TrialStdDev = 0.0;
+  return data.NoData || work.WorkCount <= 1;
 }
 
 // The figures from the fitted value of every working point.
-void Figures(Workbench& wb, const FittedValues& fitted) {
-  const FigurePoints points{wb.WorkY.data(), wb.WorkW.data(),
-                            std::min(wb.WorkCount, PointCapacity(wb)), wb.WorkYAbsMinNonzero};
-  FittedFigures(points, fitted.data(), wb.Trial, wb.MathErrorFlag);
+void Figures(const WorkData& work, const FittedValues& fitted, TrialEquation& trial,
+             bool& math_error) {
+  const FigurePoints points{work.WorkY.data(), work.WorkW.data(),
+                            std::min(work.WorkCount, WorkCapacity(work)), work.WorkYAbsMinNonzero};
+  FittedFigures(points, fitted.data(), trial, math_error);
 }
 
 }  // namespace
@@ -65,22 +66,22 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
   t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
 }
 
-void TrialStatistics(Workbench& wb) {
-  if (TooFewPoints(wb)) return;
-  const TrialEquation& t = wb.Trial;
-  FittedValues fitted(wb.WorkX.size());
-  for (int k = 1; k <= std::min(wb.WorkCount, PointCapacity(wb)); ++k)
+void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation& t,
+                     bool& math_error) {
+  if (TooFewPoints(data, work, t)) return;
+  FittedValues fitted(work.WorkX.size());
+  for (int k = 1; k <= std::min(work.WorkCount, WorkCapacity(work)); ++k)
     fitted[k] = CombinationValue(t.TrialYtran, t.TrialNterms, t.TrialFunction, t.TrialXtran,
-                                 t.TrialCoef, wb.WorkX[k], wb.MathErrorFlag);
-  Figures(wb, fitted);
+                                 t.TrialCoef, work.WorkX[k], math_error);
+  Figures(work, fitted, t, math_error);
 }
 
 void ActiveEquationStatistics(Workbench& wb, int row) {
-  if (TooFewPoints(wb)) return;
+  if (TooFewPoints(wb, wb, wb.Trial)) return;
   FittedValues fitted(wb.WorkX.size());
   for (int k = 1; k <= std::min(wb.WorkCount, PointCapacity(wb)); ++k)
     fitted[k] = EvaluateActive(wb, row, wb.WorkX[k]);
-  Figures(wb, fitted);
+  Figures(wb, fitted, wb.Trial, wb.MathErrorFlag);
 }
 
 }  // namespace velmor

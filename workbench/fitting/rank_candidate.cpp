@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/fit_results.h"
 
 namespace velmor {
 
@@ -25,19 +25,19 @@ bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error
   return percent_error ? a.PctCorr > b.PctCorr : a.StdDev < b.StdDev;
 }
 
-void InsertCandidate(Workbench& wb) {
-  TrialEquation& t = wb.Trial;
-  auto& table = wb.Candidates;
-  const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
+void InsertCandidate(FitResults& fits, bool percent_error) {
+  TrialEquation& t = fits.Trial;
+  auto& table = fits.Candidates;
+  const int count = std::clamp(fits.CandidateCount, 0, kCandidateRows);
   CandidateRow row = CandidateOfTrial(t);
   row.PercentError = t.TrialPercent;
   int place = count + 1;
   for (int b = count; b >= 1; --b)
-    if (FitsBetter(row, table[b], wb.FitCriteria)) place = b;
+    if (FitsBetter(row, table[b], percent_error)) place = b;
   t.NewBest = place == 1;
   if (place > kCandidateRows) return;
-  wb.CandidateCount = std::min(count + 1, kCandidateRows);
-  for (int r = wb.CandidateCount; r > place; --r) table[r] = table[r - 1];
+  fits.CandidateCount = std::min(count + 1, kCandidateRows);
+  for (int r = fits.CandidateCount; r > place; --r) table[r] = table[r - 1];
   table[place] = row;
 }
 

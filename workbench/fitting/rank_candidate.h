@@ -5,7 +5,7 @@
 
 namespace velmor {
 
-struct Workbench;
+struct FitResults;
 
 // The fitted trial as a candidate row: its terms, coefficients and quality
 // figures. PercentError is left false for the caller to set.
@@ -15,10 +15,10 @@ CandidateRow CandidateOfTrial(const TrialEquation& trial);
 // StdDev under total error.
 bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error);
 
-// Places the trial after every row at least as good (by TrialPctCorr under
-// percent error, by TrialStdDev under total error, as FitCriteria says) and
+// Places the fits' trial after every row at least as good (by TrialPctCorr
+// when percent_error, by TrialStdDev else: the equation's FitCriteria) and
 // before the first worse one; the table keeps its best 60. NewBest tells
 // whether it went to place 1.
-void InsertCandidate(Workbench& wb);
+void InsertCandidate(FitResults& fits, bool percent_error);
 
 }  // namespace velmor

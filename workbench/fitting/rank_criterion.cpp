@@ -6,7 +6,9 @@
 #include <numeric>
 #include <vector>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/fit_results.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 namespace {
@@ -84,11 +86,11 @@ double RankRule::Key(const CandidateRow& row) const {
   return std::isnan(key) ? kLast : key;
 }
 
-RankRule RuleOf(const Workbench& wb, RankCriterion criterion) {
+RankRule RuleOf(const WorkData& work, const EquationState& equation, RankCriterion criterion) {
   RankRule rule;
   rule.criterion = criterion;
-  rule.points = WorkPoints(wb);
-  rule.percent_figures = wb.FitCriteria;
+  rule.points = WorkPoints(work);
+  rule.percent_figures = equation.FitCriteria;
   for (int k = 1; k <= rule.points.count; ++k) {
     const double w = rule.points.w[k], y = rule.points.y[k];
     rule.weight_sum += w;
@@ -116,21 +118,22 @@ bool RankRule::CannotEnter(const TrialEquation& trial, double last_key) const {
   return key > last_key + 1e-6 * (1.0 + std::fabs(key));
 }
 
-void RankCandidates(Workbench& wb, RankCriterion criterion) {
+void RankCandidates(const WorkData& work, const EquationState& equation, FitResults& fits,
+                    RankCriterion criterion) {
   if (criterion == RankCriterion::kStdDev) return;
-  const RankRule rule = RuleOf(wb, criterion);
-  const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
+  const RankRule rule = RuleOf(work, equation, criterion);
+  const int count = std::clamp(fits.CandidateCount, 0, kCandidateRows);
   std::vector<int> order(static_cast<std::size_t>(count));
   std::iota(order.begin(), order.end(), 1);
   std::vector<double> key(static_cast<std::size_t>(count) + 1);
   for (int r = 1; r <= count; ++r)
-    key[static_cast<std::size_t>(r)] = rule.Key(wb.Candidates[static_cast<std::size_t>(r)]);
+    key[static_cast<std::size_t>(r)] = rule.Key(fits.Candidates[static_cast<std::size_t>(r)]);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
   });
-  const CandidateTable before = wb.Candidates;
+  const CandidateTable before = fits.Candidates;
   for (int r = 1; r <= count; ++r)
-    wb.Candidates[static_cast<std::size_t>(r)] =
+    fits.Candidates[static_cast<std::size_t>(r)] =
         before[static_cast<std::size_t>(order[static_cast<std::size_t>(r - 1)])];
 }
 

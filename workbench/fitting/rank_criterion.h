@@ -14,7 +14,9 @@
 
 namespace velmor {
 
-struct Workbench;
+struct EquationState;
+struct FitResults;
+struct WorkData;
 
 enum class RankCriterion { kStdDev, kAicc, kBic, kAdjustedR2, kPress };
 
@@ -50,11 +52,13 @@ struct RankRule {
   bool CannotEnter(const TrialEquation& trial, double last_key) const;
 };
 
-// The rule of a criterion over the workbench's working data set.
-RankRule RuleOf(const Workbench& wb, RankCriterion criterion);
+// The rule of a criterion over the working data set, its figures of
+// percent error when the equation's FitCriteria says so.
+RankRule RuleOf(const WorkData& work, const EquationState& equation, RankCriterion criterion);
 
-// Reorders the workbench's candidate rows by the criterion (the working
+// Reorders the candidate rows of the fits by the criterion (the working
 // data set must be the one they were fitted to); kStdDev leaves them.
-void RankCandidates(Workbench& wb, RankCriterion criterion);
+void RankCandidates(const WorkData& work, const EquationState& equation, FitResults& fits,
+                    RankCriterion criterion);
 
 }  // namespace velmor

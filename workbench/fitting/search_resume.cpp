@@ -28,7 +28,7 @@ SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int thre
   point.next = std::clamp(point.next, SliceStart(total, part, parts), end);
   point.table.PercentError = wb.FitCriteria;
   point.table.Rank = rank;
-  const RankRule rule = RuleOf(wb, rank);
+  const RankRule rule = RuleOf(wb, wb, rank);
   // The first stretch is short, to learn the rate; the next ones take
   // about `every` each. The point a stretch reached is saved while the
   // next one runs, so the workers never wait for the save.

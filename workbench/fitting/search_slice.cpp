@@ -27,7 +27,7 @@ SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads, R
   const int workers = threads < 1 ? DefaultSearchThreads() : threads;
   const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
   const std::int64_t total = plan.EquationsToExamine;
-  const RankRule rule = RuleOf(wb, rank);
+  const RankRule rule = RuleOf(wb, wb, rank);
   SearchRun run(columns, wb.FitCriteria, SliceStart(total, part, parts),
                 SliceStart(total, part + 1, parts), workers, SearchRun::kBlock, rule);
   return run.Result();

@@ -20,10 +20,10 @@ void LoadSearchTrial(Workbench& wb, const SearchPlan& plan, const SearchCursor& 
 void FitSearchTrial(Workbench& wb, const SearchPlan& plan, const SearchCursor& cursor,
                     const std::function<void()>& on_new_best) {
   LoadSearchTrial(wb, plan, cursor);
-  FitTrial(wb, FitCriterion::kTotal);
+  FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kTotal);
   if (wb.Trial.NewBest && on_new_best) on_new_best();
   if (!wb.FitCriteria) return;
-  FitTrial(wb, FitCriterion::kPercent);
+  FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kPercent);
   if (wb.Trial.NewBest && on_new_best) on_new_best();
 }
 

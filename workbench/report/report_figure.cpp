@@ -190,7 +190,7 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
       curve.fit = SampleFit(wb, row, xs, c == 1 ? options.band : BandKind::kNone, weighting);
       if (wb.EquationKind == kLinearCombination) {
         curve.equation = CombinationText(wb.Candidates[static_cast<std::size_t>(row)]);
-        curve.figures = FiguresText(LinearCombinationStatistics(wb, row, wb.FitCriteria));
+        curve.figures = FiguresText(LinearCombinationStatistics(wb, wb, row, wb.FitCriteria));
       } else if (wb.EquationKind == kUserDefined) {
         curve.equation = "Y = " + wb.UserEquation;
         curve.figures = UserConstantsText(wb);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "workbench/state/data_table.h"
+#include "workbench/state/display_curves.h"
 #include "workbench/state/equation_state.h"
 #include "workbench/state/evaluation_flags.h"
 #include "workbench/state/fit_results.h"
@@ -31,8 +32,6 @@ class GraphicsDevice;
 namespace velmor {
 
 class Toolkit;
-
-constexpr int kDisplayCurves = 5;
 
 struct PlotSettings {
   std::string PlotTitle = "Velmor Results";
@@ -136,11 +135,12 @@ struct MenuPositions {
 };
 
 // The records a computation takes (DataTable, WorkData, EquationState,
-// EvaluationFlags, FitResults, SplineSettings, SplineTables) are parts of
-// the Workbench: a function that reads the working data takes a
-// `const WorkData&`, and the whole Workbench is handed to it as one.
+// DisplayCurves, EvaluationFlags, FitResults, SplineSettings, SplineTables)
+// are parts of the Workbench: a function that reads the working data takes
+// a `const WorkData&`, and the whole Workbench is handed to it as one.
 struct Workbench : DataTable,
                    WorkData,
+                   DisplayCurves,
                    EquationState,
                    EvaluationFlags,
                    FitResults,
@@ -153,8 +153,6 @@ struct Workbench : DataTable,
 
   Toolkit& ui;
 
-  std::array<int, kDisplayCurves + 1> EquationPointer{0, 1, 2, 3, 4, 5};
-  int DisplayCurveCount = 1;
   ParserState Parser;
 
   PlotSettings Plot;

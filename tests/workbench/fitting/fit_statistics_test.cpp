@@ -43,8 +43,8 @@ class FitStatisticsTest : public FittingTest {
   void FitForm(int k, FitCriterion criterion) {
     wb.CandidateCount = 0;
     wb.FitCriteria = criterion == FitCriterion::kPercent;
-    LoadCommonForm(wb, k);
-    FitTrial(wb, criterion);
+    LoadCommonForm(wb.Trial, k);
+    FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, criterion);
     ASSERT_EQ(wb.CandidateCount, 1);
   }
 };
@@ -60,7 +60,7 @@ TEST_F(FitStatisticsTest, NorrisMatchesTheCertifiedValues) {
   ASSERT_EQ(rows.size(), 36u);
   Weighted(rows);
   FitForm(kStraightLine, FitCriterion::kTotal);
-  const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_EQ(s.points, 36);
   EXPECT_EQ(s.parameters, 2);
   EXPECT_NEAR(wb.Candidates[1].Coef[1], -0.262323073774029, 1e-12);
@@ -80,7 +80,7 @@ TEST_F(FitStatisticsTest, PontiusMatchesTheCertifiedValues) {
   ASSERT_EQ(rows.size(), 40u);
   Weighted(rows);
   FitForm(kParabola, FitCriterion::kTotal);
-  const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_EQ(s.points, 40);
   EXPECT_EQ(s.parameters, 3);
   ASSERT_TRUE(s.r_squared && s.residual_sd);
@@ -154,7 +154,7 @@ TEST_F(FitStatisticsTest, StraightLinesAgreeWithTheClosedForm) {
       w.push_back(c.criterion == FitCriterion::kPercent ? wk / (yt * yt) : wk);
     }
     const LineFigures want = ClosedFormLine(x, y, w);
-    const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+    const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
     EXPECT_NEAR(wb.Candidates[1].Coef[1], static_cast<double>(want.b0), 1e-12);
     EXPECT_NEAR(wb.Candidates[1].Coef[2], static_cast<double>(want.b1), 1e-12);
     // The figures are of the data's Y; on y itself under total error that
@@ -186,10 +186,10 @@ TEST_F(FitStatisticsTest, APointOfWeightZeroCountsForNothing) {
   with_zero.push_back({5, 100, 0});
   Weighted(kept);
   FitForm(kStraightLine, FitCriterion::kTotal);
-  const FitStatistics want = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics want = LinearCombinationStatistics(wb, wb, 1, false);
   Weighted(with_zero);
   FitForm(kStraightLine, FitCriterion::kTotal);
-  const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_EQ(s.points, 4);
   EXPECT_EQ(s.degrees_of_freedom(), 2);
   ASSERT_TRUE(s.residual_sd && s.adjusted_r_squared && s.aic && want.residual_sd);
@@ -206,7 +206,7 @@ TEST_F(FitStatisticsTest, FiguresThatCannotBeHadAreMissing) {
   // no degrees of freedom, so no residual SD, adjusted R2 or intervals.
   Points({{1, 3}, {2, 5}, {3, 7}});
   FitForm(kStraightLine, FitCriterion::kTotal);
-  FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_EQ(s.sse, 0.0);
   EXPECT_FALSE(s.aic);
   ASSERT_TRUE(s.residual_sd);
@@ -214,7 +214,7 @@ TEST_F(FitStatisticsTest, FiguresThatCannotBeHadAreMissing) {
 
   Points({{1, 3}, {2, 5}});
   FitForm(kStraightLine, FitCriterion::kTotal);
-  s = LinearCombinationStatistics(wb, 1, false);
+  s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_EQ(s.degrees_of_freedom(), 0);
   EXPECT_FALSE(s.residual_sd);
   EXPECT_FALSE(s.adjusted_r_squared);
@@ -268,7 +268,7 @@ TEST_F(FitStatisticsTest, TransformedFormsAreMeasuredInTheDatasY) {
     SCOPED_TRACE(c.name);
     UnitWeights(c.points);
     FitForm(c.form, FitCriterion::kTotal);
-    const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+    const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
     EXPECT_NEAR(wb.Candidates[1].Coef[1], c.c1, 1e-12);
     EXPECT_NEAR(wb.Candidates[1].Coef[2], c.c2, 1e-12);
     EXPECT_FALSE(s.uncentred);
@@ -281,7 +281,7 @@ TEST_F(FitStatisticsTest, TransformedFormsAreMeasuredInTheDatasY) {
     EXPECT_NEAR(*s.press, c.press, 1e-10 * c.press);
   }
   // The reciprocal line's standard errors are of 1/y, the Y it fitted.
-  const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   ASSERT_EQ(s.standard_error.size(), 2u);
   EXPECT_NEAR(s.standard_error[0], 0.0758279781547866, 1e-12);
   EXPECT_NEAR(s.standard_error[1], 0.022862995650062994, 1e-12);
@@ -303,7 +303,7 @@ TEST_F(FitStatisticsTest, ALineThroughTheOriginHasTheUncentredR2) {
   for (const auto& c : cases) {
     UnitWeights(c.points);
     FitForm(kLineThroughOrigin, FitCriterion::kTotal);
-    const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+    const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
     EXPECT_NEAR(wb.Candidates[1].Coef[1], c.b1, 1e-13);
     EXPECT_TRUE(s.uncentred);
     ASSERT_TRUE(s.r_squared && s.residual_sd && s.adjusted_r_squared);
@@ -314,14 +314,14 @@ TEST_F(FitStatisticsTest, ALineThroughTheOriginHasTheUncentredR2) {
   }
   // With a constant term the R2 is about the mean again.
   FitForm(kStraightLine, FitCriterion::kTotal);
-  EXPECT_FALSE(LinearCombinationStatistics(wb, 1, false).uncentred);
+  EXPECT_FALSE(LinearCombinationStatistics(wb, wb, 1, false).uncentred);
 }
 
 TEST_F(FitStatisticsTest, ExactFitsHaveNoInformationCriteria) {
   // y = 2x - 1 whose fit leaves rounding residue, not an exact zero.
   Points({{0.1, -0.8}, {0.7, 0.4}, {1.3, 1.6}, {2.9, 4.8}, {3.3, 5.6}});
   FitForm(kParabola, FitCriterion::kTotal);
-  const FitStatistics s = LinearCombinationStatistics(wb, 1, false);
+  const FitStatistics s = LinearCombinationStatistics(wb, wb, 1, false);
   EXPECT_TRUE(s.exact);
   EXPECT_FALSE(s.aic);
   EXPECT_FALSE(s.aicc);

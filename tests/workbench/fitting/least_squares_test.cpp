@@ -21,7 +21,7 @@ class LeastSquaresTest : public FittingTest {
   // Fits and expects the trial to reach row 1 of an empty table.
   void FitsFirst(FitCriterion criterion) {
     wb.CandidateCount = 0;
-    FitTrial(wb, criterion);
+    FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, criterion);
     ASSERT_FALSE(wb.MathErrorFlag);
     ASSERT_EQ(wb.CandidateCount, 1);
     ASSERT_TRUE(wb.Trial.NewBest);
@@ -143,7 +143,7 @@ TEST_F(LeastSquaresTest, SingularAndIllegalTrialsAreNotRanked) {
     Points(c.points);
     Trial(c.ytran, c.terms);
     wb.CandidateCount = 0;
-    FitTrial(wb, FitCriterion::kTotal);
+    FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kTotal);
     EXPECT_TRUE(wb.MathErrorFlag);
     if (c.pivot_ok >= 0) {
       EXPECT_EQ(wb.Trial.PivotOk, c.pivot_ok == 1);
@@ -170,7 +170,7 @@ TEST_F(LeastSquaresTest, LnAndExpFunctionsOutsideTheirRangeStillRank) {
     Points(c.points);
     Trial(1, {kOne, c.term});
     wb.CandidateCount = 0;
-    FitTrial(wb, FitCriterion::kTotal);
+    FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kTotal);
     EXPECT_FALSE(wb.MathErrorFlag);
     EXPECT_EQ(wb.CandidateCount, 1);
   }
@@ -220,7 +220,7 @@ class RankingTest : public FittingTest {
     wb.Trial.TrialCoef[1] = tag;
     wb.Trial.TrialStdDev = std_dev;
     wb.Trial.TrialPctCorr = pct;
-    InsertCandidate(wb);
+    InsertCandidate(wb, wb.FitCriteria);
   }
   std::vector<double> Tags() const {
     std::vector<double> tags;

@@ -317,7 +317,7 @@ TEST(DisplayPointers, ResetAfterAFit) {
     wb.EquationPointer = {0, 9, 8, 7, 6, 5};
     wb.DisplayCurveCount = c.count_before;
     wb.CandidateCount = c.candidates;
-    ResetDisplayPointers(wb);
+    ResetDisplayPointers(wb, wb.CandidateCount);
     EXPECT_EQ(wb.DisplayCurveCount, c.count_after);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(wb.EquationPointer[k], k);
   }

@@ -117,7 +117,7 @@ class SearchRankTest : public FittingTest {
       LoadSearchTrial(wb, plan, cursor);
       wb.CandidateCount = 0;
       wb.MathErrorFlag = false;
-      FitTrial(wb, FitCriterion::kTotal);
+      FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kTotal);
       if (wb.CandidateCount == 0) continue;  // dropped, as the search drops it
       all.push_back({i, ReferenceKey(CandidateOfTrial(wb.Trial), criterion)});
     }
