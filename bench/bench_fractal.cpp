@@ -7,8 +7,9 @@
 // kernels on one thread, and the fastest kernel on more threads (the
 // painter's and workers kept from painting to painting, as nodra has them).
 // BM_IndependentLoop counts the same picture with loops written without
-// nodra (independent_escape_loops.h), on one thread and on more: the
-// yardsticks for BM_Counting.
+// nodra (independent_escape_loops.h), on one thread and on every core: the
+// yardsticks for BM_Counting. The first two are plain; the lane-refilling
+// ones are written for speed.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -133,17 +134,24 @@ bench::EscapePicture IndependentPicture() {
   return picture;
 }
 
-// range(0): 0 the plain AVX-512 loop, 1 the three-vector AVX2 loop;
-// range(1): threads, each counting every threads-th column.
-void BM_IndependentLoop(benchmark::State& state) {
-  const bool avx512 = state.range(0) == 0;
-  if (avx512 ? !__builtin_cpu_supports("avx512f") : !__builtin_cpu_supports("avx2")) {
+// One independent loop: its instructions, and a column of the picture.
+struct IndependentLoop {
+  bool avx512;  // else AVX2
+  bench::ColumnLoop loop;
+};
+
+// range(0): threads, the caller's and workers kept from one picture to the
+// next, the columns handed out one at a time to whichever asks next.
+void BM_IndependentLoop(benchmark::State& state, IndependentLoop independent) {
+  const bool has_avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("bmi2") &&
+                          __builtin_cpu_supports("popcnt");
+  if (independent.avx512 ? !has_avx512 : !__builtin_cpu_supports("avx2")) {
     state.SkipWithError("the processor lacks the loop's instructions");
     return;
   }
-  const int threads = static_cast<int>(state.range(1));
+  const int threads = static_cast<int>(state.range(0));
   const bench::EscapePicture picture = IndependentPicture();
-  const auto loop = avx512 ? bench::PlainAvx512 : bench::ThreeVectorAvx2;
+  bench::LoopCrew crew(threads);
   // The same work as nodra: the same sum of counts as its painting.
   {
     nodra::VideoAdapter adapter;
@@ -153,37 +161,39 @@ void BM_IndependentLoop(benchmark::State& state) {
     Refresh refresh(monitor, adapter);
     const std::int64_t nodra_steps =
         nodra::DrawMandelbrot(Picture(256), -2, 1, -1.5, 1.5, adapter, refresh).iterations;
-    if (loop(picture, 0, 1) != nodra_steps) {
+    if (bench::CountPicture(crew, picture, independent.loop) != nodra_steps) {
       state.SkipWithError("the loop's counts are not nodra's");
       return;
     }
   }
   std::int64_t iterations = 0;
-  for (auto _ : state) {
-    if (threads == 1) {
-      iterations += loop(picture, 0, 1);
-      continue;
-    }
-    std::atomic<std::int64_t> sum{0};
-    std::vector<std::thread> crew;
-    for (int t = 0; t < threads; ++t)
-      crew.emplace_back([&, t] { sum += loop(picture, t, threads); });
-    for (std::thread& thread : crew) thread.join();
-    iterations += sum.load();
-  }
+  for (auto _ : state) iterations += bench::CountPicture(crew, picture, independent.loop);
   state.counters["iterations/s"] =
       benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
 }
 
 void IndependentCases(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"loop", "threads"});
+  b->ArgName("threads");
   if (nodra::kCoprocessorBuild) return;
-  for (int loop : {0, 1}) {
-    b->Args({loop, 1});
-    b->Args({loop, platform::AvailableCores()});
-  }
+  b->Arg(1);
+  b->Arg(platform::AvailableCores());
 }
-BENCHMARK(BM_IndependentLoop)
+// The first yardsticks (one vector, or three vectors refilled only when all
+// their lanes are done), and the strong ones (lanes refilled as they finish).
+BENCHMARK_CAPTURE(BM_IndependentLoop, PlainAvx512, {true, bench::PlainAvx512Column})
+    ->Apply(IndependentCases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_IndependentLoop, ThreeVectorAvx2, {false, bench::ThreeVectorAvx2Column})
+    ->Apply(IndependentCases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_IndependentLoop, LaneRefillAvx512,
+                  {true, bench::strong::LaneRefillAvx512<5, 8>})
+    ->Apply(IndependentCases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_IndependentLoop, LaneRefillAvx2, {false, bench::strong::LaneRefillAvx2<4, 4>})
     ->Apply(IndependentCases)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -51,7 +51,9 @@ ProcessorFeatures ThisProcessor() {
   // The run-time library asks the processor and, for the wider registers,
   // whether the operating system saves them.
   features.avx2 = __builtin_cpu_supports("avx2");
-  features.avx512f = __builtin_cpu_supports("avx512f");
+  // The AVX-512 kernel counts lanes with POPCNT, which every processor with
+  // AVX-512F has; asked all the same, as for any instruction it uses.
+  features.avx512f = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("popcnt");
   return features;
 }
 

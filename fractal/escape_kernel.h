@@ -30,7 +30,7 @@ enum class EscapeKernel {
 // registers) lets the vector kernels use.
 struct ProcessorFeatures {
   bool avx2 = false;
-  bool avx512f = false;
+  bool avx512f = false;  // with POPCNT
 };
 
 ProcessorFeatures ThisProcessor();

@@ -14,7 +14,6 @@ struct Avx2Lanes {
   using Doubles = __m256d;
   using Counts = __m256i;
   using Mask = __m256d;
-  static constexpr bool kRefillInLoop = true;
   static constexpr int kWidth = 4;
   static constexpr int kGroups = 3;
   static Doubles Splat(double v) { return _mm256_set1_pd(v); }
@@ -26,7 +25,6 @@ struct Avx2Lanes {
   // scalar test does.
   static Mask Less(Doubles a, Doubles b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
   static Mask And(Mask a, Mask b) { return _mm256_and_pd(a, b); }
-  static Mask Or(Mask a, Mask b) { return _mm256_or_pd(a, b); }
   static Mask NoLanes() { return _mm256_setzero_pd(); }
   static bool Any(Mask mask) { return _mm256_movemask_pd(mask) != 0; }
   static Counts NoCounts() { return _mm256_setzero_si256(); }

@@ -13,7 +13,6 @@ struct Sse2Lanes {
   using Doubles = __m128d;
   using Counts = __m128i;
   using Mask = __m128d;
-  static constexpr bool kRefillInLoop = true;
   static constexpr int kWidth = 2;
   static constexpr int kGroups = 2;
   static Doubles Splat(double v) { return _mm_set1_pd(v); }
@@ -24,7 +23,6 @@ struct Sse2Lanes {
   // All ones where a < b (false for a NaN, as the scalar test is).
   static Mask Less(Doubles a, Doubles b) { return _mm_cmplt_pd(a, b); }
   static Mask And(Mask a, Mask b) { return _mm_and_pd(a, b); }
-  static Mask Or(Mask a, Mask b) { return _mm_or_pd(a, b); }
   static Mask NoLanes() { return _mm_setzero_pd(); }
   static bool Any(Mask mask) { return _mm_movemask_pd(mask) != 0; }
   static Counts NoCounts() { return _mm_setzero_si128(); }

@@ -88,6 +88,13 @@ std::vector<View> Views() {
       {"no steps allowed", 19, 11, {-2, 1, -1.5, 1.5}, Mandelbrot(0)},
       {"negative limit", 19, 11, {-1.6, 1.6, -1, 1}, Julia(-0.8, 0.156, -7)},
       {"highest limit", 9, 7, {-0.1, 0.1, -0.1, 0.1}, Mandelbrot(32767)},
+      // Limits below, at and just past the steps a kernel takes between
+      // looks at its lanes, with points inside the set that reach them.
+      {"limit 1", 30, 70, {-2, 1, -1.5, 1.5}, Mandelbrot(1)},
+      {"limit 3", 30, 70, {-2, 1, -1.5, 1.5}, Julia(-0.8, 0.156, 3)},
+      {"limit 8", 30, 70, {-2, 1, -1.5, 1.5}, Mandelbrot(8)},
+      {"limit 9", 30, 70, {-1.6, 1.6, -1, 1}, Julia(-0.8, 0.156, 9)},
+      {"limit 17", 30, 70, {-2, 1, -1.5, 1.5}, Mandelbrot(17)},
       {"overflowing region", 23, 17, {-1e308, 1e308, -1e308, 1e308}, Mandelbrot(100)},
       {"overflowing Julia", 23, 17, {-1e308, 1e308, -1e308, 1e308}, Julia(1e308, 1e308, 100)},
       {"mirrored region", 41, 29, {1, -2, 1.5, -1.5}, Mandelbrot(120)},
