@@ -43,7 +43,7 @@ struct Bench {
       wb.Search.FunctionActive[0] = false;
     }
     velmor::PrepareWorkData(wb, wb, wb, wb);
-    plan = velmor::PlanSearch(wb);
+    plan = velmor::PlanSearch(wb, wb.Search);
   }
   platform::HeadlessBackend backend;
   platform::Console console;
@@ -60,7 +60,7 @@ void PerTrial(benchmark::State& state, Definition definition, bool percent) {
       cursor.Nterms = n;
       velmor::StartCombination(b.plan, cursor, 1);
       while (!cursor.SearchDone) {
-        velmor::FitSearchTrial(b.wb, b.plan, cursor, nullptr);
+        velmor::FitSearchTrial(b.wb, b.wb, b.wb, b.wb, b.wb.MathErrorFlag, b.plan, cursor, nullptr);
         velmor::NextCombination(b.plan, cursor);
       }
     }
@@ -76,7 +76,8 @@ void Fast(benchmark::State& state, Definition definition, bool percent) {
   const int threads =
       state.range(0) == 0 ? velmor::DefaultSearchThreads() : static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const velmor::SearchTable table = velmor::SearchSlice(b.wb, 1, 1, threads);
+    const velmor::SearchTable table =
+        velmor::SearchSlice(b.wb, b.wb, b.wb, b.wb.Trial, b.wb.Search, 1, 1, threads);
     benchmark::DoNotOptimize(table.Rows[1].Row.StdDev);
   }
   state.counters["trials/s"] =
@@ -89,8 +90,8 @@ void Fast(benchmark::State& state, Definition definition, bool percent) {
 void Trials(benchmark::State& state, Definition definition, bool percent, int max_terms) {
   Bench b(definition, percent);
   b.wb.Search.MaxTerms = max_terms;
-  b.plan = velmor::PlanSearch(b.wb);
-  const velmor::SearchColumns columns(b.wb, b.plan, percent);
+  b.plan = velmor::PlanSearch(b.wb, b.wb.Search);
+  const velmor::SearchColumns columns(b.wb, b.wb, b.wb.Trial, b.plan, percent);
   const int threads =
       state.range(0) == 0 ? velmor::DefaultSearchThreads() : static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -115,8 +116,8 @@ void TermsAlone(benchmark::State& state) {
   const int terms = static_cast<int>(state.range(0));
   b.wb.Search.MinTerms = terms;
   b.wb.Search.MaxTerms = terms;
-  b.plan = velmor::PlanSearch(b.wb);
-  const velmor::SearchColumns columns(b.wb, b.plan, false);
+  b.plan = velmor::PlanSearch(b.wb, b.wb.Search);
+  const velmor::SearchColumns columns(b.wb, b.wb, b.wb.Trial, b.plan, false);
   const std::int64_t trials = std::min<std::int64_t>(b.plan.EquationsToExamine, 300000);
   for (auto _ : state) {
     velmor::SearchRun run(columns, false, 0, trials, 1);

@@ -38,11 +38,11 @@ int SearchThreads(std::ostream& err) {
 
 SearchTable RunSearchSlice(Workbench& wb, int part, int parts, int threads, RankCriterion rank) {
   PrepareWorkData(wb, wb, wb, wb);
-  return SearchSlice(wb, part, parts, threads, rank);
+  return SearchSlice(wb, wb, wb, wb.Trial, wb.Search, part, parts, threads, rank);
 }
 
 void NoteLeftOut(const Workbench& wb, const std::string& file, std::ostream& err) {
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   if (!plan.MathErrorsFound()) return;
   std::string list;
   const auto add = [&](const char* kind, int count, const auto& codes, auto name) {

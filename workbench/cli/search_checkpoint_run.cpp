@@ -22,7 +22,7 @@ namespace velmor::cli {
 int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, SearchPart& result,
                          std::ostream& err) {
   PrepareWorkData(wb, wb, wb, wb);
-  result.equations = PlanSearch(wb).EquationsToExamine;
+  result.equations = PlanSearch(wb, wb.Search).EquationsToExamine;
   result.data = DataOfWorkbench(wb);
   // The criterion the caller asked for stays: a checkpoint ranked by
   // another is of another search.
@@ -34,7 +34,7 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
   current.definition_text = SearchFileText(wb.Search, wb.FitCriteria);
   current.progress = result;
 
-  const SliceRange range = RangeOfSlice(wb, result.part, result.parts);
+  const SliceRange range = RangeOfSlice(wb, wb.Search, result.part, result.parts);
   SearchPoint from;
   from.next = range.begin;
   from.table = result.table;
@@ -72,7 +72,8 @@ int RunCheckpointedSlice(Workbench& wb, const std::string& path, int threads, Se
     save_failed = !failure.empty();
   };
   const std::chrono::duration<double> every(CheckpointSeconds(err));
-  result.table = ResumeSearchSlice(wb, result.part, result.parts, threads, from, every, save, rank);
+  result.table = ResumeSearchSlice(wb, wb, wb, wb.Trial, wb.Search, result.part, result.parts,
+                                   threads, from, every, save, rank);
   NoteLeftOut(wb, result.file, err);
   return kSuccess;
 }

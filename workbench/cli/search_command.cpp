@@ -153,7 +153,7 @@ int SearchCommand(const std::vector<std::string>& words, std::ostream& out, std:
   if (!args.Has("checkpoint")) {
     result.table = RunSearchSlice(wb, part, parts, threads, rank);
     NoteLeftOut(wb, file, err);
-    result.equations = PlanSearch(wb).EquationsToExamine;
+    result.equations = PlanSearch(wb, wb.Search).EquationsToExamine;
     result.data = DataOfWorkbench(wb);
   } else if (const int status =
                  RunCheckpointedSlice(wb, args.Value("checkpoint"), threads, result, err);

@@ -164,7 +164,7 @@ void ConfirmSearchDefinition(Workbench& wb, SearchPlan& plan, SearchProgress& pr
     }
     EditSearchDefinition(wb, choose);
     if (!d.SearchConfirmed) return;
-    ScreenSearchData(wb, plan);
+    ScreenSearchData(wb, wb.Search, plan);
     ShowSearchDataErrors(wb, plan);
     wb.PlotRequest = false;
   }

@@ -83,7 +83,7 @@ void PerTrialTerms(Workbench& wb, const SearchPlan& plan, SearchProgress& progre
     wb.MathErrorFlag = false;
     ++progress.EquationsExamined;
     ShowCounter(wb, progress);
-    FitSearchTrial(wb, plan, cursor, [&] {
+    FitSearchTrial(wb, wb, wb, wb, wb.MathErrorFlag, plan, cursor, [&] {
       SearchScreen(wb, progress, false);
       ShowCandidate(wb, 1);
       ui.FullScreen();
@@ -142,7 +142,7 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
 
   PrepareWorkData(wb, wb, wb, wb);
   SearchPlan plan;
-  ScreenSearchData(wb, plan);
+  ScreenSearchData(wb, wb.Search, plan);
   ShowSearchDataErrors(wb, plan);
   SearchProgress progress;
   progress.CommonForms = false;
@@ -160,7 +160,7 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   wb.Candidates[1].Nterms = 0;
 
   std::optional<SearchColumns> columns;
-  if (!options.PerTrial) columns.emplace(wb, plan, wb.FitCriteria, options.Threads);
+  if (!options.PerTrial) columns.emplace(wb, wb, wb.Trial, plan, wb.FitCriteria, options.Threads);
   SearchTable table;
   table.PercentError = wb.FitCriteria;
   for (int n = plan.MinTerms; n <= plan.MaxTerms; ++n) {

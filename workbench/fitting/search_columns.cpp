@@ -15,20 +15,22 @@
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/catalogue_codes.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/data_table.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 
-SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error,
+SearchColumns::SearchColumns(const DataTable& data, const WorkData& work,
+                             const TrialEquation& trial, const SearchPlan& plan, bool percent_error,
                              int threads)
     : plan_(plan), percent_error_(percent_error) {
-  count_ = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
+  count_ = std::clamp(work.WorkCount, 0, WorkCapacity(work));
   stride_ = static_cast<std::size_t>(count_) + 1;
-  too_few_points_ = wb.NoData || wb.WorkCount <= 1;
-  scratch_ = wb.Trial;
-  y_.assign(wb.WorkY.begin(), wb.WorkY.begin() + static_cast<std::ptrdiff_t>(stride_));
-  w_.assign(wb.WorkW.begin(), wb.WorkW.begin() + static_cast<std::ptrdiff_t>(stride_));
-  abs_min_nonzero_ = wb.WorkYAbsMinNonzero;
+  too_few_points_ = data.NoData || work.WorkCount <= 1;
+  scratch_ = trial;
+  y_.assign(work.WorkY.begin(), work.WorkY.begin() + static_cast<std::ptrdiff_t>(stride_));
+  w_.assign(work.WorkW.begin(), work.WorkW.begin() + static_cast<std::ptrdiff_t>(stride_));
+  abs_min_nonzero_ = work.WorkYAbsMinNonzero;
   divisor_.resize(stride_);
   for (std::size_t k = 0; k < stride_; ++k) divisor_[k] = y_[k] != 0.0 ? y_[k] : abs_min_nonzero_;
   double sy = 0.0;
@@ -66,19 +68,19 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   // gives the same columns. The sums need every term column: the workers
   // meet between the two stages.
   // A small definition is built faster than workers start.
-  const std::int64_t work =
+  const std::int64_t products =
       static_cast<std::int64_t>(pairs) * pairs * count_ * (percent_error_ ? ys + 1 : 1);
   const int workers = static_cast<int>(
-      std::clamp<std::int64_t>(threads, 1, std::clamp<std::int64_t>(work / 50000, 1, pairs)));
+      std::clamp<std::int64_t>(threads, 1, std::clamp<std::int64_t>(products / 50000, 1, pairs)));
   if (workers == 1) {
-    BuildColumns(wb, 0, 1);
+    BuildColumns(work, 0, 1);
     BuildSums(0, 1);
   } else {
     std::barrier meet(workers);
     std::vector<std::thread> team;
     for (int w = 0; w < workers; ++w)
       team.emplace_back([&, w] {
-        BuildColumns(wb, w, workers);
+        BuildColumns(work, w, workers);
         meet.arrive_and_wait();
         BuildSums(w, workers);
       });
@@ -87,13 +89,13 @@ SearchColumns::SearchColumns(const Workbench& wb, const SearchPlan& plan, bool p
   z_.clear();
 }
 
-void SearchColumns::BuildColumns(const Workbench& wb, int worker, int workers) {
+void SearchColumns::BuildColumns(const WorkData& work, int worker, int workers) {
   for (int pair = 1 + worker; pair <= plan_.PairCount; pair += workers) {
     bool e = false;
     bool direct = true;
     for (int k = 1; k <= count_; ++k) {
       phi_[Point(pair, k)] =
-          TermAt(plan_.FunctionCode(pair), plan_.XtranCode(pair), wb.WorkX[k], e);
+          TermAt(plan_.FunctionCode(pair), plan_.XtranCode(pair), work.WorkX[k], e);
       direct &= DirectOperand(phi_[Point(pair, k)]) || phi_[Point(pair, k)] == 0.0;
     }
     phi_error_[pair] = e;

@@ -20,7 +20,8 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
+struct WorkData;
 
 // When a fit cannot enter the best 60 whatever else it gives, so that its
 // figures need not be finished: when it is not better than `last`, the row
@@ -37,12 +38,13 @@ struct RankLimit {
 
 class SearchColumns {
  public:
-  // The columns of the plan over the workbench's working data set; the
-  // percent-error sums only when percent_error is set. Reads the
-  // workbench's trial figures too: with fewer than two working points a fit
-  // keeps the correlation figures it finds there, as FitTrial does.
+  // The columns of the plan over the working data set; the percent-error
+  // sums only when percent_error is set. Reads the trial's figures too:
+  // with no data (the table's NoData) or fewer than two working points a
+  // fit keeps the correlation figures it finds there, as FitTrial does.
   // `threads` workers form them (the same columns for any number).
-  SearchColumns(const Workbench& wb, const SearchPlan& plan, bool percent_error, int threads = 1);
+  SearchColumns(const DataTable& data, const WorkData& work, const TrialEquation& trial,
+                const SearchPlan& plan, bool percent_error, int threads = 1);
 
   // Fits the cursor's trial into `trial` (codes, coefficients, figures).
   // False when FitTrial would raise the math error flag and drop it, or
@@ -73,7 +75,7 @@ class SearchColumns {
   }
   // The term and Y columns of the pairs and Y transforms a worker takes,
   // then the sums of its pairs.
-  void BuildColumns(const Workbench& wb, int worker, int workers);
+  void BuildColumns(const WorkData& work, int worker, int workers);
   void BuildSums(int worker, int workers);
   // Fills fitted[1..count]; true as soon as the ranking key of the fit is
   // known to keep it out of the table by `limit`.

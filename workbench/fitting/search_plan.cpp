@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "workbench/fitting/term_value.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/search_definition.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 namespace {
@@ -18,15 +19,14 @@ int ActiveCodes(const std::array<bool, N>& active, int last, std::array<int, N>&
 
 }  // namespace
 
-void ScreenSearchData(const Workbench& wb, SearchPlan& plan) {
-  const SearchDefinition& d = wb.Search;
+void ScreenSearchData(const WorkData& work, const SearchDefinition& d, SearchPlan& plan) {
   plan = SearchPlan{};
   plan.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
   plan.MaxTerms = std::clamp(d.MaxTerms, plan.MinTerms, kMaxTerms);
   int nf = ActiveCodes(d.FunctionActive, kCatalogueFunctions, plan.ActiveFunctionList);
   int nx = ActiveCodes(d.XtranActive, kCatalogueTransforms, plan.ActiveXtranList);
   int ny = ActiveCodes(d.YtranActive, kCatalogueTransforms, plan.ActiveYtranList);
-  const int points = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
+  const int points = std::clamp(work.WorkCount, 0, WorkCapacity(work));
 
   std::array<bool, kCatalogueTransforms + 1> xtran_bad{};
   for (int p = 1; p <= nf; ++p) {
@@ -34,7 +34,7 @@ void ScreenSearchData(const Workbench& wb, SearchPlan& plan) {
       plan.PairExcluded[p][q] = false;
       for (int k = 1; k <= points; ++k) {
         bool error = false;
-        const TermValue u = TransformValue(plan.ActiveXtranList[q], wb.WorkX[k], error);
+        const TermValue u = TransformValue(plan.ActiveXtranList[q], work.WorkX[k], error);
         if (!u.usable) {
           xtran_bad[q] = true;
           plan.PairExcluded[p][q] = true;
@@ -49,7 +49,8 @@ void ScreenSearchData(const Workbench& wb, SearchPlan& plan) {
   for (int y = 1; y <= ny; ++y) {
     for (int k = 1; k <= points; ++k) {
       bool error = false;
-      if (!TransformValue(plan.ActiveYtranList[y], wb.WorkY[k], error).usable) ytran_bad[y] = true;
+      if (!TransformValue(plan.ActiveYtranList[y], work.WorkY[k], error).usable)
+        ytran_bad[y] = true;
     }
   }
 

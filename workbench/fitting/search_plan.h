@@ -11,7 +11,8 @@
 
 namespace velmor {
 
-struct Workbench;
+struct SearchDefinition;
+struct WorkData;
 
 constexpr int kMaxTermPairs = kCatalogueFunctions * kCatalogueTransforms;
 
@@ -56,8 +57,8 @@ struct SearchPlan {
   int XtranCode(int pair) const { return ActiveXtranList[TermPair[pair].XtranIndex]; }
 };
 
-// Builds the lists and PairExcluded from the workbench's search definition
-// and working data set: an X transform or function that cannot be computed
+// Builds the lists and PairExcluded from the search definition and the
+// working data set: an X transform or function that cannot be computed
 // on some working point (or whose value is unusable there) excludes its
 // pairs, an X transform failing anywhere is bad, a Y transform failing on
 // some y is bad, a function whose pairs are all excluded is bad; bad items
@@ -65,7 +66,7 @@ struct SearchPlan {
 // only its pair with the first usable X transform, ln(x) is never applied
 // to exp(x) nor exp(x) to ln(x). Also takes the term counts of the
 // definition, brought into 1..9 with the maximum not below the minimum.
-void ScreenSearchData(const Workbench& wb, SearchPlan& plan);
+void ScreenSearchData(const WorkData& work, const SearchDefinition& definition, SearchPlan& plan);
 
 // Builds TermPair, PairCount and EquationsToExamine (in 64 bits, exact).
 void CountEquations(SearchPlan& plan);

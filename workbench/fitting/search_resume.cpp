@@ -6,29 +6,34 @@
 #include "workbench/fitting/search_columns.h"
 #include "workbench/fitting/search_run.h"
 #include "workbench/fitting/search_slice.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/search_definition.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 
-SliceRange RangeOfSlice(const Workbench& wb, int part, int parts) {
-  const std::int64_t total = PlanSearch(wb).EquationsToExamine;
+SliceRange RangeOfSlice(const WorkData& work, const SearchDefinition& definition, int part,
+                        int parts) {
+  const std::int64_t total = PlanSearch(work, definition).EquationsToExamine;
   return {SliceStart(total, part, parts), SliceStart(total, part + 1, parts)};
 }
 
-SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int threads,
+SearchTable ResumeSearchSlice(const DataTable& data, const WorkData& work,
+                              const EquationState& equation, const TrialEquation& trial,
+                              const SearchDefinition& definition, int part, int parts, int threads,
                               const SearchPoint& from, std::chrono::duration<double> every,
                               const std::function<void(const SearchPoint&)>& saved,
                               RankCriterion rank) {
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(work, definition);
   const int workers = threads < 1 ? DefaultSearchThreads() : threads;
-  const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
+  const SearchColumns columns(data, work, trial, plan, equation.FitCriteria, workers);
   const std::int64_t total = plan.EquationsToExamine;
   const std::int64_t end = SliceStart(total, part + 1, parts);
   SearchPoint point = from;
   point.next = std::clamp(point.next, SliceStart(total, part, parts), end);
-  point.table.PercentError = wb.FitCriteria;
+  point.table.PercentError = equation.FitCriteria;
   point.table.Rank = rank;
-  const RankRule rule = RuleOf(wb, wb, rank);
+  const RankRule rule = RuleOf(work, equation, rank);
   // The first stretch is short, to learn the rate; the next ones take
   // about `every` each. The point a stretch reached is saved while the
   // next one runs, so the workers never wait for the save.
@@ -38,10 +43,11 @@ SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int thre
   while (point.next < end) {
     const std::int64_t stop = point.next + std::min(stretch, end - point.next);
     const Clock::time_point started = Clock::now();
-    SearchRun run(columns, wb.FitCriteria, point.next, stop, workers, SearchRun::kBlock, rule);
+    SearchRun run(columns, equation.FitCriteria, point.next, stop, workers, SearchRun::kBlock,
+                  rule);
     if (point.table.Count == kCandidateRows && !rule.ByKey()) {
       const CandidateRow& last = point.table.Rows[kCandidateRows].Row;
-      run.KnownBound(wb.FitCriteria ? last.PctCorr : last.StdDev);
+      run.KnownBound(equation.FitCriteria ? last.PctCorr : last.StdDev);
     }
     if (unsaved) saved(point);
     const std::array<SearchTable, 2> both = {point.table, run.Result()};

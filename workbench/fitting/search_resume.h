@@ -15,7 +15,11 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
+struct EquationState;
+struct SearchDefinition;
+struct TrialEquation;
+struct WorkData;
 
 // Where a part stands: every trial from the part's first to next - 1 has
 // been fitted into table.
@@ -29,14 +33,17 @@ struct SliceRange {
   std::int64_t begin = 0;
   std::int64_t end = 0;
 };
-SliceRange RangeOfSlice(const Workbench& wb, int part, int parts);
+SliceRange RangeOfSlice(const WorkData& work, const SearchDefinition& definition, int part,
+                        int parts);
 
 // Runs the part from `from` (its next within the part's range, its table
 // that of the trials before it) to its end, as SearchSlice does, with
 // `threads` workers. Each stretch is sized from the rate so far to take
 // about `every`; after each one, and at the end, saved(point) is called.
 // Returns the part's table.
-SearchTable ResumeSearchSlice(const Workbench& wb, int part, int parts, int threads,
+SearchTable ResumeSearchSlice(const DataTable& data, const WorkData& work,
+                              const EquationState& equation, const TrialEquation& trial,
+                              const SearchDefinition& definition, int part, int parts, int threads,
                               const SearchPoint& from, std::chrono::duration<double> every,
                               const std::function<void(const SearchPoint&)>& saved,
                               RankCriterion rank = RankCriterion::kStdDev);

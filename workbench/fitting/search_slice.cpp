@@ -5,7 +5,9 @@
 #include "workbench/fitting/fit_statistics.h"
 #include "workbench/fitting/search_columns.h"
 #include "workbench/fitting/search_run.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/search_definition.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 
@@ -15,20 +17,22 @@ std::int64_t SliceStart(std::int64_t total, int part, int parts) {
   return static_cast<std::int64_t>(static_cast<__int128>(total) * k / parts);
 }
 
-SearchPlan PlanSearch(const Workbench& wb) {
+SearchPlan PlanSearch(const WorkData& work, const SearchDefinition& definition) {
   SearchPlan plan;
-  ScreenSearchData(wb, plan);
+  ScreenSearchData(work, definition, plan);
   CountEquations(plan);
   return plan;
 }
 
-SearchTable SearchSlice(const Workbench& wb, int part, int parts, int threads, RankCriterion rank) {
-  const SearchPlan plan = PlanSearch(wb);
+SearchTable SearchSlice(const DataTable& data, const WorkData& work, const EquationState& equation,
+                        const TrialEquation& trial, const SearchDefinition& definition, int part,
+                        int parts, int threads, RankCriterion rank) {
+  const SearchPlan plan = PlanSearch(work, definition);
   const int workers = threads < 1 ? DefaultSearchThreads() : threads;
-  const SearchColumns columns(wb, plan, wb.FitCriteria, workers);
+  const SearchColumns columns(data, work, trial, plan, equation.FitCriteria, workers);
   const std::int64_t total = plan.EquationsToExamine;
-  const RankRule rule = RuleOf(wb, wb, rank);
-  SearchRun run(columns, wb.FitCriteria, SliceStart(total, part, parts),
+  const RankRule rule = RuleOf(work, equation, rank);
+  SearchRun run(columns, equation.FitCriteria, SliceStart(total, part, parts),
                 SliceStart(total, part + 1, parts), workers, SearchRun::kBlock, rule);
   return run.Result();
 }

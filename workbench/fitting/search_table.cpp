@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "workbench/fitting/rank_candidate.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/fit_results.h"
 
 namespace velmor {
 
@@ -61,10 +61,10 @@ SearchTable MergeSearchTables(std::span<const SearchTable> parts) {
   return merged;
 }
 
-void StoreSearchTable(Workbench& wb, const SearchTable& table) {
-  wb.CandidateCount = table.Count;
-  for (int r = 1; r <= table.Count; ++r) wb.Candidates[r] = table.Rows[r].Row;
-  if (table.Count == 0) wb.Candidates[1].Nterms = 0;
+void StoreSearchTable(FitResults& fits, const SearchTable& table) {
+  fits.CandidateCount = table.Count;
+  for (int r = 1; r <= table.Count; ++r) fits.Candidates[r] = table.Rows[r].Row;
+  if (table.Count == 0) fits.Candidates[1].Nterms = 0;
 }
 
 }  // namespace velmor

@@ -13,7 +13,7 @@
 
 namespace velmor {
 
-struct Workbench;
+struct FitResults;
 
 struct SearchCandidate {
   CandidateRow Row;
@@ -49,7 +49,7 @@ bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percen
 // disjoint trials and share the criteria (those of the first part).
 SearchTable MergeSearchTables(std::span<const SearchTable> parts);
 
-// The workbench's candidate table := the table's rows.
-void StoreSearchTable(Workbench& wb, const SearchTable& table);
+// The candidate table of the fits := the table's rows.
+void StoreSearchTable(FitResults& fits, const SearchTable& table);
 
 }  // namespace velmor

@@ -277,7 +277,7 @@ TEST_F(ExhaustiveSearchTest, LargeSearchShowsItsTrueTotal) {
   wb.Search.YtranActive.fill(true);
   wb.Search.MinTerms = 6;
   wb.Search.MaxTerms = 6;
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   ASSERT_GT(plan.EquationsToExamine, std::int64_t{2147483647});
   Type("B");
   backend.TypeAhead("\x1b");

@@ -10,10 +10,13 @@
 #include "workbench/fitting/fit_criterion.h"
 #include "workbench/fitting/fit_statistics.h"
 #include "workbench/fitting/fit_trial.h"
+#include "workbench/fitting/search_slice.h"
+#include "workbench/fitting/search_table.h"
 #include "workbench/state/data_table.h"
 #include "workbench/state/display_curves.h"
 #include "workbench/state/equation_state.h"
 #include "workbench/state/fit_results.h"
+#include "workbench/state/search_definition.h"
 #include "workbench/state/work_data.h"
 
 namespace velmor {
@@ -106,6 +109,30 @@ TEST(FitFromRecords, CommonFormsFromTheRecordsAlone) {
   // The display curves name rows 1..4 again.
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(curves.EquationPointer[k], k);
   EXPECT_EQ(curves.DisplayCurveCount, 5);
+}
+
+TEST(FitFromRecords, SearchFromTheRecordsAlone) {
+  // The functions 1 and x, x itself, y itself, one or two terms: three
+  // equations, of which the straight line fits exactly.
+  LineRecords r;
+  SearchDefinition definition;
+  definition.FunctionActive.fill(false);
+  definition.XtranActive.fill(false);
+  definition.YtranActive.fill(false);
+  definition.FunctionActive[kFunctionOne] = definition.FunctionActive[kFunctionX] = true;
+  definition.XtranActive[kTransformX] = definition.YtranActive[kTransformX] = true;
+  definition.MinTerms = 1;
+  definition.MaxTerms = 2;
+  EXPECT_EQ(PlanSearch(r.work, definition).EquationsToExamine, 3);
+  const SearchTable table =
+      SearchSlice(r.data, r.work, r.equation, r.fits.Trial, definition, 1, 1, 1);
+  ASSERT_EQ(table.Count, 3);
+  StoreSearchTable(r.fits, table);
+  ASSERT_EQ(r.fits.CandidateCount, 3);
+  const CandidateRow& best = r.fits.Candidates[1];
+  EXPECT_EQ(best.Nterms, 2);
+  EXPECT_NEAR(best.StdDev, 0.0, 1e-10);
+  EXPECT_NEAR(best.Coef[1] + best.Coef[2], 5.0, 1e-9);  // 2 + 3x in either order
 }
 
 }  // namespace

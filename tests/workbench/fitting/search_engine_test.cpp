@@ -46,7 +46,7 @@ class SearchEngineTest : public FittingTest {
       StartCombination(plan, cursor, 1);
       while (!cursor.SearchDone) {
         wb.MathErrorFlag = false;
-        FitSearchTrial(wb, plan, cursor, nullptr);
+        FitSearchTrial(wb, wb, wb, wb, wb.MathErrorFlag, plan, cursor, nullptr);
         NextCombination(plan, cursor);
       }
     }
@@ -57,8 +57,8 @@ class SearchEngineTest : public FittingTest {
 // trials at a time.
 SearchTable FastSearch(const Workbench& wb, int threads, std::int64_t block,
                        int column_threads = 1) {
-  const SearchPlan plan = PlanSearch(wb);
-  const SearchColumns columns(wb, plan, wb.FitCriteria, column_threads);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
+  const SearchColumns columns(wb, wb, wb.Trial, plan, wb.FitCriteria, column_threads);
   SearchRun run(columns, wb.FitCriteria, 0, plan.EquationsToExamine, threads, block);
   return run.Result();
 }
@@ -103,7 +103,7 @@ void ExpectSameTables(const SearchTable& a, const SearchTable& b) {
 TEST_F(SearchEngineTest, DefaultDefinitionWithZeroXDropsReciprocalAndLogarithms) {
   Points({{0, 1}, {1, 2}, {2, 3.5}, {3, 5}});
   SearchPlan plan;
-  ScreenSearchData(wb, plan);
+  ScreenSearchData(wb, wb.Search, plan);
   ASSERT_EQ(plan.BadXtranCount, 2);
   EXPECT_EQ(plan.BadXtran[1], kTransformReciprocal);
   EXPECT_EQ(plan.BadXtran[2], kTransformLn);
@@ -128,7 +128,7 @@ TEST_F(SearchEngineTest, DefaultDefinitionWithZeroXDropsReciprocalAndLogarithms)
 TEST_F(SearchEngineTest, TwoFunctionsOnThreeTransformsMakeFortyTwoEquations) {
   Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
   Define({1, 2}, {1, 2, 3}, {1, 2, 3}, 1, 3);
-  SearchPlan plan = PlanSearch(wb);
+  SearchPlan plan = PlanSearch(wb, wb.Search);
   EXPECT_FALSE(plan.MathErrorsFound());
   // The constant only on the first transform; x on every transform.
   const std::vector<Term> want = {{1, 1}, {2, 1}, {2, 2}, {2, 3}};
@@ -145,7 +145,7 @@ TEST_F(SearchEngineTest, TwoFunctionsOnThreeTransformsMakeFortyTwoEquations) {
 TEST_F(SearchEngineTest, LogarithmOfExponentialAndBackNeverAppear) {
   Points({{2, 2}, {3, 3}, {4, 5}});
   Define({2, 10, 11}, {1, 3, 4}, {1}, 1, 2);
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   for (const Term& t : Pairs(plan)) {
     EXPECT_FALSE(t.function == kFunctionLn && t.xtran == kTransformExp);
     EXPECT_FALSE(t.function == kFunctionExp && t.xtran == kTransformLn);
@@ -157,7 +157,7 @@ TEST_F(SearchEngineTest, ConstantStaysOnTheFirstUsableTransform) {
   // 1/x and ln(x) fail at x = 0; exp(x) is the first transform left.
   Points({{0, 1}, {1, 2}, {2, 4}});
   Define({1, 2}, {2, 3, 4}, {1}, 1, 2);
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   EXPECT_EQ(plan.BadFunctionCount, 0);
   ASSERT_EQ(plan.FunctionCount, 2);
   const std::vector<Term> got = Pairs(plan);
@@ -170,7 +170,7 @@ TEST_F(SearchEngineTest, ConstantStaysOnTheFirstUsableTransform) {
 TEST_F(SearchEngineTest, BadYTransformsAndFunctionsLeaveTheLists) {
   Points({{1, -1}, {2, 3}, {3, 5}});
   Define({2, 10}, {1, 6}, {1, 2, 3}, 1, 2);
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   // ln(y) of -1; ln(1/x) is fine for x > 0, ln of ln(1/x) not at x = 1.
   ASSERT_EQ(plan.BadYtranCount, 1);
   EXPECT_EQ(plan.BadYtran[1], kTransformLn);
@@ -210,7 +210,7 @@ TEST_F(SearchEngineTest, LargeDefinitionCountsPastThirtyTwoBits) {
   wb.Search.YtranActive.fill(true);
   wb.Search.MinTerms = 6;
   wb.Search.MaxTerms = 6;
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   ASSERT_GT(plan.PairCount, 60);
   EXPECT_EQ(plan.EquationsToExamine, plan.YtranCount * Binom(plan.PairCount, 6));
   EXPECT_GT(plan.EquationsToExamine, std::int64_t{2147483647});
@@ -221,7 +221,7 @@ TEST_F(SearchEngineTest, LargeDefinitionCountsPastThirtyTwoBits) {
 TEST_F(SearchEngineTest, EnumerationOrderTermsThenYThenLexicographic) {
   Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
   Define({1, 2}, {1, 2, 3}, {1, 2}, 1, 3);
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   ASSERT_EQ(plan.PairCount, 4);
   ASSERT_EQ(plan.EquationsToExamine, 28);
   struct Step {
@@ -270,7 +270,7 @@ TEST_F(SearchEngineTest, EnumerationOrderTermsThenYThenLexicographic) {
 TEST_F(SearchEngineTest, AllPairsGiveOneTrialPerYTransform) {
   Points({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
   Define({1, 2}, {1, 2, 3}, {1, 2, 3}, 4, 4);
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   EXPECT_EQ(plan.EquationsToExamine, 3);
   SearchCursor c;
   c.Nterms = 4;
@@ -323,11 +323,11 @@ class RandomSearchTest : public SearchEngineTest, public ::testing::WithParamInt
 
 TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
   Draw();
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   PerTrialSearch(plan);
   for (int threads = 1; threads <= 8; ++threads) {
     SCOPED_TRACE("threads " + std::to_string(threads));
-    ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+    ExpectSameTable(wb, SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, threads));
     // Small blocks: the workers' trials interleave; one block of the whole
     // search is fitted on the calling thread.
     for (std::int64_t block :
@@ -342,7 +342,7 @@ TEST_P(RandomSearchTest, FastFitGivesThePerTrialTableOnAnyThreadCount) {
 // stretches between two saves.
 TEST_P(RandomSearchTest, PartsTakenUpFromAnyPointGiveThePerTrialTable) {
   Draw();
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   PerTrialSearch(plan);
   const std::int64_t total = plan.EquationsToExamine;
   const std::vector<std::int64_t> cuts = {0, 1, total / 3, total / 2, total - 1, total};
@@ -351,14 +351,14 @@ TEST_P(RandomSearchTest, PartsTakenUpFromAnyPointGiveThePerTrialTable) {
     for (const std::int64_t cut : cuts) {
       if (cut < 0 || cut > total) continue;
       SCOPED_TRACE("taken up at " + std::to_string(cut));
-      const SearchColumns columns(wb, plan, wb.FitCriteria, 1);
+      const SearchColumns columns(wb, wb, wb.Trial, plan, wb.FitCriteria, 1);
       SearchPoint from;
       from.next = cut;
       from.table = SearchRun(columns, wb.FitCriteria, 0, cut, threads).Result();
       std::vector<std::int64_t> saved;
-      const SearchTable table =
-          ResumeSearchSlice(wb, 1, 1, threads, from, std::chrono::duration<double>(0),
-                            [&](const SearchPoint& point) { saved.push_back(point.next); });
+      const SearchTable table = ResumeSearchSlice(
+          wb, wb, wb, wb.Trial, wb.Search, 1, 1, threads, from, std::chrono::duration<double>(0),
+          [&](const SearchPoint& point) { saved.push_back(point.next); });
       ExpectSameTable(wb, table);
       // Every save is a step forward, and the last is the part's end.
       ASSERT_FALSE(saved.empty());
@@ -370,11 +370,12 @@ TEST_P(RandomSearchTest, PartsTakenUpFromAnyPointGiveThePerTrialTable) {
 
 TEST_P(RandomSearchTest, SlicesMergeIntoTheWholeRun) {
   Draw();
-  const SearchTable whole = SearchSlice(wb, 1, 1, 1);
+  const SearchTable whole = SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 1);
   for (int parts = 1; parts <= 5; ++parts) {
     SCOPED_TRACE("parts " + std::to_string(parts));
     std::vector<SearchTable> tables;
-    for (int k = 1; k <= parts; ++k) tables.push_back(SearchSlice(wb, k, parts, 1 + k % 3));
+    for (int k = 1; k <= parts; ++k)
+      tables.push_back(SearchSlice(wb, wb, wb, wb.Trial, wb.Search, k, parts, 1 + k % 3));
     ExpectSameTables(MergeSearchTables(tables), whole);
     // The merge does not depend on the order of the parts.
     std::reverse(tables.begin(), tables.end());
@@ -415,10 +416,10 @@ TEST_F(SearchEngineTest, TiesKeepEnumerationOrderAcrossThreads) {
   Weighted(rows);
   for (bool percent : {false, true}) {
     wb.FitCriteria = percent;
-    const SearchPlan plan = PlanSearch(wb);
+    const SearchPlan plan = PlanSearch(wb, wb.Search);
     PerTrialSearch(plan);
     for (int threads : {1, 3, 8}) {
-      ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+      ExpectSameTable(wb, SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, threads));
       ExpectSameTable(wb, FastSearch(wb, threads, 5));
     }
   }
@@ -432,7 +433,7 @@ TEST_F(SearchEngineTest, FastFitRowsCarryTheirFitsCriterion) {
   for (bool percent : {false, true}) {
     SCOPED_TRACE(percent);
     wb.FitCriteria = percent;
-    PerTrialSearch(PlanSearch(wb));
+    PerTrialSearch(PlanSearch(wb, wb.Search));
     const SearchTable table = FastSearch(wb, 3, 7);
     ASSERT_EQ(table.Count, wb.CandidateCount);
     bool both = false;
@@ -476,7 +477,7 @@ TEST_F(SearchEngineTest, ManyTermsAndEdgeValuesGiveThePerTrialTableOnAnyThreadCo
   for (bool percent : {false, true}) {
     SCOPED_TRACE(percent ? "percent error" : "total error");
     wb.FitCriteria = percent;
-    const SearchPlan plan = PlanSearch(wb);
+    const SearchPlan plan = PlanSearch(wb, wb.Search);
     ASSERT_GE(plan.PairCount, 9);
     PerTrialSearch(plan);
     ASSERT_GT(wb.CandidateCount, 30);
@@ -486,7 +487,7 @@ TEST_F(SearchEngineTest, ManyTermsAndEdgeValuesGiveThePerTrialTableOnAnyThreadCo
     EXPECT_GT(many, 0);
     for (int threads = 1; threads <= 8; ++threads) {
       SCOPED_TRACE("threads " + std::to_string(threads));
-      ExpectSameTable(wb, SearchSlice(wb, 1, 1, threads));
+      ExpectSameTable(wb, SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, threads));
       for (std::int64_t block : {1, 7}) ExpectSameTable(wb, FastSearch(wb, threads, block));
     }
   }
@@ -509,7 +510,7 @@ TEST_F(SearchEngineTest, ColumnsFormedByAnyNumberOfWorkersGiveThePerTrialTable) 
   for (bool percent : {false, true}) {
     SCOPED_TRACE(percent);
     wb.FitCriteria = percent;
-    const SearchPlan plan = PlanSearch(wb);
+    const SearchPlan plan = PlanSearch(wb, wb.Search);
     ASSERT_GT(plan.PairCount, 40);
     PerTrialSearch(plan);
     for (int column_threads : {1, 2, 5, 8}) {
@@ -524,13 +525,13 @@ TEST_F(SearchEngineTest, OnePointKeepsThePreviousCorrelationFigures) {
   Define({1, 2}, {1, 2}, {1, 2}, 1, 1);
   wb.Trial.TrialCorrCoeff = 0.25;
   wb.Trial.TrialPctCorr = 0.5;
-  const SearchPlan plan = PlanSearch(wb);
+  const SearchPlan plan = PlanSearch(wb, wb.Search);
   PerTrialSearch(plan);
   ASSERT_GT(wb.CandidateCount, 0);
   EXPECT_EQ(wb.Candidates[1].CorrCoeff, 0.25);
   wb.Trial.TrialCorrCoeff = 0.25;
   wb.Trial.TrialPctCorr = 0.5;
-  ExpectSameTable(wb, SearchSlice(wb, 1, 1, 2));
+  ExpectSameTable(wb, SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 2));
 }
 
 TEST_F(SearchEngineTest, MergeRanksByFigureThenEnumeration) {
@@ -578,7 +579,7 @@ TEST_F(SearchEngineTest, ExactDataRankTheirFormFirst) {
     SCOPED_TRACE(c.name);
     PointsOf({1, 1.5, 2, 3, 4, 5, 6.5, 8}, c.f);
     wb.Search = SearchDefinition{};
-    const SearchTable table = SearchSlice(wb, 1, 1, 4);
+    const SearchTable table = SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 4);
     ASSERT_GT(table.Count, 0);
     const CandidateRow& best = table.Rows[1].Row;
     EXPECT_EQ(best.Ytran, kTransformX);

@@ -110,11 +110,11 @@ class SearchRankTest : public FittingTest {
   // Every trial of the search fitted by the per-trial fit, ranked by the
   // reference key (equal keys in the order of fitting).
   std::vector<Reference> BruteForce(RankCriterion criterion) {
-    const SearchPlan plan = PlanSearch(wb);
+    const SearchPlan plan = PlanSearch(wb, wb.Search);
     std::vector<Reference> all;
     for (std::int64_t i = 0; i < plan.EquationsToExamine; ++i) {
       const SearchCursor cursor = CursorAt(plan, i);
-      LoadSearchTrial(wb, plan, cursor);
+      LoadSearchTrial(wb.Trial, plan, cursor);
       wb.CandidateCount = 0;
       wb.MathErrorFlag = false;
       FitTrial(wb, wb, wb, wb, wb.MathErrorFlag, FitCriterion::kTotal);
@@ -128,13 +128,13 @@ class SearchRankTest : public FittingTest {
 };
 
 TEST_F(SearchRankTest, TheTableIsTheBruteForceRankingForAnyThreadsAndParts) {
-  ASSERT_GT(PlanSearch(wb).EquationsToExamine, 600);
+  ASSERT_GT(PlanSearch(wb, wb.Search).EquationsToExamine, 600);
   for (const RankCriterion criterion :
        {RankCriterion::kAicc, RankCriterion::kBic, RankCriterion::kPress}) {
     SCOPED_TRACE(RankCriterionName(criterion));
     const std::vector<Reference> reference = BruteForce(criterion);
     ASSERT_GT(reference.size(), static_cast<std::size_t>(kCandidateRows));
-    const SearchTable whole = SearchSlice(wb, 1, 1, 1, criterion);
+    const SearchTable whole = SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 1, criterion);
     ASSERT_EQ(whole.Count, kCandidateRows);
     EXPECT_EQ(whole.Rank, criterion);
     for (int r = 1; r <= whole.Count; ++r) {
@@ -159,18 +159,20 @@ TEST_F(SearchRankTest, TheTableIsTheBruteForceRankingForAnyThreadsAndParts) {
     };
     for (const int threads : {2, 5}) {
       SCOPED_TRACE(std::to_string(threads) + " threads");
-      same(SearchSlice(wb, 1, 1, threads, criterion));
+      same(SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, threads, criterion));
     }
     std::vector<SearchTable> parts;
-    for (int k = 1; k <= 3; ++k) parts.push_back(SearchSlice(wb, k, 3, 2, criterion));
+    for (int k = 1; k <= 3; ++k)
+      parts.push_back(SearchSlice(wb, wb, wb, wb.Trial, wb.Search, k, 3, 2, criterion));
     SCOPED_TRACE("3 parts merged");
     same(MergeSearchTables(parts));
   }
 }
 
 TEST_F(SearchRankTest, TheWorkbenchsOrderStaysTheDefault) {
-  const SearchTable a = SearchSlice(wb, 1, 1, 2);
-  const SearchTable b = SearchSlice(wb, 1, 1, 2, RankCriterion::kStdDev);
+  const SearchTable a = SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 2);
+  const SearchTable b =
+      SearchSlice(wb, wb, wb, wb.Trial, wb.Search, 1, 1, 2, RankCriterion::kStdDev);
   ASSERT_EQ(a.Count, b.Count);
   for (int r = 1; r <= a.Count; ++r) EXPECT_EQ(a.Rows[r].Index, b.Rows[r].Index);
   for (int r = 2; r <= a.Count; ++r) EXPECT_LE(a.Rows[r - 1].Row.StdDev, a.Rows[r].Row.StdDev);
