@@ -21,10 +21,6 @@ CandidateRow CandidateOfTrial(const TrialEquation& t) {
   return row;
 }
 
-bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error) {
-  return percent_error ? a.PctCorr > b.PctCorr : a.StdDev < b.StdDev;
-}
-
 void InsertCandidate(FitResults& fits, bool percent_error) {
   TrialEquation& t = fits.Trial;
   auto& table = fits.Candidates;

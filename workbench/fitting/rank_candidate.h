@@ -13,7 +13,10 @@ CandidateRow CandidateOfTrial(const TrialEquation& trial);
 
 // a is a better fit than b: a higher PctCorr under percent error, a lower
 // StdDev under total error.
-bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error);
+// Inline: the search ranks every fit that may enter its table by it.
+inline bool FitsBetter(const CandidateRow& a, const CandidateRow& b, bool percent_error) {
+  return percent_error ? a.PctCorr > b.PctCorr : a.StdDev < b.StdDev;
+}
 
 // Places the fits' trial after every row at least as good (by TrialPctCorr
 // when percent_error, by TrialStdDev else: the equation's FitCriteria) and

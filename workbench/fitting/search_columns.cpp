@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <barrier>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,7 @@ SearchColumns::SearchColumns(const DataTable& data, const WorkData& work,
     sy += FastGuardedMultiply(y_[k], w_[k], mean_error_);
     if (!(w_[k] >= 0.0)) growing_sums_ = false;
     if (!DirectOperand(w_[k])) weights_direct_ = false;
+    if (!DirectOperand(divisor_[k])) divisors_direct_ = false;
   }
   mean_ = GuardedDivide(sy, weights_, mean_error_);
   const int pairs = plan_.PairCount;
@@ -158,79 +160,18 @@ void SearchColumns::BuildSums(int worker, int workers) {
   }
 }
 
-// Built twice like FittedBlock: with AVX2 the products of a block of points
-// are formed four at a time.
-VELMOR_AVX2_CLONES
-void SearchColumns::Figures(const double* fitted, TrialEquation& t, bool& e) const {
-  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
-  const auto square = [&](double a) { return FastGuardedMultiply(a, a, e); };
-  e = e || mean_error_;
-  // The squared residuals, the squared relative residuals and (for the
-  // correlation) the squared spreads about the mean, each summed in point
-  // order as the statistics sum them.
-  double sse = 0.0, srel = 0.0, ssr = 0.0;
-  const auto guarded_point = [&](int k) {
-    const double y = y_[k];
-    const double residual = fitted[k] - y;
-    sse += times(square(residual), w_[k]);
-    const double relative =
-        std::fabs(FastGuardedDivide(residual, y != 0.0 ? y : abs_min_nonzero_, e));
-    srel += times(square(relative), w_[k]);
-    ssr += times(square(fitted[k] - mean_), w_[k]);
-  };
-  int k = 1;
-  if (weights_direct_ && DirectOperand(mean_)) {
-    // Where every operand of a block's guarded products and quotients is
-    // direct, each is the plain one and none raises the flag: the block's
-    // products are formed four points at a time, then added in order.
-    const Quad mean = {mean_, mean_, mean_, mean_};
-    for (; k + kFittedBlock - 1 <= count_; k += kFittedBlock) {
-      double squares[kFittedBlock], relatives[kFittedBlock], spreads[kFittedBlock];
-      QuadMask plain = {-1, -1, -1, -1};
-      for (int j = 0; j < kFittedBlock; j += 4) {
-        const Quad f = LoadQuad(fitted + k + j);
-        const Quad divisor = LoadQuad(&divisor_[k + j]);
-        const Quad w = LoadQuad(&w_[k + j]);
-        const Quad residual = f - LoadQuad(&y_[k + j]);
-        const Quad relative = residual / divisor;
-        const Quad spread = f - mean;
-        const Quad square_residual = residual * residual;
-        const Quad square_relative = relative * relative;
-        const Quad square_spread = spread * spread;
-        plain &= DirectQuad(residual) & DirectQuad(square_residual) & DirectQuad(divisor) &
-                 DirectQuad(relative) & DirectQuad(square_relative) & DirectQuad(spread) &
-                 DirectQuad(square_spread);
-        StoreQuad(squares + j, square_residual * w);
-        StoreQuad(relatives + j, square_relative * w);
-        StoreQuad(spreads + j, square_spread * w);
-      }
-      if (!AllLanes(plain)) {
-        for (int j = 0; j < kFittedBlock; ++j) guarded_point(k + j);
-        continue;
-      }
-      for (int j = 0; j < kFittedBlock; ++j) {
-        sse += squares[j];
-        srel += relatives[j];
-        ssr += spreads[j];
-      }
-    }
-  }
-  for (; k <= count_; ++k) guarded_point(k);
-  t.TrialStdDev = std::sqrt(std::max(0.0, GuardedDivide(sse, weights_, e)));
-  const double mean_relative = GuardedDivide(srel, weights_, e);
-  double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
-  if (sse == 0.0) corr = 1.0;
-  t.TrialCorrCoeff = corr > 0.0 ? std::sqrt(corr) : 0.0;
-  const double pct = 1.0 - mean_relative;
-  t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
-}
+namespace {
 
-// Built twice, the processor choosing at run time: with AVX2 the block's
-// sums are formed four points at a time (never with fused multiply-add).
-VELMOR_AVX2_CLONES
-void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* column, bool direct,
-                                int from, int to, double* fitted, bool& e) const {
+// The fitted values of the points from .. to - 1 (at most kFittedBlock) into
+// fitted[0 .. to - from - 1]; `direct` when every coefficient and every
+// value of the columns is direct or zero (no product needs its guard).
+// Inlined into each build of the function that calls it.
+[[gnu::always_inline]] inline void FittedBlock(const TrialEquation& t, const double* const* column,
+                                               bool direct, int from, int to, double* fitted,
+                                               bool& e) {
+  constexpr int kBlock = SearchColumns::kFittedBlock;
   const int n = t.TrialNterms;
+  const int count = to - from;
   if (direct) {
     // Every coefficient is direct and every value of the trial's columns is
     // direct or zero: each guarded product is the plain one, or 0.0 where
@@ -239,41 +180,90 @@ void SearchColumns::FittedBlock(const TrialEquation& t, const double* const* col
     // are: the sums are the guarded ones, bit for bit, in the same order,
     // term after term for each point. Formed a block of points at a time,
     // term by term, for vector instructions.
-    double s[kFittedBlock];
-    const int count = to - from;
-    for (int k = 0; k < kFittedBlock; ++k) s[k] = 0.0;
+    double s[kBlock];
+    for (int k = 0; k < kBlock; ++k) s[k] = 0.0;
     for (int i = 1; i <= n; ++i) {
       const double c = t.TrialCoef[i];
       const double* values = column[i] + from;
-      if (count == kFittedBlock) {
-        for (int k = 0; k < kFittedBlock; ++k) s[k] += c * values[k];
+      if (count == kBlock) {
+        for (int k = 0; k < kBlock; ++k) s[k] += c * values[k];
       } else {
         for (int k = 0; k < count; ++k) s[k] += c * values[k];
       }
     }
     if (IdentityYtran(t.TrialYtran)) {
-      for (int k = 0; k < count; ++k) fitted[from + k] = s[k];
+      for (int k = 0; k < count; ++k) fitted[k] = s[k];
     } else if (t.TrialYtran == kTransformReciprocal) {
-      for (int k = 0; k < count; ++k) fitted[from + k] = FastGuardedDivide(1.0, s[k], e);
+      for (int k = 0; k < count; ++k) fitted[k] = FastGuardedDivide(1.0, s[k], e);
+    } else if (t.TrialYtran == kTransformLn) {
+      for (int k = 0; k < count; ++k) fitted[k] = FastGuardedExp(s[k], e);
     } else {
-      for (int k = 0; k < count; ++k) fitted[from + k] = UntransformY(t.TrialYtran, s[k], e);
+      for (int k = 0; k < count; ++k) fitted[k] = UntransformY(t.TrialYtran, s[k], e);
     }
     return;
   }
-  for (int k = from; k < to; ++k) {
+  for (int k = 0; k < count; ++k) {
     double s = 0.0;
-    for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][k], e);
+    for (int i = 1; i <= n; ++i) s += FastGuardedMultiply(t.TrialCoef[i], column[i][from + k], e);
     fitted[k] = UntransformY(t.TrialYtran, s, e);
   }
 }
 
-// Built twice like FittedBlock.
+// FittedBlock's direct case for a whole block, kept in registers: the
+// block's values as two quads, formed by the same operations in the same
+// order (the sums term after term, then the back transform of each).
+// Values stored one at a time and loaded four at a time would wait for
+// the stores each time.
+[[gnu::always_inline]] inline void DirectFittedQuads(const TrialEquation& t,
+                                                     const double* const* column, int from,
+                                                     Quad& low, Quad& high, bool& e) {
+  low = Quad{0.0, 0.0, 0.0, 0.0};
+  high = low;
+  for (int i = 1; i <= t.TrialNterms; ++i) {
+    const double c = t.TrialCoef[i];
+    const Quad cs = {c, c, c, c};
+    low += cs * LoadQuad(column[i] + from);
+    high += cs * LoadQuad(column[i] + from + 4);
+  }
+  if (IdentityYtran(t.TrialYtran)) return;
+  const auto each = [&](Quad& q, auto back) {
+    q = Quad{back(q[0]), back(q[1]), back(q[2]), back(q[3])};
+  };
+  if (t.TrialYtran == kTransformReciprocal) {
+    // 1 is direct: where every sum is direct too, each guarded quotient is
+    // the plain one.
+    if (AllLanes(DirectQuad(low) & DirectQuad(high))) {
+      const Quad one = {1.0, 1.0, 1.0, 1.0};
+      low = one / low;
+      high = one / high;
+      return;
+    }
+    const auto reciprocal = [&](double v) { return FastGuardedDivide(1.0, v, e); };
+    each(low, reciprocal);
+    each(high, reciprocal);
+  } else if (t.TrialYtran == kTransformLn) {
+    const auto exp = [&](double v) { return FastGuardedExp(v, e); };
+    each(low, exp);
+    each(high, exp);
+  } else {
+    const auto back = [&](double v) { return UntransformY(t.TrialYtran, v, e); };
+    each(low, back);
+    each(high, back);
+  }
+}
+
+}  // namespace
+
+// Built twice, the processor choosing at run time: with AVX2 the sums and
+// products of a block of points are formed four points at a time (never
+// with fused multiply-add).
 VELMOR_AVX2_CLONES
-bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* column, bool direct,
-                              RankLimit limit, double* fitted, bool& e) const {
+bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool direct,
+                            RankLimit limit, bool& e) const {
+  const bool check = limit.Any();
   const bool by_percent = limit.percent_error;
-  // The figure as the statistics finish it from a partial sum, and whether
-  // that figure keeps the fit out.
+  // The ranking figure as the statistics finish it from a partial sum, and
+  // whether that figure keeps the fit out. Its flags are not the fit's.
   bool scratch = false;
   const auto not_better = [&](double sum) {
     double figure = 0.0;
@@ -287,45 +277,123 @@ bool SearchColumns::OutRanked(const TrialEquation& t, const double* const* colum
     return (limit.last != nullptr && !(figure < limit.last->StdDev)) ||
            (limit.has_bound && figure > limit.bound);
   };
-  double sum = 0.0;
+  // Under total error a partial sum below `safe` gives a figure below the
+  // limit's, whatever the roundings, so that the figure itself is formed
+  // only above it: with the limit's figure L and the sum of the weights W
+  // direct, safe rounds to at most L^2 W (1 - 1e-9) (1 + 3u), and a sum
+  // below it gives a quotient below 10^100, formed as sum / W (or as
+  // 1e-100 when far smaller, still below L), whose rounding and that of its
+  // root stay far within the margin of 1e-9. No finite limit: no sum is
+  // out. Otherwise every test forms the figure.
+  double safe = -std::numeric_limits<double>::infinity();
+  if (check && !by_percent) {
+    double figure = std::numeric_limits<double>::infinity();
+    if (limit.last != nullptr) figure = limit.last->StdDev;
+    if (limit.has_bound) figure = std::min(figure, limit.bound);
+    if (figure == std::numeric_limits<double>::infinity())
+      safe = figure;
+    else if (DirectOperand(figure) && DirectOperand(weights_) && weights_ > 0.0)
+      safe = figure * figure * weights_ * (1.0 - 1e-9);
+  }
+  const auto out = [&](double sum) { return !(sum < safe) && not_better(sum); };
+  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
+  const auto square = [&](double a) { return FastGuardedMultiply(a, a, e); };
+  // The squared residuals, the squared relative residuals and (for the
+  // correlation) the squared spreads about the mean, each summed in point
+  // order as the statistics sum them.
+  double sse = 0.0, srel = 0.0, ssr = 0.0;
+  const auto guarded_point = [&](int k, double fitted) {
+    const double y = y_[k];
+    const double residual = fitted - y;
+    sse += times(square(residual), w_[k]);
+    const double relative =
+        std::fabs(FastGuardedDivide(residual, y != 0.0 ? y : abs_min_nonzero_, e));
+    srel += times(square(relative), w_[k]);
+    ssr += times(square(fitted - mean_), w_[k]);
+  };
+  // Where every operand of a block's guarded products and quotients is
+  // direct, each is the plain one and none raises the flag: the block's
+  // products are formed four points at a time, then added in order. A
+  // square is direct only where its root is (10^-25 .. 10^25), so the
+  // squares' tests cover the residuals, relative residuals and spreads.
+  const bool quads = weights_direct_ && divisors_direct_ && DirectOperand(mean_);
+  const Quad mean = {mean_, mean_, mean_, mean_};
+  const Quad zero = {0.0, 0.0, 0.0, 0.0};
   for (int from = 1; from <= count_; from += kFittedBlock) {
     const int to = std::min(from + kFittedBlock, count_ + 1);
-    FittedBlock(t, column, direct, from, to, fitted, e);
-    if (!by_percent && weights_direct_ && to - from == kFittedBlock) {
-      // Where each residual and its square are direct (and so is every
-      // weight), the guarded products are the plain ones: formed for the
-      // block at once, then added in order as below.
-      double squares[kFittedBlock];
+    const bool whole = to - from == kFittedBlock;
+    double fitted[kFittedBlock];
+    Quad low, high;
+    if (direct && whole) {
+      DirectFittedQuads(t, column, from, low, high, e);
+    } else {
+      FittedBlock(t, column, direct, from, to, fitted, e);
+      if (whole) {
+        low = LoadQuad(fitted);
+        high = LoadQuad(fitted + 4);
+      }
+    }
+    bool plain_block = false;
+    if (quads && whole) {
+      Quad squares[2], relatives[2], spreads[2];
       QuadMask plain = {-1, -1, -1, -1};
-      for (int k = 0; k < kFittedBlock; k += 4) {
-        const Quad residual = LoadQuad(fitted + from + k) - LoadQuad(&y_[from + k]);
-        const Quad square = residual * residual;
-        plain &= DirectQuad(residual) & DirectQuad(square);
-        StoreQuad(squares + k, square * LoadQuad(&w_[from + k]));
+      for (int j = 0; j < 2; ++j) {
+        const Quad f = j == 0 ? low : high;
+        const Quad residual = f - LoadQuad(&y_[from + 4 * j]);
+        const Quad relative = residual / LoadQuad(&divisor_[from + 4 * j]);
+        const Quad spread = f - mean;
+        const Quad square_residual = residual * residual;
+        const Quad square_relative = relative * relative;
+        const Quad square_spread = spread * spread;
+        plain &=
+            DirectQuad(square_residual) & DirectQuad(square_relative) & DirectQuad(square_spread);
+        const Quad w = LoadQuad(&w_[from + 4 * j]);
+        squares[j] = square_residual * w;
+        relatives[j] = square_relative * w;
+        spreads[j] = square_spread * w;
       }
       if (AllLanes(plain)) {
-        for (int k = 0; k < kFittedBlock; ++k) sum += squares[k];
-        if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
-        continue;
+        plain_block = true;
+        // The three sums side by side in one vector, each point's three
+        // terms gathered into one vector to add: each lane adds its own
+        // terms in point order.
+        Quad sums = {sse, srel, ssr, 0.0};
+        for (int j = 0; j < 2; ++j) {
+          const Quad a = squares[j], b = relatives[j], c = spreads[j];
+          const Quad ab_even = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+          const Quad ab_odd = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+          const Quad c_even = __builtin_shufflevector(c, zero, 0, 4, 2, 6);
+          const Quad c_odd = __builtin_shufflevector(c, zero, 1, 5, 3, 7);
+          sums += __builtin_shufflevector(ab_even, c_even, 0, 1, 4, 5);
+          sums += __builtin_shufflevector(ab_odd, c_odd, 0, 1, 4, 5);
+          sums += __builtin_shufflevector(ab_even, c_even, 2, 3, 6, 7);
+          sums += __builtin_shufflevector(ab_odd, c_odd, 2, 3, 6, 7);
+        }
+        sse = sums[0];
+        srel = sums[1];
+        ssr = sums[2];
       }
     }
-    for (int k = from; k < to; ++k) {
-      const double residual = fitted[k] - y_[k];
-      if (by_percent) {
-        const double relative = std::fabs(
-            FastGuardedDivide(residual, y_[k] != 0.0 ? y_[k] : abs_min_nonzero_, scratch));
-        sum +=
-            FastGuardedMultiply(FastGuardedMultiply(relative, relative, scratch), w_[k], scratch);
-      } else {
-        sum +=
-            FastGuardedMultiply(FastGuardedMultiply(residual, residual, scratch), w_[k], scratch);
-      }
+    if (!plain_block && direct && whole) {
+      StoreQuad(fitted, low);
+      StoreQuad(fitted + 4, high);
     }
+    if (!plain_block)
+      for (int k = from; k < to; ++k) guarded_point(k, fitted[k - from]);
     // Sums of terms that are never negative only grow: once a partial sum
     // is too large, the whole one is. Tested after every eighth point.
-    if (growing_sums_ && ((to - 1) & 7) == 0 && not_better(sum)) return true;
+    if (check && growing_sums_ && ((to - 1) & 7) == 0 && out(by_percent ? srel : sse)) return true;
   }
-  return not_better(sum);
+  if (check && out(by_percent ? srel : sse)) return true;
+  e = e || mean_error_;
+  t.TrialStdDev = std::sqrt(std::max(0.0, FastGuardedDivide(sse, weights_, e)));
+  const double mean_relative = FastGuardedDivide(srel, weights_, e);
+  double corr = ssr == 0.0 ? 0.0 : 1.0 - FastGuardedDivide(sse, ssr, e);
+  if (sse == 0.0) corr = 1.0;
+  t.TrialCorrCoeff = corr > 0.0 ? std::sqrt(corr) : 0.0;
+  const double pct = 1.0 - mean_relative;
+  t.TrialPctCorr = pct > 0.0 ? std::sqrt(pct) : 0.0;
+  return false;
 }
 
 bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEquation& t,
@@ -374,29 +442,13 @@ bool SearchColumns::Fit(const SearchCursor& c, FitCriterion criterion, TrialEqua
 
   t.TrialStdDev = 0.0;
   if (too_few_points_) return true;
-  // On the stack for the interactive workbench's points; the command line's
-  // larger tables take the heap.
-  std::array<double, kMaxPoints + 1> small_table;
-  std::vector<double> large_table;
-  double* fitted = small_table.data();
-  if (count_ > kMaxPoints) {
-    large_table.resize(static_cast<std::size_t>(count_) + 1);
-    fitted = large_table.data();
-  }
   std::array<const double*, kMaxTerms + 1> column{};
   bool direct = true;
   for (int i = 1; i <= n; ++i) {
     column[i] = &phi_[Point(pair[i], 0)];
     direct &= phi_direct_[pair[i]] && DirectOperand(t.TrialCoef[i]);
   }
-  if (limit.Any()) {
-    if (OutRanked(t, column.data(), direct, limit, fitted, e)) return false;
-  } else {
-    for (int from = 1; from <= count_; from += kFittedBlock)
-      FittedBlock(t, column.data(), direct, from, std::min(from + kFittedBlock, count_ + 1), fitted,
-                  e);
-  }
-  Figures(fitted, t, e);
+  if (Measure(t, column.data(), direct, limit, e)) return false;
   return !e;
 }
 

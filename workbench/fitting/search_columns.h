@@ -59,6 +59,9 @@ class SearchColumns {
 
   const SearchPlan& Plan() const { return plan_; }
 
+  // Points whose fitted values are formed together.
+  static constexpr int kFittedBlock = 8;
+
  private:
   std::size_t Point(int column, int k) const {
     return static_cast<std::size_t>(column) * stride_ + static_cast<std::size_t>(k);
@@ -77,20 +80,15 @@ class SearchColumns {
   // then the sums of its pairs.
   void BuildColumns(const WorkData& work, int worker, int workers);
   void BuildSums(int worker, int workers);
-  // Fills fitted[1..count]; true as soon as the ranking key of the fit is
-  // known to keep it out of the table by `limit`.
-  // TrialStdDev, TrialCorrCoeff and TrialPctCorr from the fitted values,
-  // as FittedFigures forms them, with the sums that do not depend on the
-  // trial formed once.
-  void Figures(const double* fitted, TrialEquation& trial, bool& math_error) const;
-  // The fitted values of points from .. to - 1 (at most kFittedBlock);
-  // `direct` when every coefficient and every value of the columns is
-  // direct or zero (no product needs its guard).
-  static constexpr int kFittedBlock = 8;
-  void FittedBlock(const TrialEquation& trial, const double* const* column, bool direct, int from,
-                   int to, double* fitted, bool& math_error) const;
-  bool OutRanked(const TrialEquation& trial, const double* const* column, bool direct,
-                 RankLimit limit, double* fitted, bool& math_error) const;
+  // The fitted values and figures of the trial (TrialStdDev, TrialCorrCoeff
+  // and TrialPctCorr as FittedFigures forms them, with the sums that do not
+  // depend on the trial formed once), a block of points at a time in one
+  // pass; `direct` when every coefficient and every value of the columns
+  // is direct or zero (no product needs its guard). True as soon as the
+  // ranking key of the fit is known to keep it out of the table by
+  // `limit` (the figures are then unfinished).
+  bool Measure(TrialEquation& trial, const double* const* column, bool direct, RankLimit limit,
+               bool& math_error) const;
 
   SearchPlan plan_;
   bool percent_error_;
@@ -106,7 +104,8 @@ class SearchColumns {
   bool mean_error_ = false;
   // No weight is negative: the sums of the figures only grow point by point.
   bool growing_sums_ = true;
-  bool weights_direct_ = true;  // every weight is direct
+  bool weights_direct_ = true;   // every weight is direct
+  bool divisors_direct_ = true;  // every divisor is direct
 
   std::vector<double> phi_;  // [pair][k]
   std::vector<char> phi_error_;

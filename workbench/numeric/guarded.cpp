@@ -12,7 +12,7 @@ namespace {
 constexpr double kOrderLimit = 100.0;
 constexpr double kHuge = 1e100;
 constexpr double kTiny = 1e-100;
-constexpr double kExpLimit = 85.0;
+constexpr double kExpLimit = kGuardedExpLimit;
 constexpr double kAddLimit = 1e300;
 // Powers with a whole exponent below this are formed by repeated products.
 constexpr double kWholeExponentLimit = 1000.0;

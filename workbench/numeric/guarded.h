@@ -31,6 +31,8 @@ double GuardedLog10(double x, bool& math_error);
 // log10 x for x > 0, through GuardedDivide (-100 with the flag otherwise).
 double Log10(double x, bool& math_error);
 double GuardedExp(double x, bool& math_error);
+// The largest |x| whose e^x GuardedExp forms directly.
+constexpr double kGuardedExpLimit = 85.0;
 double GuardedSin(double x);
 double GuardedCos(double x);
 
@@ -49,6 +51,11 @@ inline double FastGuardedSubtract(double a, double b, bool& math_error) {
   return std::fabs(a) < kInlineAddLimit && std::fabs(b) < kInlineAddLimit
              ? a - b
              : GuardedSubtract(a, b, math_error);
+}
+
+// GuardedExp likewise.
+inline double FastGuardedExp(double x, bool& math_error) {
+  return x >= -kGuardedExpLimit && x <= kGuardedExpLimit ? std::exp(x) : GuardedExp(x, math_error);
 }
 
 }  // namespace velmor
