@@ -38,17 +38,14 @@ bool ParseDerived(Workbench& wb, const std::string& text, DerivedQuantity& deriv
   // keep those.
   const auto used = wb.ConstantUsed;
   const int count = wb.ConstantCount;
-  const bool suppress = wb.SuppressDataWarnings;
-  wb.SuppressDataWarnings = true;
   wb.CompileError = false;
   wb.Parser.LineBuffer = stored;
   TokenizeExpression(wb);
-  CompileExpression(wb, FormulaMode::kUserEquation);
+  CompileExpression(wb.Parser, wb, FormulaMode::kUserEquation, /*suppress_warnings=*/true);
   const bool failed = wb.CompileError;
   derived.code = wb.Parser.WorkCode;
   wb.ConstantUsed = used;
   wb.ConstantCount = count;
-  wb.SuppressDataWarnings = suppress;
   wb.CompileError = false;
   if (failed) {
     problem = "--derive " + name + ": \"" + derived.expression + "\" does not compile";

@@ -15,8 +15,11 @@ namespace {
 
 class Compiler {
  public:
-  Compiler(Workbench& wb, FormulaMode mode)
-      : wb_(wb), p_(wb.Parser), equation_(mode == FormulaMode::kUserEquation) {}
+  Compiler(ParserState& parser, EquationState& state, FormulaMode mode, bool suppress_warnings)
+      : state_(state),
+        p_(parser),
+        equation_(mode == FormulaMode::kUserEquation),
+        suppress_warnings_(suppress_warnings) {}
 
   CompileOutcome Run() {
     Steps();
@@ -36,7 +39,7 @@ class Compiler {
     } else {
       CheckTransposeNames();
     }
-    if (wb_.CompileError) return;
+    if (state_.CompileError) return;
     ToPostfix();
   }
 
@@ -45,7 +48,7 @@ class Compiler {
   }
   void Error(std::string_view message, std::string_view token = {}) {
     Message(message, token);
-    wb_.CompileError = true;
+    state_.CompileError = true;
   }
 
   // Step 1: a token whose whole text is an operator or function name.
@@ -89,7 +92,7 @@ class Compiler {
 
   // Step 3, user equation: X and C0..C9 (Y is refused while converting).
   void CheckEquationNames() {
-    wb_.ConstantUsed.fill(false);
+    state_.ConstantUsed.fill(false);
     for (int k = 1; k <= p_.TokenCount; ++k) {
       Token& tok = p_.TokenTable[k];
       if (tok.TokenClass != kTokenName) continue;
@@ -107,15 +110,15 @@ class Compiler {
         if (last >= '0' && last <= '9') {
           const int digit = last - '0';
           tok.TokenValue = kSlotFirstConstant + digit;
-          wb_.ConstantUsed[digit] = true;
+          state_.ConstantUsed[digit] = true;
         } else {
           Error(kUnrecognizedConstant, text);
         }
       }
     }
-    wb_.ConstantCount = 0;
-    for (const bool used : wb_.ConstantUsed) wb_.ConstantCount += used ? 1 : 0;
-    if (wb_.ConstantCount == 0 && !wb_.SuppressDataWarnings) Message(kNoConstantsWarning);
+    state_.ConstantCount = 0;
+    for (const bool used : state_.ConstantUsed) state_.ConstantCount += used ? 1 : 0;
+    if (state_.ConstantCount == 0 && !suppress_warnings_) Message(kNoConstantsWarning);
   }
 
   // Step 4: operator-stack conversion to postfix.
@@ -177,16 +180,18 @@ class Compiler {
     }
   }
 
-  Workbench& wb_;
+  EquationState& state_;
   ParserState& p_;
   bool equation_;
+  bool suppress_warnings_;
   CompileOutcome outcome_;
 };
 
 }  // namespace
 
-CompileOutcome CompileExpression(Workbench& wb, FormulaMode mode) {
-  return Compiler(wb, mode).Run();
+CompileOutcome CompileExpression(ParserState& parser, EquationState& equation, FormulaMode mode,
+                                 bool suppress_warnings) {
+  return Compiler(parser, equation, mode, suppress_warnings).Run();
 }
 
 }  // namespace velmor

@@ -7,11 +7,16 @@
 
 #include "workbench/equation/compile_messages.h"
 #include "workbench/equation/formula_mode.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/parser_state.h"
 
 namespace velmor {
 
-// Compiles the tokens of wb.Parser.LineBuffer (TokenizeExpression first).
-CompileOutcome CompileExpression(Workbench& wb, FormulaMode mode);
+// Compiles the tokens of parser.LineBuffer (TokenizeExpression first) into
+// parser.WorkCode. Of the equation it writes CompileError and, for the user
+// equation, ConstantUsed and ConstantCount. suppress_warnings (the
+// workbench's SuppressDataWarnings) leaves out the no-constants warning.
+CompileOutcome CompileExpression(ParserState& parser, EquationState& equation, FormulaMode mode,
+                                 bool suppress_warnings);
 
 }  // namespace velmor

@@ -66,7 +66,7 @@ class DefineEquationScreen {
       ui_.FullScreen();
       return false;
     }
-    StoreCompiledFormula(wb_, mode_);
+    StoreCompiledFormula(wb_.Parser, wb_, mode_);
     if (mode_ == FormulaMode::kUserEquation) {
       wb_.NoEquation = false;
       ConstantsScreen(wb_);
@@ -155,7 +155,7 @@ class DefineEquationScreen {
     s_.ClearWindow();
     wb_.Parser.LineBuffer = text;
     TokenizeExpression(wb_);
-    ShowCompileOutcome(ui_, CompileExpression(wb_, mode_));
+    ShowCompileOutcome(ui_, CompileExpression(wb_.Parser, wb_, mode_, wb_.SuppressDataWarnings));
     if (wb_.Parser.TokenCount == 0) wb_.CompileError = true;  // nothing to compile
     ui_.FullScreen();
   }

@@ -7,52 +7,57 @@
 
 namespace velmor {
 
-void StoreCompiledFormula(Workbench& wb, FormulaMode mode) {
+void StoreCompiledFormula(const ParserState& parser, EquationState& equation, FormulaMode mode) {
   switch (mode) {
     case FormulaMode::kXTranspose:
-      wb.XdataTranspose = wb.Parser.LineBuffer;
-      wb.XTransposeCode = wb.Parser.WorkCode;
+      equation.XdataTranspose = parser.LineBuffer;
+      equation.XTransposeCode = parser.WorkCode;
       break;
     case FormulaMode::kYTranspose:
-      wb.YdataTranspose = wb.Parser.LineBuffer;
-      wb.YTransposeCode = wb.Parser.WorkCode;
+      equation.YdataTranspose = parser.LineBuffer;
+      equation.YTransposeCode = parser.WorkCode;
       break;
     case FormulaMode::kUserEquation:
-      wb.UserEquation = wb.Parser.LineBuffer;
-      wb.UserEquationCode = wb.Parser.WorkCode;
-      wb.ConstantUsedSaved = wb.ConstantUsed;
+      equation.UserEquation = parser.LineBuffer;
+      equation.UserEquationCode = parser.WorkCode;
+      equation.ConstantUsedSaved = equation.ConstantUsed;
       break;
   }
 }
 
-bool CompileStoredFormula(Workbench& wb, FormulaMode mode, std::string text,
-                          CompileOutcome* outcome) {
-  wb.CompileError = false;
-  wb.Parser.LineBuffer = std::move(text);
-  TokenizeExpression(wb);
-  CompileOutcome found = CompileExpression(wb, mode);
+bool CompileStoredFormula(ParserState& parser, EquationState& equation, bool suppress_warnings,
+                          FormulaMode mode, std::string text, CompileOutcome* outcome) {
+  equation.CompileError = false;
+  parser.LineBuffer = std::move(text);
+  TokenizeExpression(parser);
+  CompileOutcome found = CompileExpression(parser, equation, mode, suppress_warnings);
   if (outcome != nullptr) *outcome = std::move(found);
-  if (wb.CompileError) return false;
-  StoreCompiledFormula(wb, mode);
+  if (equation.CompileError) return false;
+  StoreCompiledFormula(parser, equation, mode);
   return true;
 }
 
-bool CompileStoredFormula(Workbench& wb, FormulaMode mode, CompileOutcome* outcome) {
+bool CompileStoredFormula(ParserState& parser, EquationState& equation, bool suppress_warnings,
+                          FormulaMode mode, CompileOutcome* outcome) {
   switch (mode) {
     case FormulaMode::kXTranspose:
-      return CompileStoredFormula(wb, mode, wb.XdataTranspose, outcome);
+      return CompileStoredFormula(parser, equation, suppress_warnings, mode,
+                                  equation.XdataTranspose, outcome);
     case FormulaMode::kYTranspose:
-      return CompileStoredFormula(wb, mode, wb.YdataTranspose, outcome);
+      return CompileStoredFormula(parser, equation, suppress_warnings, mode,
+                                  equation.YdataTranspose, outcome);
     case FormulaMode::kUserEquation:
       break;
   }
-  return CompileStoredFormula(wb, mode, wb.UserEquation, outcome);
+  return CompileStoredFormula(parser, equation, suppress_warnings, mode, equation.UserEquation,
+                              outcome);
 }
 
-void CompileDefaultTransposes(Workbench& wb) {
-  wb.CompileError = false;
-  CompileStoredFormula(wb, FormulaMode::kXTranspose);
-  CompileStoredFormula(wb, FormulaMode::kYTranspose);
+void CompileDefaultTransposes(ParserState& parser, EquationState& equation,
+                              bool suppress_warnings) {
+  equation.CompileError = false;
+  CompileStoredFormula(parser, equation, suppress_warnings, FormulaMode::kXTranspose);
+  CompileStoredFormula(parser, equation, suppress_warnings, FormulaMode::kYTranspose);
 }
 
 }  // namespace velmor

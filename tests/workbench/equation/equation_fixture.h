@@ -44,7 +44,8 @@ class EquationTest : public ::testing::Test {
     wb.CompileError = false;
     wb.Parser.LineBuffer = text;
     TokenizeExpression(wb);
-    ShowCompileOutcome(wb.ui, CompileExpression(wb, ModeOfLetter(letter)));
+    ShowCompileOutcome(
+        wb.ui, CompileExpression(wb.Parser, wb, ModeOfLetter(letter), wb.SuppressDataWarnings));
     std::vector<std::string> lines;
     for (int r = 2; r <= 15; ++r) {
       std::string row = s.RowText(r).substr(1, 78);

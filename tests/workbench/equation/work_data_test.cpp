@@ -143,5 +143,38 @@ TEST_F(WorkDataTest, StoredFormulaCompilesKeepTheOldFormulaOnFailure) {
             (std::array<bool, kConstants>{false, false, true, false, false, true}));
 }
 
+// Building the working data set takes only what it reads and writes: a
+// table longer than the interactive workbench's, transposes compiled into an
+// equation of its own, and no workbench.
+TEST(WorkDataRecords, PreparedFromATableAndItsTransposesAlone) {
+  ParserState parser;
+  EquationState equation;
+  ASSERT_TRUE(CompileStoredFormula(parser, equation, true, FormulaMode::kXTranspose, "X/2"));
+  ASSERT_TRUE(CompileStoredFormula(parser, equation, true, FormulaMode::kYTranspose, "Y-X"));
+
+  constexpr int kRows = kMaxPoints + 50;
+  DataTable table;
+  for (auto& column : table.DataSet) column.resize(kRows + 1);
+  table.PointCount = kRows;
+  for (int i = 1; i <= kRows; ++i) {
+    table.DataSet[kColumnX][i] = 2.0 * i;
+    table.DataSet[kColumnY][i] = 3.0 * i;
+    table.DataSet[kColumnWeight][i] = i == kRows ? 4.0 : 1.0;
+  }
+  WorkData work;
+  EvaluationFlags flags;
+  PrepareWorkData(table, equation, work, flags);
+
+  ASSERT_EQ(work.WorkCount, kRows);
+  EXPECT_GE(WorkCapacity(work), kRows);
+  EXPECT_EQ(work.WorkX[kRows], kRows);
+  EXPECT_EQ(work.WorkY[kRows], kRows);
+  EXPECT_EQ(work.WorkW[kRows], 4.0);
+  EXPECT_EQ(work.WorkXmin, 1.0);
+  EXPECT_EQ(work.WorkYmax, kRows);
+  EXPECT_FALSE(flags.MathErrorFlag);
+  EXPECT_TRUE(flags.EvalOk);
+}
+
 }  // namespace
 }  // namespace velmor::testing
