@@ -44,8 +44,8 @@ struct Bench {
     velmor::PrepareWorkData(wb, wb, wb, wb);
     velmor::SortWorkData(wb);
     wb.UserConstant = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    velmor::StartPatternSearch(wb);
-    velmor::ScoreStartingPoint(wb);
+    velmor::StartPatternSearch(wb, wb.Pattern);
+    velmor::ScoreStartingPoint(wb, wb, wb.Pattern, wb);
   }
   platform::HeadlessBackend backend;
   platform::Console console;
@@ -68,7 +68,7 @@ void SearchDisplayOff(benchmark::State& state) {
   Bench b;
   velmor::PatternSearchDisplay none;
   const std::int64_t sweeps0 = b.wb.Pattern.FitIteration, sums0 = b.wb.Pattern.FitErrorSums;
-  for (auto _ : state) velmor::RunToNextCheck(b.wb, none);
+  for (auto _ : state) velmor::RunToNextCheck(b.wb, b.wb, b.wb.Pattern, b.wb, none);
   Report(state, b, sweeps0, sums0);
 }
 BENCHMARK(SearchDisplayOff);
@@ -80,7 +80,7 @@ void SearchDisplayOn(benchmark::State& state) {
   screen.Draw();
   const int presents0 = b.backend.Presents();
   const std::int64_t sweeps0 = b.wb.Pattern.FitIteration, sums0 = b.wb.Pattern.FitErrorSums;
-  for (auto _ : state) velmor::RunToNextCheck(b.wb, screen);
+  for (auto _ : state) velmor::RunToNextCheck(b.wb, b.wb, b.wb.Pattern, b.wb, screen);
   Report(state, b, sweeps0, sums0);
   state.counters["presents/s"] = benchmark::Counter(
       static_cast<double>(b.backend.Presents() - presents0), benchmark::Counter::kIsRate);
@@ -90,7 +90,7 @@ BENCHMARK(SearchDisplayOn);
 // One error sum over the 200 points, against 200 plain evaluations.
 void ErrorSum200(benchmark::State& state) {
   Bench b;
-  for (auto _ : state) benchmark::DoNotOptimize(velmor::ErrorSum(b.wb));
+  for (auto _ : state) benchmark::DoNotOptimize(velmor::ErrorSum(b.wb, b.wb, b.wb.Pattern, b.wb));
   state.counters["points/s"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * b.wb.WorkCount, benchmark::Counter::kIsRate);
 }

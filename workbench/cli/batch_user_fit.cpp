@@ -114,10 +114,10 @@ UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
   PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   UserFitOutcome outcome;
-  if (!StartPatternSearch(wb)) return outcome;
+  if (!StartPatternSearch(wb, wb.Pattern)) return outcome;
   wb.NoEquation = false;
   wb.EquationKind = kUserDefined;
-  ScoreStartingPoint(wb);
+  ScoreStartingPoint(wb, wb, wb.Pattern, wb);
 
   PatternSearch& p = wb.Pattern;
   std::array<double, kFitParams + 1> before{};
@@ -125,7 +125,7 @@ UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
     const bool cycle_starts = p.FitPhase == SearchPhase::kCycleStart;
     if (cycle_starts) before = p.FitBase;
     // The steps a cycle explores with are set as it starts.
-    RunToNextCheck(wb);
+    RunToNextCheck(wb, wb, wb.Pattern, wb);
     if (p.FitDone) {
       outcome.end = UserFitEnd::kSweepLimit;
       break;
@@ -143,7 +143,7 @@ UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
       break;
     }
   }
-  UseBestConstants(wb);
+  UseBestConstants(wb.Pattern, wb);
   wb.MathErrorFlag = false;
   outcome.sweeps = p.FitIteration;
   outcome.seconds = elapsed();

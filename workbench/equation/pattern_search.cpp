@@ -8,23 +8,23 @@
 
 namespace velmor {
 
-bool StartPatternSearch(Workbench& wb) {
-  PatternSearch& p = wb.Pattern;
-  wb.ConstantUsed = wb.ConstantUsedSaved;
+bool StartPatternSearch(EquationState& equation, PatternSearch& search) {
+  PatternSearch& p = search;
+  equation.ConstantUsed = equation.ConstantUsedSaved;
   for (int k = 1; k <= kFitParams; ++k) p.FitStep[k] = 1.0;
-  wb.ConstantCount =
-      static_cast<int>(std::count(wb.ConstantUsed.begin(), wb.ConstantUsed.end(), true));
-  if (wb.ConstantCount == 0) return false;
+  equation.ConstantCount = static_cast<int>(
+      std::count(equation.ConstantUsed.begin(), equation.ConstantUsed.end(), true));
+  if (equation.ConstantCount == 0) return false;
 
   p.FitStepScale = 0.5;
   p.FitIteration = 0;
   p.FitParamCount = 0;
   for (int c = 0; c < kConstants; ++c) {
-    if (!wb.ConstantUsed[c]) continue;
+    if (!equation.ConstantUsed[c]) continue;
     const int k = ++p.FitParamCount;
     p.FitConstant[k] = c;
-    p.FitBase[k] = wb.UserConstant[c];
-    p.FitScaleRef[k] = wb.UserConstant[c];
+    p.FitBase[k] = equation.UserConstant[c];
+    p.FitScaleRef[k] = equation.UserConstant[c];
   }
   p.FitDone = false;
   p.FitPhase = SearchPhase::kCycleStart;
@@ -32,30 +32,33 @@ bool StartPatternSearch(Workbench& wb) {
   return true;
 }
 
-void ScoreStartingPoint(Workbench& wb) {
-  PatternSearch& p = wb.Pattern;
+void ScoreStartingPoint(const WorkData& work, EquationState& equation, PatternSearch& search,
+                        EvaluationFlags& flags) {
+  PatternSearch& p = search;
   for (int k = 1; k <= p.FitParamCount; ++k) p.FitTrial[k] = p.FitBase[k];
-  p.FitBestError = ErrorSum(wb);
+  p.FitBestError = ErrorSum(work, equation, search, flags);
 }
 
-double ErrorSum(Workbench& wb) {
-  PatternSearch& p = wb.Pattern;
-  for (int k = 1; k <= p.FitParamCount; ++k) wb.UserConstant[p.FitConstant[k]] = p.FitTrial[k];
-  const int count = std::clamp(wb.WorkCount, 0, PointCapacity(wb));
+double ErrorSum(const WorkData& work, EquationState& equation, PatternSearch& search,
+                EvaluationFlags& flags) {
+  PatternSearch& p = search;
+  for (int k = 1; k <= p.FitParamCount; ++k)
+    equation.UserConstant[p.FitConstant[k]] = p.FitTrial[k];
+  const int count = std::clamp(work.WorkCount, 0, WorkCapacity(work));
   double sum = 0.0;
-  if (wb.FitCriteria) {
+  if (equation.FitCriteria) {
     // Relative deviations; a zero Y is measured against the smallest nonzero
     // |Y| instead.
     for (int i = 1; i <= count; ++i) {
-      const double f = EvaluateUserEquation(wb, wb, wb.WorkX[i]);
-      const double y = wb.WorkY[i];
-      const double q = y != 0.0 ? GuardedDivide(f - y, y, wb.MathErrorFlag)
-                                : GuardedDivide(f, wb.WorkYAbsMinNonzero, wb.MathErrorFlag);
+      const double f = EvaluateUserEquation(equation, flags, work.WorkX[i]);
+      const double y = work.WorkY[i];
+      const double q = y != 0.0 ? GuardedDivide(f - y, y, flags.MathErrorFlag)
+                                : GuardedDivide(f, work.WorkYAbsMinNonzero, flags.MathErrorFlag);
       sum += q * q;
     }
   } else {
     for (int i = 1; i <= count; ++i) {
-      const double d = EvaluateUserEquation(wb, wb, wb.WorkX[i]) - wb.WorkY[i];
+      const double d = EvaluateUserEquation(equation, flags, work.WorkX[i]) - work.WorkY[i];
       sum += d * d;
     }
   }
@@ -64,36 +67,38 @@ double ErrorSum(Workbench& wb) {
   return sum;
 }
 
-void ExploratorySweep(Workbench& wb) {
-  PatternSearch& p = wb.Pattern;
+void ExploratorySweep(const WorkData& work, EquationState& equation, PatternSearch& search,
+                      EvaluationFlags& flags) {
+  PatternSearch& p = search;
   const double bar = p.FitBestError;
   for (int k = 1; k <= p.FitParamCount; ++k) {
     p.FitTrial[k] = p.FitExploreBase[k] + p.FitStep[k];
-    if (ErrorSum(wb) < bar) continue;
+    if (ErrorSum(work, equation, search, flags) < bar) continue;
     p.FitTrial[k] = p.FitExploreBase[k] - p.FitStep[k];
-    if (ErrorSum(wb) < bar) continue;
+    if (ErrorSum(work, equation, search, flags) < bar) continue;
     p.FitTrial[k] = p.FitExploreBase[k];
     // The last constant leaves FitError belonging to FitTrial.
-    if (k == p.FitParamCount) ErrorSum(wb);
+    if (k == p.FitParamCount) ErrorSum(work, equation, search, flags);
   }
 }
 
-void CountSweep(Workbench& wb, PatternSearchDisplay& display) {
-  ++wb.Pattern.FitIteration;
-  if (wb.Pattern.FitIteration % 10 == 0) display.RefreshConstants();
+void CountSweep(PatternSearch& search, PatternSearchDisplay& display) {
+  ++search.FitIteration;
+  if (search.FitIteration % 10 == 0) display.RefreshConstants();
 }
 
-void PatternMove(Workbench& wb, PatternSearchDisplay& display) {
-  PatternSearch& p = wb.Pattern;
+void PatternMove(const WorkData& work, EquationState& equation, PatternSearch& search,
+                 EvaluationFlags& flags, PatternSearchDisplay& display) {
+  PatternSearch& p = search;
   p.FitBestError = p.FitError;
   for (int k = 1; k <= p.FitParamCount; ++k) {
     p.FitExploreBase[k] = p.FitTrial[k] + (p.FitTrial[k] - p.FitBase[k]);
     p.FitBase[k] = p.FitTrial[k];
     p.FitTrial[k] = p.FitExploreBase[k];
   }
-  CountSweep(wb, display);
+  CountSweep(search, display);
   display.ShowIteration();
-  ExploratorySweep(wb);
+  ExploratorySweep(work, equation, search, flags);
   if (p.FitError < p.FitBestError) return;
 
   // The move overshot: explore around the new base instead.
@@ -101,12 +106,12 @@ void PatternMove(Workbench& wb, PatternSearchDisplay& display) {
     p.FitExploreBase[k] = p.FitBase[k];
     p.FitTrial[k] = p.FitBase[k];
   }
-  p.FitBestError = ErrorSum(wb);
-  ExploratorySweep(wb);
+  p.FitBestError = ErrorSum(work, equation, search, flags);
+  ExploratorySweep(work, equation, search, flags);
 }
 
-bool CheckSearch(Workbench& wb, PatternSearchDisplay& display) {
-  PatternSearch& p = wb.Pattern;
+bool CheckSearch(EquationState& equation, PatternSearch& search, PatternSearchDisplay& display) {
+  PatternSearch& p = search;
   p.FitDone = false;
   if (!(p.FitError < p.FitBestError)) {
     p.FitStepScale *= 0.5;
@@ -115,77 +120,84 @@ bool CheckSearch(Workbench& wb, PatternSearchDisplay& display) {
     display.RefreshConstants();
   }
   if (display.StopRequested() || p.FitIteration > kMaxFitIterations) {
-    UseBestConstants(wb);
+    UseBestConstants(search, equation);
     display.Stopped();
     p.FitDone = true;
   }
   return p.FitDone;
 }
 
-void RunToNextCheck(Workbench& wb, PatternSearchDisplay& display) {
-  PatternSearch& p = wb.Pattern;
+void RunToNextCheck(const WorkData& work, EquationState& equation, PatternSearch& search,
+                    EvaluationFlags& flags, PatternSearchDisplay& display) {
+  PatternSearch& p = search;
   if (p.FitDone) return;
   if (p.FitPhase == SearchPhase::kCycleStart) {
     // Only the arithmetic errors of the last cycle reach the notice.
-    wb.MathErrorFlag = false;
+    flags.MathErrorFlag = false;
     for (int k = 1; k <= p.FitParamCount; ++k) {
       p.FitStep[k] =
           kStepFloor + (std::fabs(p.FitScaleRef[k]) + std::fabs(p.FitBase[k])) * p.FitStepScale;
       p.FitExploreBase[k] = p.FitBase[k];
       p.FitTrial[k] = p.FitBase[k];
     }
-    CountSweep(wb, display);
-    ExploratorySweep(wb);
+    CountSweep(search, display);
+    ExploratorySweep(work, equation, search, flags);
     display.ShowIteration();
     p.FitPhase = SearchPhase::kPatternMoves;
   }
   if (p.FitError < p.FitBestError) {
-    PatternMove(wb, display);
+    PatternMove(work, equation, search, flags, display);
   } else {
     p.FitPhase = SearchPhase::kCycleStart;
   }
-  CheckSearch(wb, display);
+  CheckSearch(equation, search, display);
 }
 
-void RunCycle(Workbench& wb, PatternSearchDisplay& display) {
+void RunCycle(const WorkData& work, EquationState& equation, PatternSearch& search,
+              EvaluationFlags& flags, PatternSearchDisplay& display) {
   do {
-    RunToNextCheck(wb, display);
-  } while (!wb.Pattern.FitDone && wb.Pattern.FitPhase != SearchPhase::kCycleStart);
+    RunToNextCheck(work, equation, search, flags, display);
+  } while (!search.FitDone && search.FitPhase != SearchPhase::kCycleStart);
 }
 
-std::int32_t RunSweeps(Workbench& wb, std::int32_t sweeps, PatternSearchDisplay& display) {
-  const std::int32_t start = wb.Pattern.FitIteration;
-  while (!wb.Pattern.FitDone && wb.Pattern.FitIteration - start < sweeps)
-    RunToNextCheck(wb, display);
-  return wb.Pattern.FitIteration - start;
+std::int32_t RunSweeps(const WorkData& work, EquationState& equation, PatternSearch& search,
+                       EvaluationFlags& flags, std::int32_t sweeps, PatternSearchDisplay& display) {
+  const std::int32_t start = search.FitIteration;
+  while (!search.FitDone && search.FitIteration - start < sweeps)
+    RunToNextCheck(work, equation, search, flags, display);
+  return search.FitIteration - start;
 }
 
-void RunToNextCheck(Workbench& wb) {
+void RunToNextCheck(const WorkData& work, EquationState& equation, PatternSearch& search,
+                    EvaluationFlags& flags) {
   PatternSearchDisplay none;
-  RunToNextCheck(wb, none);
+  RunToNextCheck(work, equation, search, flags, none);
 }
 
-void RunCycle(Workbench& wb) {
+void RunCycle(const WorkData& work, EquationState& equation, PatternSearch& search,
+              EvaluationFlags& flags) {
   PatternSearchDisplay none;
-  RunCycle(wb, none);
+  RunCycle(work, equation, search, flags, none);
 }
 
-std::int32_t RunSweeps(Workbench& wb, std::int32_t sweeps) {
+std::int32_t RunSweeps(const WorkData& work, EquationState& equation, PatternSearch& search,
+                       EvaluationFlags& flags, std::int32_t sweeps) {
   PatternSearchDisplay none;
-  return RunSweeps(wb, sweeps, none);
+  return RunSweeps(work, equation, search, flags, sweeps, none);
 }
 
-void RunPatternSearch(Workbench& wb, PatternSearchDisplay& display) {
-  while (!wb.Pattern.FitDone) RunToNextCheck(wb, display);
+void RunPatternSearch(const WorkData& work, EquationState& equation, PatternSearch& search,
+                      EvaluationFlags& flags, PatternSearchDisplay& display) {
+  while (!search.FitDone) RunToNextCheck(work, equation, search, flags, display);
 }
 
-double BestConstant(const Workbench& wb, int k) {
-  return wb.Pattern.FitBase[std::clamp(k, 1, kFitParams)];
+double BestConstant(const PatternSearch& search, int k) {
+  return search.FitBase[std::clamp(k, 1, kFitParams)];
 }
 
-void UseBestConstants(Workbench& wb) {
-  const PatternSearch& p = wb.Pattern;
-  for (int k = 1; k <= p.FitParamCount; ++k) wb.UserConstant[p.FitConstant[k]] = p.FitBase[k];
+void UseBestConstants(const PatternSearch& search, EquationState& equation) {
+  const PatternSearch& p = search;
+  for (int k = 1; k <= p.FitParamCount; ++k) equation.UserConstant[p.FitConstant[k]] = p.FitBase[k];
 }
 
 }  // namespace velmor

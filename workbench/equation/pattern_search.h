@@ -3,7 +3,9 @@
 // the used constants C0..C9 of the user equation to minimise the unweighted
 // sum of squared total or percent deviations (FitCriteria) from the working
 // data set, by exploratory sweeps around a base point and pattern moves along
-// the direction of the last improvement. The state lives in wb.Pattern.
+// the direction of the last improvement. It reads the WorkData and writes
+// the PatternSearch (the Workbench's Pattern), the equation's constants and
+// the evaluation flags.
 //
 // The search has no convergence test of its own: its steps only shrink, and
 // it stops at a check when its display asks it to (the search screen asks
@@ -11,19 +13,22 @@
 // without a screen passes no display (or its own) and applies its own stop
 // rule between calls:
 //
-//   if (!StartPatternSearch(wb)) ...;  // no constant in the equation
-//   ScoreStartingPoint(wb);             // after settling FitCriteria
+//   if (!StartPatternSearch(equation, search)) ...;  // no constant used
+//   ScoreStartingPoint(work, equation, search, flags);  // after FitCriteria
 //   while (...) {
-//     RunSweeps(wb, 100);              // or RunCycle / RunToNextCheck
-//     ... BestConstant(wb, k), wb.Pattern.FitStep[k], wb.Pattern.FitBestError
+//     RunSweeps(work, equation, search, flags, 100);  // or RunCycle / ...
+//     ... BestConstant(search, k), search.FitStep[k], search.FitBestError
 //   }
-//   UseBestConstants(wb);              // the best point into UserConstant
+//   UseBestConstants(search, equation);  // the best point into UserConstant
 //
 // Between calls UserConstant holds the last trial point, not the best one.
 
 #include <cstdint>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/evaluation_flags.h"
+#include "workbench/state/pattern_search_state.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 
@@ -55,58 +60,69 @@ constexpr double kStepFloor = 1e-50;
 // counted. With no constant used it returns false and nothing else changes.
 // Otherwise FitStepScale := 0.5, FitIteration := 0, and the base point and
 // the reference magnitudes are the current constants.
-bool StartPatternSearch(Workbench& wb);
+bool StartPatternSearch(EquationState& equation, PatternSearch& search);
 
 // The error sum of the base point becomes FitError and FitBestError (after
 // the criterion is settled, as it decides the sum).
-void ScoreStartingPoint(Workbench& wb);
+void ScoreStartingPoint(const WorkData& work, EquationState& equation, PatternSearch& search,
+                        EvaluationFlags& flags);
 
 // The error sum of FitTrial, which goes into the used constants first; also
 // stored in FitError. Allocates nothing.
-double ErrorSum(Workbench& wb);
+double ErrorSum(const WorkData& work, EquationState& equation, PatternSearch& search,
+                EvaluationFlags& flags);
 
 // Tries every used constant in turn at FitExploreBase plus and then minus its
 // step, keeping a trial that beats FitBestError (as it stood when the sweep
 // began). Afterwards FitError belongs to FitTrial.
-void ExploratorySweep(Workbench& wb);
+void ExploratorySweep(const WorkData& work, EquationState& equation, PatternSearch& search,
+                      EvaluationFlags& flags);
 
 // Adds 1 to FitIteration; every tenth sweep refreshes the constants.
-void CountSweep(Workbench& wb, PatternSearchDisplay& display);
+void CountSweep(PatternSearch& search, PatternSearchDisplay& display);
 
 // The improved trial becomes the base, and a sweep is made around the point
 // as far beyond it as it lies beyond the old base; when that fails, one more
 // sweep around the new base.
-void PatternMove(Workbench& wb, PatternSearchDisplay& display);
+void PatternMove(const WorkData& work, EquationState& equation, PatternSearch& search,
+                 EvaluationFlags& flags, PatternSearchDisplay& display);
 
 // Halves the steps' scale when FitError does not beat FitBestError; ends the
 // search (FitDone, the base point into the constants) when the display asks
 // for it or the sweep limit is passed. Returns FitDone.
-bool CheckSearch(Workbench& wb, PatternSearchDisplay& display);
+bool CheckSearch(EquationState& equation, PatternSearch& search, PatternSearchDisplay& display);
 
 // Runs the search from where it stands up to and including its next check.
 // Does nothing once FitDone is set.
-void RunToNextCheck(Workbench& wb, PatternSearchDisplay& display);
+void RunToNextCheck(const WorkData& work, EquationState& equation, PatternSearch& search,
+                    EvaluationFlags& flags, PatternSearchDisplay& display);
 
 // Runs checks until the search is back at the start of a cycle (or done).
 // A cycle lasts as long as its pattern moves keep improving, which on a long
 // valley may be very many sweeps; a stop rule that also bounds the time is
 // better served by RunSweeps.
-void RunCycle(Workbench& wb, PatternSearchDisplay& display);
+void RunCycle(const WorkData& work, EquationState& equation, PatternSearch& search,
+              EvaluationFlags& flags, PatternSearchDisplay& display);
 
 // Runs checks until at least `sweeps` more sweeps have been counted (or the
 // search is done); returns how many were counted.
-std::int32_t RunSweeps(Workbench& wb, std::int32_t sweeps, PatternSearchDisplay& display);
+std::int32_t RunSweeps(const WorkData& work, EquationState& equation, PatternSearch& search,
+                       EvaluationFlags& flags, std::int32_t sweeps, PatternSearchDisplay& display);
 // The same three without a screen.
-void RunToNextCheck(Workbench& wb);
-void RunCycle(Workbench& wb);
-std::int32_t RunSweeps(Workbench& wb, std::int32_t sweeps);
+void RunToNextCheck(const WorkData& work, EquationState& equation, PatternSearch& search,
+                    EvaluationFlags& flags);
+void RunCycle(const WorkData& work, EquationState& equation, PatternSearch& search,
+              EvaluationFlags& flags);
+std::int32_t RunSweeps(const WorkData& work, EquationState& equation, PatternSearch& search,
+                       EvaluationFlags& flags, std::int32_t sweeps);
 
 // Runs until the display asks to stop (or the sweep limit).
-void RunPatternSearch(Workbench& wb, PatternSearchDisplay& display);
+void RunPatternSearch(const WorkData& work, EquationState& equation, PatternSearch& search,
+                      EvaluationFlags& flags, PatternSearchDisplay& display);
 
 // The best point so far: entry k (1..FitParamCount), and all of it copied
 // into the used constants.
-double BestConstant(const Workbench& wb, int k);
-void UseBestConstants(Workbench& wb);
+double BestConstant(const PatternSearch& search, int k);
+void UseBestConstants(const PatternSearch& search, EquationState& equation);
 
 }  // namespace velmor

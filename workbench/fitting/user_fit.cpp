@@ -46,7 +46,7 @@ void TooFewPointsNotice(Workbench& wb) {
 }  // namespace
 
 void UserFit(Workbench& wb) {
-  if (!StartPatternSearch(wb)) {
+  if (!StartPatternSearch(wb, wb.Pattern)) {
     NoConstantsNotice(wb);
     return;
   }
@@ -63,8 +63,8 @@ void UserFit(Workbench& wb) {
     TooFewPointsNotice(wb);
     screen.Draw();
   }
-  ScoreStartingPoint(wb);
-  RunPatternSearch(wb, screen);
+  ScoreStartingPoint(wb, wb, wb.Pattern, wb);
+  RunPatternSearch(wb, wb, wb.Pattern, wb, screen);
 }
 
 UserFitFigures FiguresOfUserEquation(Workbench& wb) {

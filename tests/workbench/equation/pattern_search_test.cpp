@@ -40,8 +40,8 @@ class PatternSearchTest : public EquationTest {
     SortWorkData(wb);
   }
   void Begin() {
-    ASSERT_TRUE(StartPatternSearch(wb));
-    ScoreStartingPoint(wb);
+    ASSERT_TRUE(StartPatternSearch(wb, wb.Pattern));
+    ScoreStartingPoint(wb, wb, wb.Pattern, wb);
   }
   const PatternSearch& p() const { return wb.Pattern; }
 };
@@ -73,7 +73,7 @@ TEST_F(PatternSearchTest, StartTakesTheUsedConstantsInOrder) {
   Fit("C7*X + C2 - C4", {1, 1, -2.5, 1, 4, 1, 1, 0.5}, {{1, 1}});
   wb.Pattern.FitStep.fill(0.0);
   wb.ConstantUsed.fill(false);  // a later failed compile; the kept flags count
-  ASSERT_TRUE(StartPatternSearch(wb));
+  ASSERT_TRUE(StartPatternSearch(wb, wb.Pattern));
   EXPECT_EQ(wb.ConstantUsed, wb.ConstantUsedSaved);
   EXPECT_EQ(wb.ConstantCount, 3);
   ASSERT_EQ(p().FitParamCount, 3);
@@ -91,7 +91,7 @@ TEST_F(PatternSearchTest, StartTakesTheUsedConstantsInOrder) {
 TEST_F(PatternSearchTest, NoConstantNoSearch) {
   Fit("X+1", {}, {{1, 1}});
   wb.Pattern.FitIteration = 77;
-  EXPECT_FALSE(StartPatternSearch(wb));
+  EXPECT_FALSE(StartPatternSearch(wb, wb.Pattern));
   EXPECT_EQ(wb.ConstantCount, 0);
   EXPECT_EQ(p().FitIteration, 77);  // nothing beyond the steps is touched
   EXPECT_EQ(p().FitStep[1], 1.0);
@@ -128,7 +128,7 @@ TEST_F(PatternSearchTest, FirstChecksWorkedByHand) {
   // Cycle 1: step (|1| + |1|) * 0.5 = 1; C0 = 2 hits the minimum; the
   // pattern move to 3 fails, so the new base 2 is explored once more; the
   // check halves the steps.
-  RunToNextCheck(wb, display);
+  RunToNextCheck(wb, wb, wb.Pattern, wb, display);
   EXPECT_NEAR(p().FitStep[1], 1.0, 1e-15);
   EXPECT_EQ(p().FitBase[1], 2.0);
   EXPECT_EQ(p().FitTrial[1], 2.0);
@@ -146,7 +146,7 @@ TEST_F(PatternSearchTest, FirstChecksWorkedByHand) {
 
   // No improvement: the closing check of the cycle halves them again.
   display.events.clear();
-  RunToNextCheck(wb, display);
+  RunToNextCheck(wb, wb, wb.Pattern, wb, display);
   EXPECT_EQ(p().FitStepScale, 0.125);
   EXPECT_EQ(p().FitScaleRef[1], 0.25);
   EXPECT_EQ(p().FitIteration, 2);
@@ -154,7 +154,7 @@ TEST_F(PatternSearchTest, FirstChecksWorkedByHand) {
   EXPECT_EQ(display.events, (std::vector<std::string>{"show 2", "refresh 2", "check 2"}));
 
   // Cycle 2 starts with the step 1e-50 + (0.25 + 2) * 0.125.
-  RunToNextCheck(wb, display);
+  RunToNextCheck(wb, wb, wb.Pattern, wb, display);
   EXPECT_NEAR(p().FitStep[1], 0.28125, 1e-15);
   EXPECT_EQ(p().FitIteration, 3);
   EXPECT_EQ(p().FitBase[1], 2.0);
@@ -172,7 +172,7 @@ TEST_F(PatternSearchTest, EveryTrialOfASweepMeetsTheSameBar) {
     wb.Pattern.FitStep[k] = 1.0;
     wb.Pattern.FitExploreBase[k] = wb.Pattern.FitTrial[k] = 1.0;
   }
-  ExploratorySweep(wb);
+  ExploratorySweep(wb, wb, wb.Pattern, wb);
   EXPECT_EQ(p().FitTrial[1], 2.0);
   EXPECT_EQ(p().FitTrial[2], 2.0);
   EXPECT_DOUBLE_EQ(p().FitError, 0.64);
@@ -190,7 +190,7 @@ TEST_F(PatternSearchTest, FailedSweepEndsOnItsStartingPoint) {
     wb.Pattern.FitExploreBase[k] = wb.Pattern.FitTrial[k] = wb.Pattern.FitBase[k];
   }
   wb.Pattern.FitError = -1.0;
-  ExploratorySweep(wb);
+  ExploratorySweep(wb, wb, wb.Pattern, wb);
   EXPECT_EQ(p().FitTrial[1], 2.0);
   EXPECT_EQ(p().FitTrial[2], 1.2);
   EXPECT_EQ(p().FitError, 0.0);
@@ -208,9 +208,9 @@ TEST_F(PatternSearchTest, PatternMoveDoublesTheLastImprovement) {
   s.FitBase[1] = 0.0, s.FitBase[2] = 0.0;
   s.FitTrial[1] = 1.0, s.FitTrial[2] = 0.5;
   s.FitStep[1] = s.FitStep[2] = 0.25;
-  ErrorSum(wb);  // 4 + 1 at the trial
+  ErrorSum(wb, wb, wb.Pattern, wb);  // 4 + 1 at the trial
   RecordingDisplay display(wb);
-  PatternMove(wb, display);
+  PatternMove(wb, wb, wb.Pattern, wb, display);
   EXPECT_EQ(s.FitBase[1], 1.0);
   EXPECT_EQ(s.FitBase[2], 0.5);
   EXPECT_EQ(s.FitExploreBase[1], 2.0);
@@ -228,7 +228,7 @@ TEST_F(PatternSearchTest, EveryTenthSweepRefreshesTheConstants) {
   Fit("C0 + C1*X", {1.0, 1.0}, {{1, 1}, {2, 3}, {3, 5}});
   Begin();
   RecordingDisplay display(wb);
-  RunSweeps(wb, 95, display);
+  RunSweeps(wb, wb, wb.Pattern, wb, 95, display);
   std::vector<int> refreshed;
   for (const std::string& e : display.events)
     if (e.rfind("refresh ", 0) == 0) refreshed.push_back(std::stoi(e.substr(8)));
@@ -242,13 +242,13 @@ TEST_F(PatternSearchTest, StopKeepsTheBasePoint) {
   Fit("C0 + C1*X", {1.0, 1.0}, {{1, 1}, {2, 3}, {3, 5}});
   Begin();
   RecordingDisplay display(wb, 3);
-  RunPatternSearch(wb, display);
+  RunPatternSearch(wb, wb, wb.Pattern, wb, display);
   EXPECT_TRUE(p().FitDone);
   EXPECT_EQ(display.events.back(), "stopped " + std::to_string(p().FitIteration));
   EXPECT_EQ(wb.UserConstant[0], p().FitBase[1]);
   EXPECT_EQ(wb.UserConstant[1], p().FitBase[2]);
   const auto sweeps = p().FitIteration;
-  RunToNextCheck(wb, display);
+  RunToNextCheck(wb, wb, wb.Pattern, wb, display);
   EXPECT_EQ(p().FitIteration, sweeps);
 }
 
@@ -257,7 +257,7 @@ TEST_F(PatternSearchTest, StopAtTheFirstCheck) {
   Fit("C0*X", {1.0}, {{1, 2}, {2, 4}});
   Begin();
   RecordingDisplay display(wb, 1);
-  RunPatternSearch(wb, display);
+  RunPatternSearch(wb, wb, wb.Pattern, wb, display);
   EXPECT_EQ(p().FitIteration, 2);
   EXPECT_EQ(wb.UserConstant[0], 2.0);
 }
@@ -267,7 +267,7 @@ TEST_F(PatternSearchTest, SweepLimitEndsTheSearch) {
   Begin();
   wb.Pattern.FitIteration = kMaxFitIterations;
   RecordingDisplay display(wb);
-  RunPatternSearch(wb, display);
+  RunPatternSearch(wb, wb, wb.Pattern, wb, display);
   EXPECT_TRUE(p().FitDone);
   EXPECT_GT(p().FitIteration, kMaxFitIterations);
   EXPECT_EQ(display.events.back().rfind("stopped", 0), 0u);
@@ -280,11 +280,11 @@ TEST_F(PatternSearchTest, StraightLineConvergesWithFallingSteps) {
   Begin();
   std::vector<double> figures;
   for (int cycle = 1; cycle <= 400; ++cycle) {
-    RunCycle(wb);
+    RunCycle(wb, wb, wb.Pattern, wb);
     figures.push_back(p().FitStep[2] / std::fabs(p().FitBase[2]));
   }
-  EXPECT_NEAR(BestConstant(wb, 1), -1.0, 1e-9);
-  EXPECT_NEAR(BestConstant(wb, 2), 2.0, 1e-9);
+  EXPECT_NEAR(BestConstant(wb.Pattern, 1), -1.0, 1e-9);
+  EXPECT_NEAR(BestConstant(wb.Pattern, 2), 2.0, 1e-9);
   EXPECT_LT(p().FitBestError, 1e-18);
   // Every cycle starts with steps at most as large as those of ten cycles
   // before, and they end far below where they began.
@@ -300,9 +300,9 @@ TEST_F(PatternSearchTest, StraightLineConvergesWithFallingSteps) {
 TEST_F(PatternSearchTest, ConstantStartingAtZeroStaysNearZero) {
   Fit("C0 + C1*X", {1.0, 0.0}, {{1, 3}, {2, 5}, {3, 7}});
   Begin();
-  RunSweeps(wb, 2000);
-  EXPECT_LT(std::fabs(BestConstant(wb, 2)), 1e-30);
-  EXPECT_NEAR(BestConstant(wb, 1), 5.0, 1e-6);  // the mean of the Y values
+  RunSweeps(wb, wb, wb.Pattern, wb, 2000);
+  EXPECT_LT(std::fabs(BestConstant(wb.Pattern, 2)), 1e-30);
+  EXPECT_NEAR(BestConstant(wb.Pattern, 1), 5.0, 1e-6);  // the mean of the Y values
 }
 
 // Between calls the constants hold the last trial; UseBestConstants puts
@@ -312,18 +312,18 @@ TEST_F(PatternSearchTest, RunSweepsResumesWhereItStopped) {
   const std::vector<Point> points{{0, 2.05}, {1, 3.80}, {2, 7.98}, {3, 16.95}, {4, 37.35}};
   Fit("C0*EXP(C1*X)+C2", {1, 1, 1}, points);
   Begin();
-  const std::int32_t done = RunSweeps(wb, 300);
+  const std::int32_t done = RunSweeps(wb, wb, wb.Pattern, wb, 300);
   EXPECT_GE(done, 300);
   EXPECT_LE(done, 302);
-  RunSweeps(wb, 300);
+  RunSweeps(wb, wb, wb.Pattern, wb, 300);
   const PatternSearch split = p();
 
   Fit("C0*EXP(C1*X)+C2", {1, 1, 1}, points);
   Begin();
-  RunSweeps(wb, split.FitIteration);
+  RunSweeps(wb, wb, wb.Pattern, wb, split.FitIteration);
   ASSERT_EQ(p().FitIteration, split.FitIteration);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(p().FitBase[k], split.FitBase[k]);
-  UseBestConstants(wb);
+  UseBestConstants(wb.Pattern, wb);
   EXPECT_EQ(wb.UserConstant[0], split.FitBase[1]);
   EXPECT_EQ(wb.UserConstant[2], split.FitBase[3]);
   EXPECT_LT(p().FitBestError, 2.0);  // from about 350 at the start
@@ -343,6 +343,30 @@ TEST(RelativeStepText, Cases) {
         Case{1e-9, 1.0, "0.0000%"}}) {
     EXPECT_EQ(RelativeStepText(c.step, c.constant), c.text) << c.step << " / " << c.constant;
   }
+}
+
+// The search reads and writes only its records: copies of the working data
+// and the equation, with a search and flags of their own, go through the
+// same sweeps to the same bits as the workbench.
+TEST_F(PatternSearchTest, RunsOnCopiesOfItsRecordsAsOnTheWorkbench) {
+  Fit("C0*EXP(C1*X)+C2", {1, 1, 1}, {{0, 2.05}, {1, 3.80}, {2, 7.98}, {3, 16.95}, {4, 37.35}});
+  const WorkData work = wb;
+  EquationState equation = wb;
+  PatternSearch search;
+  EvaluationFlags flags;
+
+  Begin();
+  RunSweeps(wb, wb, wb.Pattern, wb, 400);
+  ASSERT_TRUE(StartPatternSearch(equation, search));
+  ScoreStartingPoint(work, equation, search, flags);
+  RunSweeps(work, equation, search, flags, 400);
+
+  EXPECT_EQ(search.FitIteration, p().FitIteration);
+  EXPECT_EQ(search.FitErrorSums, p().FitErrorSums);
+  EXPECT_EQ(search.FitBestError, p().FitBestError);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(search.FitBase[k], p().FitBase[k]) << k;
+  EXPECT_EQ(equation.UserConstant, wb.UserConstant);
+  EXPECT_EQ(flags.MathErrorFlag, wb.MathErrorFlag);
 }
 
 }  // namespace

@@ -133,10 +133,10 @@ TEST_F(UserFitTest, FiguresForAFitWithoutTheScreen) {
   Points({{1, 1}, {2, 3}, {3, 5}});
   Equation("C0 + C1*X");
   wb.EquationKind = kSpline;
-  ASSERT_TRUE(StartPatternSearch(wb));
-  ScoreStartingPoint(wb);
-  RunSweeps(wb, 3000);
-  UseBestConstants(wb);
+  ASSERT_TRUE(StartPatternSearch(wb, wb.Pattern));
+  ScoreStartingPoint(wb, wb, wb.Pattern, wb);
+  RunSweeps(wb, wb, wb.Pattern, wb, 3000);
+  UseBestConstants(wb.Pattern, wb);
   const UserFitFigures f = FiguresOfUserEquation(wb);
   EXPECT_NEAR(f.CorrCoeff, 1.0, 1e-9);
   EXPECT_NEAR(f.PctCorr, 1.0, 1e-9);
@@ -168,13 +168,13 @@ TEST_F(UserFitTest, EscIsLookedForOncePerPollInterval) {
 TEST_F(UserFitTest, SweepsDoNotWriteTheTerminal) {
   Points({{1, 1}, {2, 3}, {3, 5}});
   Equation("C0*EXP(C1*X) + C2");
-  ASSERT_TRUE(StartPatternSearch(wb));
+  ASSERT_TRUE(StartPatternSearch(wb, wb.Pattern));
   UserFitScreen screen(wb);
   screen.Draw();
-  ScoreStartingPoint(wb);
+  ScoreStartingPoint(wb, wb, wb.Pattern, wb);
   const int presents = backend.Presents();
   const auto start = std::chrono::steady_clock::now();
-  RunSweeps(wb, 5000, screen);
+  RunSweeps(wb, wb, wb.Pattern, wb, 5000, screen);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count();
@@ -192,7 +192,7 @@ TEST_F(UserFitTest, SweepsDoNotWriteTheTerminal) {
 TEST_F(UserFitTest, RefreshIsDrawnWhenTheScreenIsShown) {
   Points({{1, 1}, {2, 3}, {3, 5}});
   Equation("C0 + C1*X");
-  ASSERT_TRUE(StartPatternSearch(wb));
+  ASSERT_TRUE(StartPatternSearch(wb, wb.Pattern));
   UserFitScreen screen(wb, std::chrono::nanoseconds(0));
   screen.Draw();
   EXPECT_EQ(Cells(11, 6, 32), "Constants at Iteration # 0 ");
