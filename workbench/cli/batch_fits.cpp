@@ -5,8 +5,7 @@
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/common_forms.h"
 #include "workbench/numeric/guarded.h"
-#include "workbench/spline/spline_build.h"
-#include "workbench/spline/spline_fit.h"
+#include "workbench/spline/spline_from_data.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -30,13 +29,13 @@ double YSpanDecades(Workbench& wb) {
 }
 
 bool BuildSplineWithoutScreen(Workbench& wb, SplineKind kind, std::string& problem) {
-  PrepareSplineData(wb, wb, wb, wb, wb, wb);
-  if (FitPreparedSpline(wb, wb, wb, wb, kind)) return true;
+  const SplineBuild build = BuildSplineFromData(wb, wb, wb, wb, wb, wb, kind);
+  if (build.ready) return true;
   problem =
       "a " +
       std::string(kind == SplineKind::kPointToPoint ? "point-to-point line" : "cubic spline") +
-      " needs at least " + std::to_string(LeastSplinePoints(kind)) +
-      " points of distinct X, there are " + std::to_string(wb.WorkCount);
+      " needs at least " + std::to_string(build.least) + " points of distinct X, there are " +
+      std::to_string(build.points);
   return false;
 }
 

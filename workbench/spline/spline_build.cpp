@@ -2,44 +2,11 @@
 
 #include <string>
 
-#include "workbench/equation/work_data.h"
 #include "workbench/screen/toolkit.h"
-#include "workbench/spline/duplicate_points.h"
-#include "workbench/spline/spline_fit.h"
+#include "workbench/spline/spline_from_data.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
-
-void PrepareSplineData(const DataTable& table, const SplineSettings& settings, WorkData& work,
-                       SplineTables& tables, EquationState& equation, EvaluationFlags& flags) {
-  equation.SplineReady = false;
-  tables.TensionedSpline = false;
-  PrepareWorkData(table, equation, work, flags);
-  SortWorkData(work);
-  MergeEqualX(settings, work, flags);
-  MakeRoomForKnots(tables, work.WorkCount);
-  tables.SplineKnotCount = work.WorkCount;
-}
-
-bool FitPreparedSpline(const WorkData& work, SplineTables& tables, EquationState& equation,
-                       EvaluationFlags& flags, SplineKind kind) {
-  switch (kind) {
-    case SplineKind::kCubic:
-      CubicSplineFit(work, tables, equation, flags);
-      break;
-    case SplineKind::kPointToPoint:
-      PointToPointFit(work, tables, equation, flags);
-      break;
-    case SplineKind::kTensioned:
-      TensionedSplineFit(work, tables, equation, flags);
-      break;
-  }
-  MakeRoomForKnots(tables, work.WorkCount);
-  tables.SplineKnotCount = work.WorkCount;
-  for (int i = 1; i <= work.WorkCount; ++i) tables.SplineKnotX[i] = work.WorkX[i];
-  equation.NoEquation = !equation.SplineReady;
-  return equation.SplineReady;
-}
 
 namespace {
 
@@ -57,10 +24,9 @@ const char* KindLine(SplineKind kind) {
 }
 
 // The notice for a point count the kind cannot take.
-void PointCountNotice(Workbench& wb, SplineKind kind) {
+void PointCountNotice(Workbench& wb, SplineKind kind, const SplineBuild& build) {
   const char* kind_line = KindLine(kind);
-  const std::string count_line =
-      "greater than or equal to " + std::to_string(LeastSplinePoints(kind));
+  const std::string count_line = "greater than or equal to " + std::to_string(build.least);
   auto& ui = wb.ui;
   ui.Screen().SetWindow(2, 2, 79, 24);
   ui.Screen().ClearWindow();
@@ -73,8 +39,6 @@ void PointCountNotice(Workbench& wb, SplineKind kind) {
 }  // namespace
 
 void BuildSpline(Workbench& wb, SplineKind kind) {
-  PrepareSplineData(wb, wb, wb, wb, wb, wb);
-
   auto& ui = wb.ui;
   ui.FullScreen();
   ui.Screen().GotoXY(35, 20);
@@ -83,8 +47,8 @@ void BuildSpline(Workbench& wb, SplineKind kind) {
   ui.ShowListBox(kFrameDouble);
   ui.NormalColours();
 
-  if (!FitPreparedSpline(wb, wb, wb, wb, kind) && wb.WorkCount < LeastSplinePoints(kind))
-    PointCountNotice(wb, kind);
+  const SplineBuild build = BuildSplineFromData(wb, wb, wb, wb, wb, wb, kind);
+  if (build.TooFewPoints()) PointCountNotice(wb, kind, build);
 }
 
 }  // namespace velmor

@@ -11,6 +11,7 @@
 #include "spline_fixture.h"
 #include "workbench/spline/spline_build.h"
 #include "workbench/spline/spline_eval.h"
+#include "workbench/spline/spline_from_data.h"
 #include "workbench/state/equation_state.h"
 #include "workbench/state/evaluation_flags.h"
 #include "workbench/state/spline_tables.h"
