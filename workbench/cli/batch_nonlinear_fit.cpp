@@ -40,7 +40,7 @@ bool ParseDerived(Workbench& wb, const std::string& text, DerivedQuantity& deriv
   const int count = wb.ConstantCount;
   wb.CompileError = false;
   wb.Parser.LineBuffer = stored;
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
   CompileExpression(wb.Parser, wb, FormulaMode::kUserEquation, /*suppress_warnings=*/true);
   const bool failed = wb.CompileError;
   derived.code = wb.Parser.WorkCode;

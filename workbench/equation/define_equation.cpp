@@ -154,7 +154,7 @@ class DefineEquationScreen {
     s_.SetWindow(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
     s_.ClearWindow();
     wb_.Parser.LineBuffer = text;
-    TokenizeExpression(wb_);
+    TokenizeExpression(wb_.Parser);
     ShowCompileOutcome(ui_, CompileExpression(wb_.Parser, wb_, mode_, wb_.SuppressDataWarnings));
     if (wb_.Parser.TokenCount == 0) wb_.CompileError = true;  // nothing to compile
     ui_.FullScreen();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/text/upper_case.h"
+#include "workbench/state/equation_state.h"
 
 namespace velmor {
 

@@ -5,14 +5,11 @@
 
 #include <string>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/parser_state.h"
 
 namespace velmor {
 
 void TokenizeExpression(ParserState& parser);
-inline void TokenizeExpression(Workbench& wb) {
-  TokenizeExpression(wb.Parser);
-}
 
 // The characters of token k (1-based) as they stand in the LineBuffer,
 // blanks inside a joined token included.

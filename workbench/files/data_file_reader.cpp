@@ -47,7 +47,7 @@ class LineSource {
 
 void Tokenize(Workbench& wb, const std::string& line) {
   wb.Parser.LineBuffer = line;
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
 }
 
 int NumberCount(const ParserState& p) {

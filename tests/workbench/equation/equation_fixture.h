@@ -43,7 +43,7 @@ class EquationTest : public ::testing::Test {
     s.SetWindow(2, 2, 79, 15);
     wb.CompileError = false;
     wb.Parser.LineBuffer = text;
-    TokenizeExpression(wb);
+    TokenizeExpression(wb.Parser);
     ShowCompileOutcome(
         wb.ui, CompileExpression(wb.Parser, wb, ModeOfLetter(letter), wb.SuppressDataWarnings));
     std::vector<std::string> lines;

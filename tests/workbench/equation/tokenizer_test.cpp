@@ -20,7 +20,7 @@ class TokenizerTable : public EquationTest, public ::testing::WithParamInterface
 TEST_P(TokenizerTable, SplitsAndJoins) {
   const TokenCase& c = GetParam();
   wb.Parser.LineBuffer = c.text;
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
   EXPECT_EQ(wb.Parser.LineBuffer, c.buffer);
   EXPECT_EQ(Tokens(), c.tokens);
   EXPECT_FALSE(wb.Parser.TokenOverflow);
@@ -55,12 +55,12 @@ TEST_F(EquationTest, MoreThanEightyTokensAreMarked) {
   std::string text = "X";
   for (int k = 0; k < 40; ++k) text += "+X";  // 81 tokens
   wb.Parser.LineBuffer = text;
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
   EXPECT_TRUE(wb.Parser.TokenOverflow);
   EXPECT_EQ(wb.Parser.TokenCount, kMaxTokens);
 
   wb.Parser.LineBuffer = text.substr(2);  // 79 tokens
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
   EXPECT_FALSE(wb.Parser.TokenOverflow);
   EXPECT_EQ(wb.Parser.TokenCount, 79);
 }
@@ -70,7 +70,7 @@ TEST_F(EquationTest, TokensAreCountedAfterJoining) {
   std::string text = "1E-1";
   for (int k = 1; k < 30; ++k) text += "+1E-1";
   wb.Parser.LineBuffer = text;
-  TokenizeExpression(wb);
+  TokenizeExpression(wb.Parser);
   EXPECT_FALSE(wb.Parser.TokenOverflow);
   EXPECT_EQ(wb.Parser.TokenCount, 59);
 }
