@@ -15,9 +15,9 @@ void DifferentiateScreen(Workbench& wb) {
       .note = {"The slope is approximated", " by evaluating function", " at small steps about X "},
       .value =
           [](Workbench& w, double x) {
-            const double slope = Slope(w, x);
+            const double slope = Slope(ActiveEquationOf(w), w, w.EquationPointer[1], x);
             // Evaluated once more at x itself, so the range mark describes x.
-            EvaluateActive(w, w.EquationPointer[1], x);
+            EvaluateActive(ActiveEquationOf(w), w, w.EquationPointer[1], x);
             return slope;
           },
       .range_mark_per_pass = true,

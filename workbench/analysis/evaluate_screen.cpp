@@ -12,7 +12,10 @@ void EvaluateScreen(Workbench& wb) {
       .menu_title = "Calculate Y Given X",
       .output_item = " Y output",
       .note = {},
-      .value = [](Workbench& w, double x) { return EvaluateActive(w, w.EquationPointer[1], x); },
+      .value =
+          [](Workbench& w, double x) {
+            return EvaluateActive(ActiveEquationOf(w), w, w.EquationPointer[1], x);
+          },
       // The mark of the last evaluation stays until the next one.
       .range_mark_per_pass = false,
       .clear_row_24 = true,

@@ -4,17 +4,13 @@
 
 #include "workbench/analysis/even_step.h"
 #include "workbench/fitting/evaluate_active.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/evaluation_flags.h"
 
 namespace velmor {
 namespace {
 
 constexpr int kMaxPasses = 200;
 constexpr int kScanSteps = 100;
-
-double Value(Workbench& wb, double x) {
-  return EvaluateActive(wb, wb.EquationPointer[1], x);
-}
 
 // The search interval around a sample t, two scan steps either side and
 // kept within [a, b].
@@ -29,9 +25,10 @@ void Around(double t, double h, double a, double b, double& lo, double& hi) {
 
 }  // namespace
 
-void GoldenSection(Workbench& wb, bool find_minimum, double a, double b, double& x) {
+void GoldenSection(const ActiveEquation& active, EvaluationFlags& flags, int row, bool find_minimum,
+                   double a, double b, double& x) {
   const double s = find_minimum ? 1.0 : -1.0;
-  auto F = [&](double t) { return s * Value(wb, t); };
+  auto F = [&](double t) { return s * EvaluateActive(active, flags, row, t); };
   const double r = (3.0 - std::sqrt(5.0)) / 2.0;
 
   double x1 = r * b + (1.0 - r) * a;
@@ -87,16 +84,18 @@ void GoldenSection(Workbench& wb, bool find_minimum, double a, double b, double&
   if (fb < best) x = b;
 }
 
-void FindMinMax(Workbench& wb, double a, double b, double& x_min, double& x_max) {
+void FindMinMax(const ActiveEquation& active, EvaluationFlags& flags, int row, double a, double b,
+                double& x_min, double& x_max) {
+  const auto value = [&](double t) { return EvaluateActive(active, flags, row, t); };
   const double h = EvenStep(a, b, kScanSteps);
   double t = a;
   double t_min = a;
   double t_max = a;
-  double f_min = Value(wb, a);
+  double f_min = value(a);
   double f_max = f_min;
   for (int i = 1; i <= kScanSteps; ++i) {
     t = i == kScanSteps ? b : t + h;
-    const double f = Value(wb, t);
+    const double f = value(t);
     if (f > f_max) {
       f_max = f;
       t_max = t;
@@ -109,9 +108,9 @@ void FindMinMax(Workbench& wb, double a, double b, double& x_min, double& x_max)
   double lo = 0.0;
   double hi = 0.0;
   Around(t_min, h, a, b, lo, hi);
-  GoldenSection(wb, true, lo, hi, x_min);
+  GoldenSection(active, flags, row, true, lo, hi, x_min);
   Around(t_max, h, a, b, lo, hi);
-  GoldenSection(wb, false, lo, hi, x_max);
+  GoldenSection(active, flags, row, false, lo, hi, x_max);
 }
 
 }  // namespace velmor

@@ -82,7 +82,8 @@ void Integrate(Workbench& wb, Integration& state) {
   ui.Screen().Write(" >>> WORKING <<<");
   ui.NormalColours();
   state.done = true;
-  state.integral = SimpsonIntegral(wb, state.lower, state.upper, state.panels, state.width);
+  state.integral = SimpsonIntegral(ActiveEquationOf(wb), wb, wb.EquationPointer[1], state.lower,
+                                   state.upper, state.panels, state.width);
 }
 
 void DescribeMethod(Workbench& wb) {
@@ -116,9 +117,9 @@ void ShowResult(Workbench& wb, const Integration& state) {
   ui.MenuHasValues = false;
 
   const int row = wb.EquationPointer[1];
-  EvaluateActive(wb, row, state.lower);
+  EvaluateActive(ActiveEquationOf(wb), wb, row, state.lower);
   const bool lower_outside = wb.OutsideDataRange;
-  EvaluateActive(wb, row, state.upper);
+  EvaluateActive(ActiveEquationOf(wb), wb, row, state.upper);
   if (lower_outside) wb.OutsideDataRange = true;
   ExtrapolationWarning(wb);
   ui.HitKeyToContinueLeft();

@@ -42,10 +42,10 @@ bool ShowResults(Workbench& wb, double x_min, double x_max) {
   ui.FillMenuLines({kLowerItem, kUpperItem, " ", "Minimum Y", "at X value", " ", "Maximum Y",
                     "at X value", " ", "Exit"});
   for (int i = 3; i <= kResultItems; ++i) ui.MenuValue[i] = " ";
-  SetMenuValueNumber(ui, 4, EvaluateActive(wb, row, x_min));
+  SetMenuValueNumber(ui, 4, EvaluateActive(ActiveEquationOf(wb), wb, row, x_min));
   const bool outside = wb.OutsideDataRange;
   SetMenuValueNumber(ui, 5, x_min);
-  SetMenuValueNumber(ui, 7, EvaluateActive(wb, row, x_max));
+  SetMenuValueNumber(ui, 7, EvaluateActive(ActiveEquationOf(wb), wb, row, x_max));
   SetMenuValueNumber(ui, 8, x_max);
   return outside;
 }
@@ -56,7 +56,7 @@ void MinMaxScreen(Workbench& wb) {
   auto& ui = wb.ui;
   double lower = 0.0;
   double upper = 0.0;
-  SearchRange(wb, lower, upper);
+  SearchRange(wb, wb, wb.Plot, wb, wb, lower, upper);
   double x_min = 0.0;
   double x_max = 0.0;
   int position = kCalculateItem;
@@ -71,7 +71,7 @@ void MinMaxScreen(Workbench& wb) {
       ui.Screen().Write(">>>  WORKING ");
       ui.Screen().Write(" <<<");
       ui.NormalColours();
-      FindMinMax(wb, lower, upper, x_min, x_max);
+      FindMinMax(ActiveEquationOf(wb), wb, wb.EquationPointer[1], lower, upper, x_min, x_max);
     }
     // An entry that is no number (or Esc) gives 0.0.
     if (wb.MenuKey == 'L') InputReal(ui, kFrameSingle, "Input lower X limit: ", lower, wb.InputOk);

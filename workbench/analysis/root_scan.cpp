@@ -23,7 +23,7 @@ void TooManyRoots(Workbench& wb) {
 void FindRoots(Workbench& wb, RootTable& table, bool scan, double y, double a, double b,
                double& root, int& count) {
   if (scan) {
-    const RootScan found = ScanForRoots(wb, y, a, b);
+    const RootScan found = ScanForRoots(ActiveEquationOf(wb), wb, wb.EquationPointer[1], y, a, b);
     table = found.table;
     count = table.RootCount;
     if (count > 0) {
@@ -32,7 +32,7 @@ void FindRoots(Workbench& wb, RootTable& table, bool scan, double y, double a, d
     }
     if (found.too_many) TooManyRoots(wb);
   }
-  root = BisectRoot(wb, y, a, b);
+  root = BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], y, a, b);
 }
 
 }  // namespace velmor

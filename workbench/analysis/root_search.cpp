@@ -5,31 +5,29 @@
 #include "workbench/analysis/even_step.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/numeric/guarded.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/evaluation_flags.h"
 
 namespace velmor {
 namespace {
 
 constexpr int kBisections = 99;
 
-double Residual(Workbench& wb, double y, double x) {
-  return EvaluateActive(wb, wb.EquationPointer[1], x) - y;
-}
-
 }  // namespace
 
-RootScan ScanForRoots(Workbench& wb, double y, double a, double b) {
+RootScan ScanForRoots(const ActiveEquation& active, EvaluationFlags& flags, int row, double y,
+                      double a, double b) {
+  const auto residual = [&](double x) { return EvaluateActive(active, flags, row, x) - y; };
   RootScan scan;
   RootTable& table = scan.table;
   double x = a;
-  double g = Residual(wb, y, x);
+  double g = residual(x);
   int count = 0;
   const double h = EvenStep(a, b, kRootScanSteps);
   table.RootScanStep = h;
   for (int i = 1; i <= kRootScanSteps; ++i) {
     const double next_x = x + h;
-    const double next_g = Residual(wb, y, next_x);
-    if (GuardedMultiply(g, next_g, wb.MathErrorFlag) <= 0.0) {
+    const double next_g = residual(next_x);
+    if (GuardedMultiply(g, next_g, flags.MathErrorFlag) <= 0.0) {
       ++count;
       if (count > kMaxRoots) {
         count = kMaxRoots;
@@ -44,10 +42,12 @@ RootScan ScanForRoots(Workbench& wb, double y, double a, double b) {
   return scan;
 }
 
-double BisectRoot(Workbench& wb, double y, double a, double b) {
+double BisectRoot(const ActiveEquation& active, EvaluationFlags& flags, int row, double y, double a,
+                  double b) {
+  const auto residual = [&](double x) { return EvaluateActive(active, flags, row, x) - y; };
   // `a` becomes the end of the smaller residual.
-  double ga = Residual(wb, y, a);
-  double gb = Residual(wb, y, b);
+  double ga = residual(a);
+  double gb = residual(b);
   if (ga > gb) {
     std::swap(a, b);
     std::swap(ga, gb);
@@ -55,7 +55,7 @@ double BisectRoot(Workbench& wb, double y, double a, double b) {
   double m = a;
   for (int i = 0; i < kBisections; ++i) {
     m = Midpoint(a, b);
-    const double gm = Residual(wb, y, m);
+    const double gm = residual(m);
     if (gm == 0.0) break;
     if (gm > 0.0) {
       b = m;

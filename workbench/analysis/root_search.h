@@ -5,9 +5,11 @@
 
 #include <array>
 
+#include "workbench/fitting/evaluate_active.h"
+
 namespace velmor {
 
-struct Workbench;
+struct EvaluationFlags;
 
 constexpr int kMaxRoots = 10;
 constexpr int kRootScanSteps = 100;
@@ -28,13 +30,16 @@ struct RootScan {
   bool too_many = false;
 };
 
+// f is the active equation (candidate row `row` of a linear combination).
 // Scans [a, b] (from a towards b) for sign changes of f(x) - y. A residual
 // of exactly 0 at a scan point counts for both steps that meet there.
-RootScan ScanForRoots(Workbench& wb, double y, double a, double b);
+RootScan ScanForRoots(const ActiveEquation& active, EvaluationFlags& flags, int row, double y,
+                      double a, double b);
 
 // Refines the bracket [a, b] of f(x) - y by 99 bisections (fewer when a
 // midpoint is a root); without a sign change it closes in on the end of
 // the smaller residual.
-double BisectRoot(Workbench& wb, double y, double a, double b);
+double BisectRoot(const ActiveEquation& active, EvaluationFlags& flags, int row, double y, double a,
+                  double b);
 
 }  // namespace velmor

@@ -87,7 +87,7 @@ bool ShowSolution(Workbench& wb, const RootSolving& s) {
   auto& ui = wb.ui;
   SetMenuValueNumber(ui, 2, s.root);
   wb.MathErrorFlag = false;
-  const double f = EvaluateActive(wb, wb.EquationPointer[1], s.root);
+  const double f = EvaluateActive(ActiveEquationOf(wb), wb, wb.EquationPointer[1], s.root);
   const bool outside = wb.OutsideDataRange;
   SetMenuValueNumber(ui, 1, f);
   ui.MenuText[4] = "# roots in range";
@@ -113,7 +113,7 @@ void RootSolvingScreen(Workbench& wb) {
   auto& ui = wb.ui;
   RootSolving s;
   wb.OutsideDataRange = false;
-  SearchRange(wb, s.lower, s.upper);
+  SearchRange(wb, wb, wb.Plot, wb, wb, s.lower, s.upper);
   wb.MenuKey = ' ';
   for (;;) {
     s.k = 1;

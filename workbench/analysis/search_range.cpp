@@ -5,14 +5,15 @@
 
 namespace velmor {
 
-void SearchRange(Workbench& wb, double& lower, double& upper) {
-  if (!wb.NoData) {
-    PrepareWorkData(wb, wb, wb, wb);
-    lower = wb.WorkXmin;
-    upper = wb.WorkXmax;
+void SearchRange(const DataTable& table, const EquationState& equation, const PlotSettings& plot,
+                 WorkData& work, EvaluationFlags& flags, double& lower, double& upper) {
+  if (!table.NoData) {
+    PrepareWorkData(table, equation, work, flags);
+    lower = work.WorkXmin;
+    upper = work.WorkXmax;
   } else {
-    lower = wb.Plot.UserXmin;
-    upper = wb.Plot.UserXmax;
+    lower = plot.UserXmin;
+    upper = plot.UserXmax;
   }
 }
 

@@ -3,10 +3,16 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
+struct EquationState;
+struct EvaluationFlags;
+struct PlotSettings;
+struct WorkData;
 
 // The range of the data when there are data (the working data are built
-// afresh), otherwise the plot's user X range.
-void SearchRange(Workbench& wb, double& lower, double& upper);
+// afresh from the table and the equation's transposes), otherwise the
+// plot's user X range.
+void SearchRange(const DataTable& table, const EquationState& equation, const PlotSettings& plot,
+                 WorkData& work, EvaluationFlags& flags, double& lower, double& upper);
 
 }  // namespace velmor

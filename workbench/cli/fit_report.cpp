@@ -152,8 +152,8 @@ bool AddActiveEquation(Workbench& wb, FitReport& report) {
   const bool user = wb.EquationKind == kUserDefined;
   for (int k = 1; k <= wb.WorkCount; ++k) {
     const double y = wb.WorkY[static_cast<std::size_t>(k)];
-    const double f =
-        EvaluateActive(wb, wb.EquationPointer[1], wb.WorkX[static_cast<std::size_t>(k)]);
+    const double f = EvaluateActive(ActiveEquationOf(wb), wb, wb.EquationPointer[1],
+                                    wb.WorkX[static_cast<std::size_t>(k)]);
     observed.push_back(y);
     fitted.push_back(f);
     // The user fit is unweighted; under percent error it minimises the
@@ -191,7 +191,7 @@ bool AddActiveEquation(Workbench& wb, FitReport& report) {
   }
   fit.statistics = ResidualStatistics(observed, fitted, weight, parameters);
   if (fit.statistics.exact) fit.flags.push_back("exact fit: SSE at the rounding level of the data");
-  ActiveEquationStatistics(wb, wb.EquationPointer[1]);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, wb.EquationPointer[1]);
   wb.MathErrorFlag = false;
   WorkbenchFigures(wb, fit);
   report.fits.push_back(fit);

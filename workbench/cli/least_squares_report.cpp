@@ -87,7 +87,7 @@ void AddLeastSquaresFit(Workbench& wb, FitReport& report, const StartedFit& star
     }
     row.derived.push_back(r);
   }
-  ActiveEquationStatistics(wb, wb.EquationPointer[1]);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, wb.EquationPointer[1]);
   wb.MathErrorFlag = false;
   row.std_dev = wb.Trial.TrialStdDev;
   row.corr_coeff = wb.Trial.TrialCorrCoeff;

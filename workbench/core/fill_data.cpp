@@ -154,17 +154,18 @@ void FillTable(Workbench& wb, FillKind kind, double lo, double hi, double step) 
     xs[i] = x;
     switch (kind) {
       case FillKind::kValue:
-        ys[i] = EvaluateActive(wb, row, x);
+        ys[i] = EvaluateActive(ActiveEquationOf(wb), wb, row, x);
         break;
       case FillKind::kSlope:
-        ys[i] = Slope(wb, x);
+        ys[i] = Slope(ActiveEquationOf(wb), wb, wb.EquationPointer[1], x);
         break;
       case FillKind::kIntegral:
         if (i == 1) {
           ys[i] = 0.0;
         } else {
           double width = 0.0;
-          ys[i] = ys[i - 1] + SimpsonIntegral(wb, xs[i - 1], x, kIntegralPanels, width);
+          ys[i] = ys[i - 1] + SimpsonIntegral(ActiveEquationOf(wb), wb, wb.EquationPointer[1],
+                                              xs[i - 1], x, kIntegralPanels, width);
         }
         break;
     }

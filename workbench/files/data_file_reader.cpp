@@ -96,7 +96,7 @@ void EquationStatistics(Workbench& wb, int row) {
   }
   PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
-  ActiveEquationStatistics(wb, row);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, row);
 }
 
 // Ytran, Nterms and three lines per term. An equation cut short by the end

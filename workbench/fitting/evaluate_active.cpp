@@ -9,18 +9,22 @@
 
 namespace velmor {
 
-double EvaluateActive(Workbench& wb, int row, double x) {
-  wb.OutsideDataRange = false;
-  switch (wb.EquationKind) {
+ActiveEquation ActiveEquationOf(const Workbench& wb) {
+  return {wb, wb, wb, wb, wb};
+}
+
+double EvaluateActive(const ActiveEquation& active, EvaluationFlags& flags, int row, double x) {
+  flags.OutsideDataRange = false;
+  switch (active.equation.EquationKind) {
     case kSpline:
-      return EvaluateSpline(wb, wb, wb, wb, x);
+      return EvaluateSpline(active.spline, active.spline_settings, active.work, flags, x);
     case kUserDefined:
-      return EvaluateUserEquation(wb, wb, x);
+      return EvaluateUserEquation(active.equation, flags, x);
     case kLinearCombination:
       break;
   }
-  const CandidateRow& r = wb.Candidates[std::clamp(row, 1, kCandidateRows)];
-  return CombinationValue(r.Ytran, r.Nterms, r.Function, r.Xtran, r.Coef, x, wb.MathErrorFlag);
+  const CandidateRow& r = active.fits.Candidates[std::clamp(row, 1, kCandidateRows)];
+  return CombinationValue(r.Ytran, r.Nterms, r.Function, r.Xtran, r.Coef, x, flags.MathErrorFlag);
 }
 
 }  // namespace velmor

@@ -7,7 +7,10 @@
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/numeric/guarded.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/candidate_table.h"
+#include "workbench/state/data_table.h"
+#include "workbench/state/evaluation_flags.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor {
 namespace {
@@ -76,12 +79,14 @@ void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation&
   Figures(work, fitted, t, math_error);
 }
 
-void ActiveEquationStatistics(Workbench& wb, int row) {
-  if (TooFewPoints(wb, wb, wb.Trial)) return;
-  FittedValues fitted(wb.WorkX.size());
-  for (int k = 1; k <= std::min(wb.WorkCount, PointCapacity(wb)); ++k)
-    fitted[k] = EvaluateActive(wb, row, wb.WorkX[k]);
-  Figures(wb, fitted, wb.Trial, wb.MathErrorFlag);
+void ActiveEquationStatistics(const DataTable& data, const ActiveEquation& active,
+                              TrialEquation& trial, EvaluationFlags& flags, int row) {
+  const WorkData& work = active.work;
+  if (TooFewPoints(data, work, trial)) return;
+  FittedValues fitted(work.WorkX.size());
+  for (int k = 1; k <= std::min(work.WorkCount, PointCapacity(data)); ++k)
+    fitted[k] = EvaluateActive(active, flags, row, work.WorkX[k]);
+  Figures(work, fitted, trial, flags.MathErrorFlag);
 }
 
 }  // namespace velmor

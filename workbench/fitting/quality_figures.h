@@ -3,12 +3,14 @@
 // standard deviation, the correlation coefficient and the percent-error
 // correlation coefficient, in the data's own scale.
 
+#include "workbench/fitting/evaluate_active.h"
+
 namespace velmor {
 
 struct DataTable;
+struct EvaluationFlags;
 struct TrialEquation;
 struct WorkData;
-struct Workbench;
 
 // The working points the figures are measured against: y, w at 1..count.
 struct FigurePoints {
@@ -30,9 +32,10 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
 void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation& trial,
                      bool& math_error);
 
-// The same figures, into the same variables, for candidate row `row` of the
-// active equation (or the user equation or spline), each fitted value
-// coming from EvaluateActive (which runs the evaluator on the Workbench).
-void ActiveEquationStatistics(Workbench& wb, int row);
+// The same figures, into the same variables of `trial`, for candidate row
+// `row` of the active equation (or the user equation or spline) against its
+// working data set, each fitted value coming from EvaluateActive.
+void ActiveEquationStatistics(const DataTable& data, const ActiveEquation& active,
+                              TrialEquation& trial, EvaluationFlags& flags, int row);
 
 }  // namespace velmor

@@ -79,7 +79,7 @@ bool FillConstants(Workbench& wb, int row) {
     if (wb.YdataTranspose != "Y") add_text("transposed Y =", wb.YdataTranspose);
     if (wb.XdataTranspose != "X") add_text("transposed X =", wb.XdataTranspose);
     if (wb.EquationKind == kLinearCombination || wb.EquationKind == kUserDefined) {
-      ActiveEquationStatistics(wb, row);
+      ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, row);
       add_number("Corr Co", wb.Trial.TrialCorrCoeff);
       add_number("%Corr Co", wb.Trial.TrialPctCorr);
       add_number("Stan Dev", wb.Trial.TrialStdDev);

@@ -70,7 +70,7 @@ void UserFit(Workbench& wb) {
 UserFitFigures FiguresOfUserEquation(Workbench& wb) {
   const EquationForm kind = wb.EquationKind;
   wb.EquationKind = kUserDefined;
-  ActiveEquationStatistics(wb, wb.EquationPointer[1]);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, wb.EquationPointer[1]);
   wb.EquationKind = kind;
   return {wb.Trial.TrialCorrCoeff, wb.Trial.TrialPctCorr, wb.Trial.TrialStdDev};
 }

@@ -72,7 +72,7 @@ void UserFitScreen::Flush() {
 void UserFitScreen::DrawConstants(std::int32_t iteration) {
   refresh_pending_ = false;
   ShowConstants(wb_, iteration);
-  ActiveEquationStatistics(wb_, wb_.EquationPointer[1]);
+  ActiveEquationStatistics(wb_, ActiveEquationOf(wb_), wb_.Trial, wb_, wb_.EquationPointer[1]);
   const double figure = wb_.FitCriteria ? wb_.Trial.TrialPctCorr : wb_.Trial.TrialCorrCoeff;
   std::string number = NumberText(figure);
   platform::StripLeadingSpaces(number);

@@ -42,7 +42,7 @@ void SampleCurve(Workbench& wb, int row, double lo, double hi, int n, CurvePoint
     wb.MathErrorFlag = false;
     CurvePoint& point = points[j];
     point.x = lo + j * h;
-    point.y = EvaluateActive(wb, row, point.x);
+    point.y = EvaluateActive(ActiveEquationOf(wb), wb, row, point.x);
     point.valid = !wb.MathErrorFlag;
     any_failed = any_failed || wb.MathErrorFlag;
   }

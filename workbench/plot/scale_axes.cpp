@@ -46,7 +46,7 @@ void SampleCurves(Workbench& wb) {
   for (int c = 1; c <= s.CurveCount; ++c) {
     for (int j = 0; j < kRangeSamples; ++j) {
       const double x = s.DataXmin + j * h;
-      const double y = EvaluateActive(wb, wb.EquationPointer[c], x);
+      const double y = EvaluateActive(ActiveEquationOf(wb), wb, wb.EquationPointer[c], x);
       s.CurveYmin = std::min(s.CurveYmin, y);
       s.CurveYmax = std::max(s.CurveYmax, y);
     }

@@ -173,7 +173,7 @@ SampledFit SampleCombination(Workbench& wb, int row_number, const std::vector<do
 // constants (central differences).
 double UserValue(Workbench& wb, double x, bool& failed) {
   wb.MathErrorFlag = false;
-  const double y = EvaluateActive(wb, 1, x);
+  const double y = EvaluateActive(ActiveEquationOf(wb), wb, 1, x);
   failed = failed || wb.MathErrorFlag || !std::isfinite(y);
   return y;
 }

@@ -205,7 +205,7 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
     std::vector<double> observed, fitted, weights;
     for (FigurePoint& p : figure.points) {
       wb.MathErrorFlag = false;
-      const double f = EvaluateActive(wb, 1, p.x);
+      const double f = EvaluateActive(ActiveEquationOf(wb), wb, 1, p.x);
       p.has_residual = !wb.MathErrorFlag && std::isfinite(f);
       p.residual = p.y - f;
       if (p.has_residual) {

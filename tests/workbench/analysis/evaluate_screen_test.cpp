@@ -134,10 +134,10 @@ TEST_F(EvaluateTest, SlopeAgainstKnownDerivatives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     Cubic(c.a, c.b, c.c, c.d);
-    EXPECT_NEAR(Slope(wb, c.x), c.slope, c.tolerance);
+    EXPECT_NEAR(Slope(ActiveEquationOf(wb), wb, wb.EquationPointer[1], c.x), c.slope, c.tolerance);
   }
   User("SIN(X)");
-  EXPECT_NEAR(Slope(wb, 1.0), std::cos(1.0), 1e-6);
+  EXPECT_NEAR(Slope(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 1.0), std::cos(1.0), 1e-6);
   EXPECT_FALSE(wb.MathErrorFlag);
 }
 

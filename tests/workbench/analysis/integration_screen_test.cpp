@@ -21,7 +21,8 @@ class IntegrationTest : public AnalysisTest {
   }
   double Simpson(double lower, double upper, int panels) {
     double width = 0.0;
-    return SimpsonIntegral(wb, lower, upper, panels, width);
+    return SimpsonIntegral(ActiveEquationOf(wb), wb, wb.EquationPointer[1], lower, upper, panels,
+                           width);
   }
   // The menu box's row r from its left frame to its right frame.
   std::string MenuRow(int r) {
@@ -50,7 +51,7 @@ TEST_F(IntegrationTest, PolynomialsOfDegreeThreeAreExactForEveryPanelCount) {
     }
   }
   double width = 0.0;
-  SimpsonIntegral(wb, 0, 10, 100, width);
+  SimpsonIntegral(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0, 10, 100, width);
   EXPECT_DOUBLE_EQ(width, 0.1);
 }
 

@@ -150,14 +150,14 @@ TEST_F(RootScanTest, GoldenSectionFindsTheExtremeWithinItsInterval) {
     SCOPED_TRACE(::testing::Message() << c.lower << ".." << c.upper << " " << c.minimum);
     Cubic(c.a, c.b, c.c, c.d);
     double x = -99.0;
-    GoldenSection(wb, c.minimum, c.lower, c.upper, x);
+    GoldenSection(ActiveEquationOf(wb), wb, wb.EquationPointer[1], c.minimum, c.lower, c.upper, x);
     EXPECT_NEAR(x, c.x, c.tolerance);
   }
   // Near the peak of sin the search closes in to about the square root of
   // the double precision, where the values stop differing.
   User("SIN(X)");
   double x = 0.0;
-  GoldenSection(wb, false, 1.0, 2.0, x);
+  GoldenSection(ActiveEquationOf(wb), wb, wb.EquationPointer[1], false, 1.0, 2.0, x);
   EXPECT_NEAR(x, kPi / 2, 1e-7);
 }
 
@@ -182,7 +182,7 @@ TEST_F(RootScanTest, MinimumAndMaximumOverARange) {
     }
     double x_min = 0.0;
     double x_max = 0.0;
-    FindMinMax(wb, c.lower, c.upper, x_min, x_max);
+    FindMinMax(ActiveEquationOf(wb), wb, wb.EquationPointer[1], c.lower, c.upper, x_min, x_max);
     EXPECT_NEAR(x_min, c.x_min, c.tolerance);
     EXPECT_NEAR(x_max, c.x_max, c.tolerance);
   }

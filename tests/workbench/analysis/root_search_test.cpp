@@ -18,7 +18,8 @@ class RootSearchTest : public AnalysisTest {
  protected:
   RootScan Scan(double y, double a, double b) {
     RootScan scan;
-    EXPECT_TRUE(Runs([&] { scan = ScanForRoots(wb, y, a, b); }));
+    EXPECT_TRUE(Runs(
+        [&] { scan = ScanForRoots(ActiveEquationOf(wb), wb, wb.EquationPointer[1], y, a, b); }));
     return scan;
   }
 };
@@ -58,17 +59,24 @@ TEST_F(RootSearchTest, TheTenthBracketHoldsTheLastRootFound) {
   const RootScan scan = Scan(0, 1, 50);
   ASSERT_TRUE(scan.too_many);
   const RootTable& t = scan.table;
-  EXPECT_NEAR(BisectRoot(wb, 0, t.RootX[9] - t.RootScanStep, t.RootX[9]), 9 * kPi, 1e-12);
-  EXPECT_NEAR(BisectRoot(wb, 0, t.RootX[10] - t.RootScanStep, t.RootX[10]), 15 * kPi, 1e-11);
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0,
+                         t.RootX[9] - t.RootScanStep, t.RootX[9]),
+              9 * kPi, 1e-12);
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0,
+                         t.RootX[10] - t.RootScanStep, t.RootX[10]),
+              15 * kPi, 1e-11);
 }
 
 TEST_F(RootSearchTest, BisectionOfABracketAndOfNoBracket) {
   Cubic(-2, 0, 1);  // x^2 - 2
-  EXPECT_NEAR(BisectRoot(wb, 0, 1.40, 1.42), std::sqrt(2.0), 1e-12);
-  EXPECT_NEAR(BisectRoot(wb, 0, 1.42, 1.40), std::sqrt(2.0), 1e-12);  // either order
-  EXPECT_NEAR(BisectRoot(wb, 2, 1.99, 2.01), 2.0, 1e-12);             // x^2 - 2 = 2
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0, 1.40, 1.42),
+              std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0, 1.42, 1.40),
+              std::sqrt(2.0), 1e-12);  // either order
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 2, 1.99, 2.01), 2.0,
+              1e-12);  // x^2 - 2 = 2
   // No sign change: it closes in on the end of the smaller residual.
-  EXPECT_NEAR(BisectRoot(wb, 0, 3.0, 4.0), 3.0, 1e-12);
+  EXPECT_NEAR(BisectRoot(ActiveEquationOf(wb), wb, wb.EquationPointer[1], 0, 3.0, 4.0), 3.0, 1e-12);
   EXPECT_FALSE(wb.MathErrorFlag);
 }
 

@@ -56,7 +56,8 @@ TEST_F(UserEquationPathsTest, CurveFittingPathDefinesAndFits) {
   EXPECT_EQ(wb.UserEquation, "C0+C1*X");
   EXPECT_GE(wb.Pattern.FitIteration, 1);
   EXPECT_EQ(wb.UserConstant[0], wb.Pattern.FitBase[1]);
-  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 3.0), wb.Pattern.FitBase[1] + 3.0 * wb.Pattern.FitBase[2]);
+  EXPECT_DOUBLE_EQ(EvaluateActive(ActiveEquationOf(wb), wb, 1, 3.0),
+                   wb.Pattern.FitBase[1] + 3.0 * wb.Pattern.FitBase[2]);
 }
 
 TEST_F(UserEquationPathsTest, CurveFittingPathWithoutDataFitsNothing) {
@@ -108,7 +109,7 @@ TEST_F(UserEquationPathsTest, EquationsGroupPathSetsConstantsWithoutAFit) {
   EXPECT_FALSE(wb.MathErrorFlag);
   EXPECT_EQ(wb.Pattern.FitIteration, 0);
   EXPECT_TRUE(ScreenShows("  Active Equation  = User Defined"));
-  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 2.0), 7.0);
+  EXPECT_DOUBLE_EQ(EvaluateActive(ActiveEquationOf(wb), wb, 1, 2.0), 7.0);
 }
 
 // A definition that does not compile keeps the old formula, and so the
@@ -124,7 +125,7 @@ TEST_F(UserEquationPathsTest, FailedDefinitionLeavesTheActiveEquation) {
     EXPECT_FALSE(wb.NoEquation) << path;
     EXPECT_FALSE(wb.PlotRequest) << path;
     EXPECT_TRUE(ScreenShows("Linear Combination of Standard Forms")) << path;
-    EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 2.0), 6.0) << path;
+    EXPECT_DOUBLE_EQ(EvaluateActive(ActiveEquationOf(wb), wb, 1, 2.0), 6.0) << path;
   }
 }
 

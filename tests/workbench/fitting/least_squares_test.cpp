@@ -277,7 +277,7 @@ TEST_F(FittingTest, ActiveEquationStatisticsForEveryKind) {
   ASSERT_TRUE(CompileStoredFormula(wb, FormulaMode::kUserEquation, "C0*X"));
   wb.UserConstant[0] = 2.0;
   wb.EquationKind = kUserDefined;
-  ActiveEquationStatistics(wb, 1);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, 1);
   EXPECT_DOUBLE_EQ(wb.Trial.TrialStdDev, std::sqrt(1.0 / 3.0));
   const double mean = 13.0 / 3.0;
   const double ssr = std::pow(2 - mean, 2) + std::pow(4 - mean, 2) + std::pow(6 - mean, 2);
@@ -287,12 +287,12 @@ TEST_F(FittingTest, ActiveEquationStatisticsForEveryKind) {
   const double corr = wb.Trial.TrialCorrCoeff;
   wb.EquationKind = kLinearCombination;
   Candidate(1, 1, {kX}, {2.0});
-  ActiveEquationStatistics(wb, 1);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, 1);
   EXPECT_DOUBLE_EQ(wb.Trial.TrialStdDev, std::sqrt(1.0 / 3.0));
   EXPECT_DOUBLE_EQ(wb.Trial.TrialCorrCoeff, corr);
   // Without data nothing is measured.
   wb.NoData = true;
-  ActiveEquationStatistics(wb, 1);
+  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, 1);
   EXPECT_EQ(wb.Trial.TrialStdDev, 0.0);
   EXPECT_DOUBLE_EQ(wb.Trial.TrialCorrCoeff, corr);
 }

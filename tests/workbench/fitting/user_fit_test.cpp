@@ -76,7 +76,8 @@ TEST_F(UserFitTest, EscAtTheFirstDisplayEndsWithTheBestPointOnTheScreen) {
   // The fitted equation is the active one.
   EXPECT_FALSE(wb.NoEquation);
   EXPECT_EQ(wb.EquationKind, kUserDefined);
-  EXPECT_DOUBLE_EQ(EvaluateActive(wb, 1, 2.0), p.FitBase[1] + 2.0 * p.FitBase[2]);
+  EXPECT_DOUBLE_EQ(EvaluateActive(ActiveEquationOf(wb), wb, 1, 2.0),
+                   p.FitBase[1] + 2.0 * p.FitBase[2]);
 }
 
 TEST_F(UserFitTest, NoConstantIsAFatalError) {
