@@ -13,6 +13,7 @@
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/csv_reader.h"
+#include "workbench/fitting/user_fit_run.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -114,9 +115,7 @@ UserFitOutcome RunUserFit(Workbench& wb, const UserFitLimits& limits) {
   PrepareWorkData(wb, wb, wb, wb);
   SortWorkData(wb);
   UserFitOutcome outcome;
-  if (!StartPatternSearch(wb, wb.Pattern)) return outcome;
-  wb.NoEquation = false;
-  wb.EquationKind = kUserDefined;
+  if (!StartUserFit(wb, wb, wb.Pattern).started) return outcome;
   ScoreStartingPoint(wb, wb, wb.Pattern, wb);
 
   PatternSearch& p = wb.Pattern;

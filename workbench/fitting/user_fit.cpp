@@ -5,7 +5,7 @@
 
 #include "workbench/equation/pattern_search.h"
 #include "workbench/fitting/fit_progress_screen.h"
-#include "workbench/fitting/quality_figures.h"
+#include "workbench/fitting/user_fit_run.h"
 #include "workbench/fitting/user_fit_screen.h"
 #include "workbench/screen/toolkit.h"
 
@@ -46,33 +46,22 @@ void TooFewPointsNotice(Workbench& wb) {
 }  // namespace
 
 void UserFit(Workbench& wb) {
-  if (!StartPatternSearch(wb, wb.Pattern)) {
+  const UserFitStart start = StartUserFit(wb, wb, wb.Pattern);
+  if (!start.started) {
     NoConstantsNotice(wb);
     return;
   }
-  // From here on the user equation is the active equation, and the figures
-  // on the search screen are its own.
-  wb.NoEquation = false;
-  wb.EquationKind = kUserDefined;
   SearchProgress advice;
   YSpanAdvice(wb, advice);
 
   UserFitScreen screen(wb);
   screen.Draw();
-  if (wb.Pattern.FitParamCount > wb.WorkCount) {
+  if (start.more_constants_than_points) {
     TooFewPointsNotice(wb);
     screen.Draw();
   }
   ScoreStartingPoint(wb, wb, wb.Pattern, wb);
   RunPatternSearch(wb, wb, wb.Pattern, wb, screen);
-}
-
-UserFitFigures FiguresOfUserEquation(Workbench& wb) {
-  const EquationForm kind = wb.EquationKind;
-  wb.EquationKind = kUserDefined;
-  ActiveEquationStatistics(wb, ActiveEquationOf(wb), wb.Trial, wb, wb.EquationPointer[1]);
-  wb.EquationKind = kind;
-  return {wb.Trial.TrialCorrCoeff, wb.Trial.TrialPctCorr, wb.Trial.TrialStdDev};
 }
 
 }  // namespace velmor

@@ -13,13 +13,4 @@ namespace velmor {
 // than there are points; offers percent error when Y spans two decades.
 void UserFit(Workbench& wb);
 
-// The quality figures of the user equation with its present constants over
-// the working data set (for a fit run without the screen).
-struct UserFitFigures {
-  double CorrCoeff = 0.0;
-  double PctCorr = 0.0;
-  double StdDev = 0.0;
-};
-UserFitFigures FiguresOfUserEquation(Workbench& wb);
-
 }  // namespace velmor

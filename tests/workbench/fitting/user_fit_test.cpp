@@ -11,6 +11,7 @@
 #include "workbench/equation/constants_display.h"
 #include "workbench/equation/pattern_search.h"
 #include "workbench/fitting/evaluate_active.h"
+#include "workbench/fitting/user_fit_run.h"
 #include "workbench/fitting/user_fit_screen.h"
 #include "workbench/numeric/number_format.h"
 
