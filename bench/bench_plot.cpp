@@ -77,9 +77,9 @@ BENCHMARK(BM_DrawLogPlot200Points5Curves)->Unit(benchmark::kMicrosecond);
 // points.
 void BM_ScaleAxes5Curves(benchmark::State& state) {
   Bench b;
-  b.wb.Scaling.CurveCount = velmor::EffectiveCurveCount(b.wb);
+  b.wb.Scaling.CurveCount = velmor::EffectiveCurveCount(b.wb, b.wb, b.wb);
   for (auto _ : state) {
-    velmor::DataRange(b.wb);
+    velmor::DataRange(b.wb, b.wb, b.wb.Plot, b.wb.SuppressDataWarnings, b.wb.Scaling);
     velmor::ScaleAxes(b.wb);
     benchmark::DoNotOptimize(b.wb.Scaling.AxisYmax);
   }

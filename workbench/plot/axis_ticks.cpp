@@ -13,14 +13,12 @@ constexpr int kSubdividedDecades = 10;
 
 }  // namespace
 
-AxisView XAxisView(const Workbench& wb) {
-  const PlotScaling& s = wb.Scaling;
-  return {s.AxisXmin, s.AxisXmax, s.Xstep, s.XtickCount, wb.Plot.XaxisLog, s.XlogLinearSteps};
+AxisView XAxisView(const PlotScaling& s, const PlotSettings& plot) {
+  return {s.AxisXmin, s.AxisXmax, s.Xstep, s.XtickCount, plot.XaxisLog, s.XlogLinearSteps};
 }
 
-AxisView YAxisView(const Workbench& wb) {
-  const PlotScaling& s = wb.Scaling;
-  return {s.AxisYmin, s.AxisYmax, s.Ystep, s.YtickCount, wb.Plot.YaxisLog, s.YlogLinearSteps};
+AxisView YAxisView(const PlotScaling& s, const PlotSettings& plot) {
+  return {s.AxisYmin, s.AxisYmax, s.Ystep, s.YtickCount, plot.YaxisLog, s.YlogLinearSteps};
 }
 
 double EndValue(const AxisView& axis, double end) {

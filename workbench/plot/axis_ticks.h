@@ -6,7 +6,8 @@
 
 namespace velmor {
 
-struct Workbench;
+struct PlotScaling;
+struct PlotSettings;
 
 // One axis of the plot's scaling: ends in axis units (log10 on a
 // logarithmic axis), the step in values, the number of intervals.
@@ -19,8 +20,9 @@ struct AxisView {
   bool linear_steps = true;
 };
 
-AxisView XAxisView(const Workbench& wb);
-AxisView YAxisView(const Workbench& wb);
+// The X and Y axes of the plot's scaling, logarithmic as the settings say.
+AxisView XAxisView(const PlotScaling& scaling, const PlotSettings& plot);
+AxisView YAxisView(const PlotScaling& scaling, const PlotSettings& plot);
 
 struct Tick {
   double value;     // what the label says

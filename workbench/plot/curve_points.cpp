@@ -18,35 +18,37 @@ bool ToLog(double& v) {
 
 }  // namespace
 
-void LogTransform(Workbench& wb, CurvePoints& points, int n) {
+void LogTransform(const PlotSettings& plot, PlotLayout& layout, CurvePoints& points, int n) {
   for (int j = 0; j < n && j < kCurvePoints; ++j) {
     CurvePoint& point = points[j];
-    if (wb.Plot.XaxisLog && !ToLog(point.x)) {
-      wb.Layout.LogError = true;
+    if (plot.XaxisLog && !ToLog(point.x)) {
+      layout.LogError = true;
       point.valid = false;
     }
-    if (wb.Plot.YaxisLog && !ToLog(point.y)) {
-      wb.Layout.LogError = true;
+    if (plot.YaxisLog && !ToLog(point.y)) {
+      layout.LogError = true;
       point.valid = false;
     }
   }
 }
 
-void SampleCurve(Workbench& wb, int row, double lo, double hi, int n, CurvePoints& points) {
-  const bool error_before = wb.MathErrorFlag;
+void SampleCurve(const ActiveEquation& active, EvaluationFlags& flags, int row, double lo,
+                 double hi, int n, CurvePoints& points) {
+  bool& math_error = flags.MathErrorFlag;
+  const bool error_before = math_error;
   bool any_failed = false;
-  wb.MathErrorFlag = false;
-  const double h = GuardedDivide(hi - lo, n - 1, wb.MathErrorFlag);
-  any_failed = wb.MathErrorFlag;
+  math_error = false;
+  const double h = GuardedDivide(hi - lo, n - 1, math_error);
+  any_failed = math_error;
   for (int j = 0; j < n && j < kCurvePoints; ++j) {
-    wb.MathErrorFlag = false;
+    math_error = false;
     CurvePoint& point = points[j];
     point.x = lo + j * h;
-    point.y = EvaluateActive(ActiveEquationOf(wb), wb, row, point.x);
-    point.valid = !wb.MathErrorFlag;
-    any_failed = any_failed || wb.MathErrorFlag;
+    point.y = EvaluateActive(active, flags, row, point.x);
+    point.valid = !math_error;
+    any_failed = any_failed || math_error;
   }
-  wb.MathErrorFlag = error_before || any_failed;
+  math_error = error_before || any_failed;
 }
 
 }  // namespace velmor

@@ -49,8 +49,9 @@ void DrawCurves(Workbench& wb, platform::GraphicsDevice& g) {
   const int count = EquationActive(wb) ? s.CurveCount : 0;
   for (int c = 1; c <= count && c <= static_cast<int>(kCurveStyles.size()); ++c) {
     CurvePoints points;
-    SampleCurve(wb, wb.EquationPointer[c], s.DataXmin, s.DataXmax, kCurvePoints, points);
-    LogTransform(wb, points, kCurvePoints);
+    SampleCurve(ActiveEquationOf(wb), wb, wb.EquationPointer[c], s.DataXmin, s.DataXmax,
+                kCurvePoints, points);
+    LogTransform(wb.Plot, wb.Layout, points, kCurvePoints);
     const CurveStyle& style = kCurveStyles[c - 1];
     g.SetLineStyle(style.style, 0, style.thickness);
     DrawCurve(wb, g, points);
@@ -63,9 +64,9 @@ void DrawCurves(Workbench& wb, platform::GraphicsDevice& g) {
 void DrawIntegrationShading(Workbench& wb, platform::GraphicsDevice& g) {
   g.SetLineStyle(LineStyle::kSolid, 0, platform::kThickWidth);
   CurvePoints points;
-  SampleCurve(wb, wb.EquationPointer[1], wb.IntegrationLow, wb.IntegrationHigh, kShadingPoints,
-              points);
-  LogTransform(wb, points, kShadingPoints);
+  SampleCurve(ActiveEquationOf(wb), wb, wb.EquationPointer[1], wb.IntegrationLow,
+              wb.IntegrationHigh, kShadingPoints, points);
+  LogTransform(wb.Plot, wb.Layout, points, kShadingPoints);
   // The zero line: the value 0, on a logarithmic Y axis 0 in log10 units.
   const int zero_row = FrameRow(wb, 0.0);
   for (int j = 0; j < kShadingPoints; ++j) {

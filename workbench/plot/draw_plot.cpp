@@ -13,11 +13,11 @@
 namespace velmor {
 
 bool PreparePlot(Workbench& wb) {
-  wb.Scaling.CurveCount = EffectiveCurveCount(wb);
+  wb.Scaling.CurveCount = EffectiveCurveCount(wb, wb, wb);
   wb.MathErrorFlag = false;
   PrepareWorkData(wb, wb, wb, wb);
   if (wb.NoData && wb.NoEquation && wb.Scaling.CurveCount <= 0) return false;
-  DataRange(wb);
+  DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
   ScaleAxes(wb);
   ResultSubtitle(wb);
   return true;

@@ -47,7 +47,7 @@ void ShortenDecadeLabels(bool log, bool linear_steps, int& width, int& decimals)
 void DrawYTickLabels(Workbench& wb, platform::GraphicsDevice& g) {
   const PlotLayout& l = wb.Layout;
   const PlotScaling& s = wb.Scaling;
-  const AxisView axis = YAxisView(wb);
+  const AxisView axis = YAxisView(wb.Scaling, wb.Plot);
   const int h = g.MaxY();
   const int bottom = h - l.PlotBottomMargin;
   const int column = l.PlotLeft - l.TextGap - l.YTickGap;
@@ -68,7 +68,7 @@ void DrawYTickLabels(Workbench& wb, platform::GraphicsDevice& g) {
 void DrawXTickLabels(Workbench& wb, platform::GraphicsDevice& g) {
   const PlotLayout& l = wb.Layout;
   const PlotScaling& s = wb.Scaling;
-  const AxisView axis = XAxisView(wb);
+  const AxisView axis = XAxisView(wb.Scaling, wb.Plot);
   const int w = g.MaxX();
   const int row = g.MaxY() - l.PlotBottomMargin + l.TextGap + l.XTickGap;
   const int right = w - l.PlotRightMargin;
@@ -104,8 +104,8 @@ void DrawFrameAndLabels(Workbench& wb, platform::GraphicsDevice& g) {
   g.OutTextXY(w / 2, 2 * l.TextGap + l.TitleHeight, p.SubTitle);
   l.SubTitleHeight = g.TextHeight(p.SubTitle);
 
-  const AxisView x_axis = XAxisView(wb);
-  const AxisView y_axis = YAxisView(wb);
+  const AxisView x_axis = XAxisView(wb.Scaling, wb.Plot);
+  const AxisView y_axis = YAxisView(wb.Scaling, wb.Plot);
   g.SetTextStyle(TextDirection::kHorizontal, l.TickMagnification);
   ShortenDecadeLabels(y_axis.log, y_axis.linear_steps, s.YlabelWidth, s.YlabelDecimals);
   const LabelExtent y_ticks =
@@ -176,7 +176,7 @@ void DrawGrid(Workbench& wb, platform::GraphicsDevice& g) {
   // and a 75th of the Y range on the vertical ones.
   const double x_tick = (s.AxisXmax - s.AxisXmin) / 100.0;
   const double y_tick = (s.AxisYmax - s.AxisYmin) / 75.0;
-  for (double y : GridPositions(YAxisView(wb))) {
+  for (double y : GridPositions(YAxisView(wb.Scaling, wb.Plot))) {
     const int row = ScreenRow(wb, y);
     if (dotted) {
       g.Line(left, row, right, row);
@@ -185,7 +185,7 @@ void DrawGrid(Workbench& wb, platform::GraphicsDevice& g) {
       g.Line(right, row, ScreenColumn(wb, s.AxisXmax - x_tick), row);
     }
   }
-  for (double x : GridPositions(XAxisView(wb))) {
+  for (double x : GridPositions(XAxisView(wb.Scaling, wb.Plot))) {
     const int column = ScreenColumn(wb, x);
     if (dotted) {
       g.Line(column, top, column, bottom);

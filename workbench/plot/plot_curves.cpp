@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/display_curves.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/fit_results.h"
 
 namespace velmor {
 
-bool EquationActive(const Workbench& wb) {
-  if (wb.NoEquation) return false;
-  return wb.EquationKind != kSpline || wb.SplineReady;
+bool EquationActive(const EquationState& equation) {
+  if (equation.NoEquation) return false;
+  return equation.EquationKind != kSpline || equation.SplineReady;
 }
 
-int EffectiveCurveCount(const Workbench& wb) {
-  if (wb.EquationKind != kLinearCombination) return 1;
-  return std::min({wb.DisplayCurveCount, wb.CandidateCount, kDisplayCurves});
+int EffectiveCurveCount(const EquationState& equation, const FitResults& fits,
+                        const DisplayCurves& curves) {
+  if (equation.EquationKind != kLinearCombination) return 1;
+  return std::min({curves.DisplayCurveCount, fits.CandidateCount, kDisplayCurves});
 }
 
 }  // namespace velmor

@@ -40,13 +40,13 @@ void ScaleY(Workbench& wb, double lo, double hi) {
 
 // Widens CurveYmin..CurveYmax by every drawn curve sampled over the curve
 // interval.
-void SampleCurves(Workbench& wb) {
-  PlotScaling& s = wb.Scaling;
+void SampleCurves(const ActiveEquation& active, const DisplayCurves& curves, EvaluationFlags& flags,
+                  PlotScaling& s) {
   const double h = (s.DataXmax - s.DataXmin) / (kRangeSamples - 1);
   for (int c = 1; c <= s.CurveCount; ++c) {
     for (int j = 0; j < kRangeSamples; ++j) {
       const double x = s.DataXmin + j * h;
-      const double y = EvaluateActive(ActiveEquationOf(wb), wb, wb.EquationPointer[c], x);
+      const double y = EvaluateActive(active, flags, curves.EquationPointer[c], x);
       s.CurveYmin = std::min(s.CurveYmin, y);
       s.CurveYmax = std::max(s.CurveYmax, y);
     }
@@ -116,24 +116,24 @@ void ToLogarithm(Workbench& wb, double& end) {
 
 }  // namespace
 
-void DataRange(Workbench& wb) {
-  PlotScaling& s = wb.Scaling;
+void DataRange(const DataTable& table, const WorkData& work, const PlotSettings& plot,
+               bool from_user_ranges, PlotScaling& s) {
   s.DataXmin = 1e100;
   s.DataYmin = 1e100;
   s.DataXmax = -1e100;
   s.DataYmax = -1e100;
-  if (wb.SuppressDataWarnings) {
-    s.DataXmin = wb.Plot.UserXmin;
-    s.DataXmax = wb.Plot.UserXmax;
-    s.DataYmin = wb.Plot.UserYmin;
-    s.DataYmax = wb.Plot.UserYmax;
+  if (from_user_ranges) {
+    s.DataXmin = plot.UserXmin;
+    s.DataXmax = plot.UserXmax;
+    s.DataYmin = plot.UserYmin;
+    s.DataYmax = plot.UserYmax;
   }
-  const int count = wb.NoData ? 0 : wb.WorkCount;
+  const int count = table.NoData ? 0 : work.WorkCount;
   for (int i = 1; i <= count; ++i) {
-    s.DataXmin = std::min(s.DataXmin, wb.WorkX[i]);
-    s.DataXmax = std::max(s.DataXmax, wb.WorkX[i]);
-    s.DataYmin = std::min(s.DataYmin, wb.WorkY[i]);
-    s.DataYmax = std::max(s.DataYmax, wb.WorkY[i]);
+    s.DataXmin = std::min(s.DataXmin, work.WorkX[i]);
+    s.DataXmax = std::max(s.DataXmax, work.WorkX[i]);
+    s.DataYmin = std::min(s.DataYmin, work.WorkY[i]);
+    s.DataYmax = std::max(s.DataYmax, work.WorkY[i]);
   }
   if (s.DataYmin == s.DataYmax) {
     s.DataYmin *= 0.9;
@@ -168,7 +168,7 @@ void ScaleAxes(Workbench& wb) {
   }
   s.CurveYmin = s.DataYmin;
   s.CurveYmax = s.DataYmax;
-  if (p.ProgCalcsYrange && equation) SampleCurves(wb);
+  if (p.ProgCalcsYrange && equation) SampleCurves(ActiveEquationOf(wb), wb, wb, s);
   if (wb.NoData && p.ProgCalcsYrange) {
     s.DataYmin = s.CurveYmin;
     s.DataYmax = s.CurveYmax;

@@ -15,8 +15,8 @@ namespace {
 class ScaleAxesTest : public PlotTest {
  protected:
   void Scale() {
-    wb.Scaling.CurveCount = EffectiveCurveCount(wb);
-    DataRange(wb);
+    wb.Scaling.CurveCount = EffectiveCurveCount(wb, wb, wb);
+    DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
     ScaleAxes(wb);
   }
   const PlotScaling& s = wb.Scaling;
@@ -24,7 +24,7 @@ class ScaleAxesTest : public PlotTest {
 
 TEST_F(ScaleAxesTest, EqualYValuesAreWidenedByTenPercent) {
   Points({{1, 5}, {2, 5}, {3, 5}});
-  DataRange(wb);
+  DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
   EXPECT_DOUBLE_EQ(s.DataYmin, 4.5);
   EXPECT_DOUBLE_EQ(s.DataYmax, 5.5);
   EXPECT_DOUBLE_EQ(s.DataXmin, 1);
@@ -144,7 +144,7 @@ TEST_F(ScaleAxesTest, NeitherDataNorEquationUsesTheUserRanges) {
 TEST_F(ScaleAxesTest, AfterATypedInEquationTheUserRangesAreIncluded) {
   Points({{3, 4}, {5, 6}});
   wb.SuppressDataWarnings = true;
-  DataRange(wb);
+  DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
   EXPECT_EQ(s.DataXmin, 1);
   EXPECT_EQ(s.DataXmax, 10);
   EXPECT_EQ(s.DataYmin, 1);
@@ -163,7 +163,7 @@ TEST_F(ScaleAxesTest, EveryDrawnCurveWidensTheRange) {
   Scale();
   EXPECT_DOUBLE_EQ(s.CurveYmax, 19);
   wb.DisplayCurveCount = 5;  // only two candidates exist
-  EXPECT_EQ(EffectiveCurveCount(wb), 2);
+  EXPECT_EQ(EffectiveCurveCount(wb, wb, wb), 2);
 }
 
 TEST_F(ScaleAxesTest, IntegrationIntervalAndZeroLineAreInside) {
