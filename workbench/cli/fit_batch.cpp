@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "workbench/cli/exit_status.h"
 
@@ -14,16 +15,48 @@ namespace {
 
 struct Outcome {
   int status = kSuccess;
-  FitReport report;
+  std::string text;      // the report as written, when the file has one
   std::string messages;  // what the file said on err
 };
+
+bool Reported(int status) {
+  return status != kUsageError && status != kInputError;
+}
+
+// The file's report in the format, without what stands between reports
+// (the blank line of text, the header row of CSV): written where the file
+// was fitted, so that the threads share that work too and the output is
+// one write a file.
+std::string ReportText(const FitReport& report, ReportFormat format) {
+  std::ostringstream text;
+  switch (format) {
+    case ReportFormat::kText:
+      WriteTextReport(report, text);
+      break;
+    case ReportFormat::kCsv:
+      WriteCsvRows(report, text);
+      break;
+    case ReportFormat::kJson:
+      WriteJsonLine(report, text);
+      break;
+  }
+  return std::move(text).str();
+}
+
+// Fits the file into the outcome, its messages on `messages`.
+void FitInto(const std::string& file, const FitOneFile& fit, ReportFormat format, Outcome& o,
+             std::ostream& messages) {
+  FitReport report;
+  o.status = fit(file, report, messages);
+  if (Reported(o.status)) o.text = ReportText(report, format);
+}
 
 // The files fitted by `threads` workers while the calling thread hands each
 // outcome, in the files' order, to `take` as soon as it is there. The
 // workers keep at most `window` files ahead of it; take returns false to
 // end the batch (the files in hand are dropped).
-void FitFilesInOrder(const std::vector<std::string>& files, const FitOneFile& fit, int threads,
-                     const std::function<bool(Outcome&)>& take) {
+void FitFilesInOrder(const std::vector<std::string>& files, const FitOneFile& fit,
+                     ReportFormat format, int threads, const std::function<bool(Outcome&)>& take) {
   const std::size_t window = static_cast<std::size_t>(threads) * 16;
   std::vector<Outcome> slots(window);
   std::vector<char> ready(window, 0);
@@ -44,7 +77,7 @@ void FitFilesInOrder(const std::vector<std::string>& files, const FitOneFile& fi
       Outcome& o = slots[i % window];
       o = Outcome{};
       std::ostringstream messages;
-      o.status = fit(files[i], o.report, messages);
+      FitInto(files[i], fit, format, o, messages);
       o.messages = messages.str();
       {
         std::lock_guard lock(mutex);
@@ -95,30 +128,20 @@ int FitBatch(const std::vector<std::string>& files, ReportFormat format, const F
       return true;
     }
     if (o.status != kSuccess && other == kSuccess) other = o.status;
-    switch (format) {
-      case ReportFormat::kText:
-        if (!first_report) out << "\n";
-        WriteTextReport(o.report, out);
-        break;
-      case ReportFormat::kCsv:
-        if (first_report) WriteCsvHeader(out);
-        WriteCsvRows(o.report, out);
-        break;
-      case ReportFormat::kJson:
-        WriteJsonLine(o.report, out);
-        break;
-    }
+    if (format == ReportFormat::kText && !first_report) out << "\n";
+    if (format == ReportFormat::kCsv && first_report) WriteCsvHeader(out);
+    out << o.text;
     first_report = false;
     return true;
   };
   if (threads == 1) {
     for (const std::string& file : files) {
       Outcome o;
-      o.status = fit(file, o.report, err);
+      FitInto(file, fit, format, o, err);
       if (!take(o)) break;
     }
   } else {
-    FitFilesInOrder(files, fit, threads, take);
+    FitFilesInOrder(files, fit, format, threads, take);
   }
   if (usage_error) return kUsageError;
   if (failed == 0) return other;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/common_forms.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/quality_figures.h"
+#include "workbench/fitting/statistics_work.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/state/workbench.h"
 
@@ -111,6 +113,8 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
           : "of the back-transformed fitted values against y, weighted by w; the coefficients' "
             "errors are of the problem each fit solved in its transformed Y (ln(y), 1/y, ...)";
   const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
+  // Every row is measured against the same points.
+  StatisticsWork work(WorkPoints(wb));
   for (int r = 1; r <= count; ++r) {
     const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(r)];
     ReportedFit fit;
@@ -121,7 +125,7 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
     fit.std_dev = row.StdDev;
     fit.corr_coeff = row.CorrCoeff;
     fit.pct_corr = row.PctCorr;
-    fit.statistics = LinearCombinationStatistics(wb, wb, r, wb.FitCriteria);
+    fit.statistics = CombinationStatistics(row, wb.FitCriteria, true, true, work);
     const FitStatistics& s = fit.statistics;
     fit.flags = RowFlags(wb, row, s);
     for (int i = 1; i <= row.Nterms; ++i) {
@@ -136,7 +140,7 @@ void AddCandidateRows(Workbench& wb, FitReport& report) {
       }
       fit.coefficients.push_back(c);
     }
-    report.fits.push_back(fit);
+    report.fits.push_back(std::move(fit));
   }
 }
 

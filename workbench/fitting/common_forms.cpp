@@ -1,11 +1,13 @@
 #include "workbench/fitting/common_forms.h"
 
+#include <algorithm>
 #include <array>
 
 #include "workbench/fitting/catalogue.h"
 #include "workbench/fitting/display_pointers.h"
 #include "workbench/fitting/equation_text.h"
 #include "workbench/fitting/fit_trial.h"
+#include "workbench/fitting/term_columns.h"
 #include "workbench/state/data_table.h"
 #include "workbench/state/display_curves.h"
 #include "workbench/state/equation_state.h"
@@ -75,14 +77,18 @@ bool FitEveryCommonForm(const DataTable& data, const WorkData& work, EquationSta
                         CommonFormsWatch* watch) {
   fits.CandidateCount = 0;
   fits.Candidates[1].Nterms = 0;
+  // The forms share a few terms over the same points: each value is
+  // formed once.
+  TermColumns columns(work.WorkX.data(), work.WorkY.data(),
+                      std::clamp(work.WorkCount, 0, WorkCapacity(work)));
   for (int k = 1; k <= kCommonForms; ++k) {
     math_error = false;
     LoadCommonForm(fits.Trial, k);
     if (watch != nullptr) watch->FormStarting(k);
-    FitTrial(data, work, equation, fits, math_error, FitCriterion::kTotal);
+    FitTrial(data, work, equation, fits, math_error, FitCriterion::kTotal, &columns);
     if (watch != nullptr && fits.Trial.NewBest) watch->NewBest();
     if (equation.FitCriteria) {
-      FitTrial(data, work, equation, fits, math_error, FitCriterion::kPercent);
+      FitTrial(data, work, equation, fits, math_error, FitCriterion::kPercent, &columns);
       if (watch != nullptr && fits.Trial.NewBest) watch->NewBest();
     }
     if (watch != nullptr && watch->StopAfterForm()) break;

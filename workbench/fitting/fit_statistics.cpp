@@ -6,9 +6,10 @@
 #include <cstddef>
 
 #include "workbench/fitting/inverse_y_transform.h"
+#include "workbench/fitting/statistics_work.h"
 #include "workbench/fitting/symmetric_inverse.h"
+#include "workbench/fitting/term_columns.h"
 #include "workbench/fitting/term_value.h"
-#include "workbench/numeric/student_t.h"
 #include "workbench/state/fit_results.h"
 #include "workbench/state/work_data.h"
 
@@ -25,6 +26,47 @@ constexpr double kDegenerateShare = 1e-12;
 
 bool IsConstantFunction(int code) {
   return code == 1 || code >= 12;  // "1.0", and the TBD placeholders, which are 1.0 too
+}
+
+// Leverages for P terms: with the number of terms known, each point's sum
+// stays in a register.
+template <int P>
+void LeveragesOf(const std::array<const double*, kMaxTerms + 1>& phi, const NormalInverse& inverse,
+                 int count, long double* leverage) {
+  for (int k = 1; k <= count; ++k) {
+    long double h = 0.0L;
+    for (int i = 1; i <= P; ++i)
+      for (int j = 1; j <= P; ++j)
+        h += static_cast<long double>(phi[static_cast<std::size_t>(i)][k]) * inverse[i][j] *
+             static_cast<long double>(phi[static_cast<std::size_t>(j)][k]);
+    leverage[k] = h;
+  }
+}
+
+// leverage[k] = phi' inverse phi at point k, summed over i, then j (phi[i]
+// the values of term i).
+void Leverages(int p, const std::array<const double*, kMaxTerms + 1>& phi,
+               const NormalInverse& inverse, int count, long double* leverage) {
+  switch (p) {
+    case 1:
+      return LeveragesOf<1>(phi, inverse, count, leverage);
+    case 2:
+      return LeveragesOf<2>(phi, inverse, count, leverage);
+    case 3:
+      return LeveragesOf<3>(phi, inverse, count, leverage);
+    case 4:
+      return LeveragesOf<4>(phi, inverse, count, leverage);
+    case 5:
+      return LeveragesOf<5>(phi, inverse, count, leverage);
+    case 6:
+      return LeveragesOf<6>(phi, inverse, count, leverage);
+    case 7:
+      return LeveragesOf<7>(phi, inverse, count, leverage);
+    case 8:
+      return LeveragesOf<8>(phi, inverse, count, leverage);
+    default:
+      return LeveragesOf<kMaxTerms>(phi, inverse, count, leverage);
+  }
 }
 
 }  // namespace
@@ -59,12 +101,15 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
                                             weight.begin() + static_cast<std::ptrdiff_t>(n),
                                             [](double w) { return w != 0.0; }));
   s.parameters = parameters;
+  // Each sum over the points in their order, one pass a sum, so that it
+  // stays in a register.
   long double sum_w = 0.0L, sum_wy = 0.0L, sum_wyy = 0.0L, sse = 0.0L;
+  for (std::size_t k = 0; k < n; ++k) sum_w += weight[k];
+  for (std::size_t k = 0; k < n; ++k) sum_wy += static_cast<long double>(weight[k]) * observed[k];
+  for (std::size_t k = 0; k < n; ++k)
+    sum_wyy += static_cast<long double>(weight[k]) * observed[k] * observed[k];
   for (std::size_t k = 0; k < n; ++k) {
     const long double r = static_cast<long double>(observed[k]) - fitted[k];
-    sum_w += weight[k];
-    sum_wy += static_cast<long double>(weight[k]) * observed[k];
-    sum_wyy += static_cast<long double>(weight[k]) * observed[k] * observed[k];
     sse += weight[k] * r * r;
   }
   long double sst = 0.0L;
@@ -102,49 +147,71 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
 FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow& row,
                                     bool percent_figures, bool coefficient_errors,
                                     bool with_press) {
+  StatisticsWork work(points);
+  return CombinationStatistics(row, percent_figures, coefficient_errors, with_press, work);
+}
+
+FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figures,
+                                    bool coefficient_errors, bool with_press,
+                                    StatisticsWork& work) {
+  const FitPoints& points = work.points();
   const int p = std::clamp(row.Nterms, 1, kMaxTerms);
   const int count = std::max(points.count, 0);
   bool flag = false;  // the workbench's own math error flag is not touched
   const double z_of_zero = TransformValue(row.Ytran, points.abs_min_nonzero, flag).value;
 
-  std::vector<double> observed, fitted, weight;
-  std::vector<long double> fitted_t(static_cast<std::size_t>(count) + 1),
-      residual_t(static_cast<std::size_t>(count) + 1),
-      weight_t(static_cast<std::size_t>(count) + 1);
-  std::vector<std::array<long double, kMaxTerms + 1>> phi(static_cast<std::size_t>(count) + 1);
+  // The terms' and the Y transform's values at every point, formed once for
+  // all the rows measured against these points.
+  const TermColumn& yt = work.columns().Y(row.Ytran);
+  std::array<const TermColumn*, kMaxTerms + 1> term{};
+  for (int i = 1; i <= p; ++i) {
+    const auto I = static_cast<std::size_t>(i);
+    term[I] = &work.columns().Term(row.Function[I], row.Xtran[I]);
+  }
+  std::vector<double>& observed = work.observed;
+  std::vector<double>& fitted = work.fitted;
+  std::vector<double>& weight = work.weight;
+  observed.clear();
+  fitted.clear();
+  weight.clear();
+  const auto size = static_cast<std::size_t>(count) + 1;
+  std::vector<long double>& fitted_t = work.fitted_t;
+  std::vector<long double>& residual_t = work.residual_t;
+  std::vector<long double>& weight_t = work.weight_t;
+  fitted_t.assign(size, 0.0L);
+  residual_t.assign(size, 0.0L);
+  weight_t.assign(size, 0.0L);
   std::array<double, kMaxTerms + 1> largest_term{};
   double largest_fit = 0.0;
-  std::vector<int> guarded;
-  NormalInverse normal{};
+  std::vector<int>& guarded = work.guarded;
+  guarded.clear();
+  std::vector<double>& v_of = work.v;
+  v_of.assign(size, 0.0);
   for (int k = 1; k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
-    const double x = points.x[k];
     const double y = points.y[k];
-    bool point_flag = false;
-    const TermValue yt = TransformValue(row.Ytran, y, point_flag);
-    bool usable = yt.usable;
+    const double y_t = yt.value[K];
+    bool point_guarded = yt.Guarded(k);
     double v = points.w[k];
     if (row.PercentError) {
-      const double z = y != 0.0 ? yt.value : z_of_zero;
+      const double z = y != 0.0 ? y_t : z_of_zero;
       v /= z * z;
     }
+    // The fitted value in long double, and in double for the data's Y.
     long double sum = 0.0L;
     double sum_plain = 0.0;
     for (int i = 1; i <= p; ++i) {
       const auto I = static_cast<std::size_t>(i);
-      const TermValue u = TransformValue(row.Xtran[I], x, point_flag);
-      const TermValue f = FunctionValue(row.Function[I], u.value, point_flag);
-      usable = usable && u.usable && f.usable;
-      phi[K][I] = f.value;
-      sum += row.Coef[I] * phi[K][I];
-      sum_plain += row.Coef[I] * f.value;
-      largest_term[I] = std::max(largest_term[I], std::fabs(row.Coef[I] * f.value));
+      const double f = term[I]->value[K];
+      point_guarded = point_guarded || term[I]->Guarded(k);
+      sum += row.Coef[I] * static_cast<long double>(f);
+      sum_plain += row.Coef[I] * f;
+      largest_term[I] = std::max(largest_term[I], std::fabs(row.Coef[I] * f));
     }
-    if (!usable || point_flag) guarded.push_back(k);
-    for (int i = 1; i <= p; ++i)
-      for (int j = 1; j <= p; ++j) normal[i][j] += v * phi[K][i] * phi[K][j];
+    if (point_guarded) guarded.push_back(k);
+    v_of[K] = v;
     fitted_t[K] = sum;
-    residual_t[K] = yt.value - sum;
+    residual_t[K] = y_t - sum;
     weight_t[K] = v;
     const double yhat = UntransformY(row.Ytran, sum_plain, flag);
     largest_fit = std::max(largest_fit, std::fabs(sum_plain));
@@ -156,6 +223,21 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
     observed.push_back(y);
     fitted.push_back(yhat);
     weight.push_back(d);
+  }
+  // The normal matrix in long double, each element summed over the points
+  // in their order (one pass an element keeps its sum in a register: a
+  // long double that goes through memory at every point costs far more).
+  NormalInverse normal{};
+  for (int i = 1; i <= p; ++i) {
+    const double* phi_i = term[static_cast<std::size_t>(i)]->value.data();
+    for (int j = 1; j <= p; ++j) {
+      const double* phi_j = term[static_cast<std::size_t>(j)]->value.data();
+      long double element = 0.0L;
+      for (int k = 1; k <= count; ++k)
+        element += v_of[static_cast<std::size_t>(k)] * static_cast<long double>(phi_i[k]) *
+                   static_cast<long double>(phi_j[k]);
+      normal[i][j] = element;
+    }
   }
   FitStatistics s = ResidualStatistics(observed, fitted, weight, p, WithoutConstantTerm(row));
   s.guarded_points = guarded;
@@ -174,13 +256,20 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
     const auto K = static_cast<std::size_t>(k);
     sse_t += weight_t[K] * residual_t[K] * residual_t[K];
   }
+  // The leverages phi' inverse phi at every point (phi the terms there).
+  std::vector<long double>& leverage = work.leverage;
+  if (with_press) {
+    leverage.assign(size, 0.0L);
+    std::array<const double*, kMaxTerms + 1> phi{};
+    for (int i = 1; i <= p; ++i)
+      phi[static_cast<std::size_t>(i)] = term[static_cast<std::size_t>(i)]->value.data();
+    Leverages(p, phi, inverse, count, leverage.data());
+  }
   bool press_known = with_press;
   for (int k = 1; press_known && k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
     if (weight_t[K] == 0.0L) continue;
-    long double h = 0.0L;
-    for (int i = 1; i <= p; ++i)
-      for (int j = 1; j <= p; ++j) h += phi[K][i] * inverse[i][j] * phi[K][j];
+    long double h = leverage[K];
     h *= weight_t[K];
     if (!(h < 1.0L - 1e-9L)) {
       press_known = false;
@@ -201,7 +290,7 @@ FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow&
 
   const int df = s.degrees_of_freedom();
   if (!coefficient_errors || df <= 0) return s;
-  const double t = StudentTQuantile(0.975, df);
+  const double t = work.T975(df);
   const long double sd_t = std::sqrt(sse_t / df);
   for (int i = 1; i <= p; ++i) {
     const double se = static_cast<double>(sd_t * std::sqrt(std::fabs(inverse[i][i])));

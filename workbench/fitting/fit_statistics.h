@@ -23,6 +23,7 @@
 
 namespace velmor {
 
+class StatisticsWork;
 struct FitResults;
 struct WorkData;
 
@@ -88,6 +89,11 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
 FitStatistics CombinationStatistics(const FitPoints& points, const CandidateRow& row,
                                     bool percent_figures, bool coefficient_errors = true,
                                     bool with_press = true);
+
+// The same against the points of `work`, which keeps what many rows over
+// those points share: the same figures, formed faster.
+FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figures,
+                                    bool coefficient_errors, bool with_press, StatisticsWork& work);
 
 // The same for candidate row `row` of the fits against the working data set.
 FitStatistics LinearCombinationStatistics(const WorkData& work, const FitResults& fits, int row,

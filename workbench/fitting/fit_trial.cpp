@@ -11,14 +11,14 @@
 namespace velmor {
 
 void FitTrial(const DataTable& data, const WorkData& work, const EquationState& equation,
-              FitResults& fits, bool& math_error, FitCriterion criterion) {
+              FitResults& fits, bool& math_error, FitCriterion criterion, TermColumns* columns) {
   math_error = false;
   fits.Trial.NewBest = false;
   fits.Trial.TrialPercent = criterion == FitCriterion::kPercent;
-  BuildNormalEquations(work, fits.Trial, math_error, criterion);
+  BuildNormalEquations(work, fits.Trial, math_error, criterion, columns);
   SolveNormalEquations(fits.Trial, math_error);
   if (math_error) return;
-  TrialStatistics(data, work, fits.Trial, math_error);
+  TrialStatistics(data, work, fits.Trial, math_error, columns);
   if (!math_error) InsertCandidate(fits, equation.FitCriteria);
 }
 

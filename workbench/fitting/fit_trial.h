@@ -8,6 +8,7 @@ namespace velmor {
 struct DataTable;
 struct EquationState;
 struct FitResults;
+class TermColumns;
 struct WorkData;
 
 // Fits the trial equation (resolved codes in the fits' Trial) to the
@@ -16,7 +17,10 @@ struct WorkData;
 // the fit raised math_error (cleared first): a zero pivot, an overflow, a
 // division by zero or a logarithm of a non-positive value drops the trial
 // silently. The data table tells only whether there are data (NoData).
+// With `columns` (of the working data set), the terms' and the Y
+// transform's values are read from them: the same fit, formed faster.
 void FitTrial(const DataTable& data, const WorkData& work, const EquationState& equation,
-              FitResults& fits, bool& math_error, FitCriterion criterion);
+              FitResults& fits, bool& math_error, FitCriterion criterion,
+              TermColumns* columns = nullptr);
 
 }  // namespace velmor

@@ -7,6 +7,7 @@
 #include "workbench/fitting/avx2_clones.h"
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/quad_lanes.h"
+#include "workbench/fitting/term_columns.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/candidate_table.h"
@@ -14,7 +15,8 @@
 
 namespace velmor {
 
-void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCriterion criterion) {
+void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCriterion criterion,
+                          TermColumns* columns) {
   const int n = std::clamp(t.TrialNterms, 1, kMaxTerms);
   for (int p = 1; p <= n; ++p) {
     t.TrialCoef[p] = 0.0;
@@ -28,12 +30,32 @@ void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCr
                                ? TransformValue(t.TrialYtran, work.WorkYAbsMinNonzero, e).value
                                : 1.0;
 
+  // The columns' values are those TermAt and TransformValue give, and the
+  // flag they would raise at some point is raised at once (it is only ever
+  // raised, and nothing here reads it).
+  const TermColumn* y_column = nullptr;
+  std::array<const TermColumn*, kMaxTerms + 1> term_column{};
+  if (columns != nullptr) {
+    y_column = &columns->Y(t.TrialYtran);
+    e = e || y_column->any_flagged;
+    for (int i = 1; i <= n; ++i) {
+      term_column[i] = &columns->Term(t.TrialFunction[i], t.TrialXtran[i]);
+      e = e || term_column[i]->any_flagged;
+    }
+  }
   std::array<double, kMaxTerms + 1> phi{};
   for (int k = 1; k <= std::clamp(work.WorkCount, 0, WorkCapacity(work)); ++k) {
     const double x = work.WorkX[k];
     const double w = work.WorkW[k];
-    const double yt = TransformValue(t.TrialYtran, work.WorkY[k], e).value;
-    for (int i = 1; i <= n; ++i) phi[i] = TermAt(t.TrialFunction[i], t.TrialXtran[i], x, e);
+    double yt = 0.0;
+    if (columns != nullptr) {
+      const auto K = static_cast<std::size_t>(k);
+      yt = y_column->value[K];
+      for (int i = 1; i <= n; ++i) phi[i] = term_column[i]->value[K];
+    } else {
+      yt = TransformValue(t.TrialYtran, work.WorkY[k], e).value;
+      for (int i = 1; i <= n; ++i) phi[i] = TermAt(t.TrialFunction[i], t.TrialXtran[i], x, e);
+    }
     if (criterion == FitCriterion::kTotal) {
       for (int p = 1; p <= n; ++p) {
         t.TrialCoef[p] += times(times(phi[p], yt), w);

@@ -6,6 +6,7 @@
 
 namespace velmor {
 
+class TermColumns;
 struct TrialEquation;
 struct WorkData;
 
@@ -15,8 +16,10 @@ struct WorkData;
 // each point's phi_p is divided twice by Z, the transformed y (the
 // transformed smallest non-zero |y| when y is 0). Guarded; illegal values
 // raise math_error.
+// With `columns` (of the working data set) the values of the terms and of
+// the Y transform are read from them, with the same results and flags.
 void BuildNormalEquations(const WorkData& work, TrialEquation& trial, bool& math_error,
-                          FitCriterion criterion);
+                          FitCriterion criterion, TermColumns* columns = nullptr);
 
 // Gauss-Jordan elimination in row order without pivot search, in place:
 // TrialCoef[1..n] becomes the coefficients. An exactly zero pivot clears

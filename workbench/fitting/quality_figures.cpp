@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "workbench/fitting/evaluate_active.h"
+#include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/linear_combination.h"
+#include "workbench/fitting/term_columns.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/candidate_table.h"
 #include "workbench/state/data_table.h"
@@ -70,12 +72,32 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
 }
 
 void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation& t,
-                     bool& math_error) {
+                     bool& math_error, TermColumns* columns) {
   if (TooFewPoints(data, work, t)) return;
   FittedValues fitted(work.WorkX.size());
-  for (int k = 1; k <= std::min(work.WorkCount, WorkCapacity(work)); ++k)
-    fitted[k] = CombinationValue(t.TrialYtran, t.TrialNterms, t.TrialFunction, t.TrialXtran,
-                                 t.TrialCoef, work.WorkX[k], math_error);
+  const int count = std::min(work.WorkCount, WorkCapacity(work));
+  if (columns == nullptr) {
+    for (int k = 1; k <= count; ++k)
+      fitted[k] = CombinationValue(t.TrialYtran, t.TrialNterms, t.TrialFunction, t.TrialXtran,
+                                   t.TrialCoef, work.WorkX[k], math_error);
+  } else {
+    // CombinationValue on the columns' values: the flag any of them would
+    // raise is raised at once (nothing reads it before the end).
+    bool& e = math_error;
+    const int n = std::clamp(t.TrialNterms, 0, kMaxTerms);
+    std::array<const TermColumn*, kMaxTerms + 1> term{};
+    for (int i = 1; i <= n; ++i) {
+      term[static_cast<std::size_t>(i)] = &columns->Term(t.TrialFunction[i], t.TrialXtran[i]);
+      e = e || term[static_cast<std::size_t>(i)]->any_flagged;
+    }
+    for (int k = 1; k <= count; ++k) {
+      const auto K = static_cast<std::size_t>(k);
+      double s = 0.0;
+      for (int i = 1; i <= n; ++i)
+        s += FastGuardedMultiply(t.TrialCoef[i], term[static_cast<std::size_t>(i)]->value[K], e);
+      fitted[k] = UntransformY(t.TrialYtran, s, e);
+    }
+  }
   Figures(work, fitted, t, math_error);
 }
 

@@ -9,6 +9,7 @@ namespace velmor {
 
 struct DataTable;
 struct EvaluationFlags;
+class TermColumns;
 struct TrialEquation;
 struct WorkData;
 
@@ -29,8 +30,10 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
 // the working data set, into the trial's TrialStdDev, TrialCorrCoeff and
 // TrialPctCorr. Without data (the table's NoData), or with one point,
 // TrialStdDev is 0 and the two coefficients keep their values.
+// With `columns` (of the working data set) the terms' values are read from
+// them, with the same results and flags.
 void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation& trial,
-                     bool& math_error);
+                     bool& math_error, TermColumns* columns = nullptr);
 
 // The same figures, into the same variables of `trial`, for candidate row
 // `row` of the active equation (or the user equation or spline) against its

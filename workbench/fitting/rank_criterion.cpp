@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "workbench/fitting/statistics_work.h"
 #include "workbench/state/equation_state.h"
 #include "workbench/state/fit_results.h"
 #include "workbench/state/work_data.h"
@@ -80,8 +81,13 @@ double CriterionKey(RankCriterion criterion, const FitStatistics& s) {
 }
 
 double RankRule::Key(const CandidateRow& row) const {
-  const FitStatistics s = CombinationStatistics(points, row, percent_figures, false,
-                                                criterion == RankCriterion::kPress);
+  StatisticsWork work(points);
+  return Key(row, work);
+}
+
+double RankRule::Key(const CandidateRow& row, StatisticsWork& work) const {
+  const FitStatistics s =
+      CombinationStatistics(row, percent_figures, false, criterion == RankCriterion::kPress, work);
   const double key = CriterionKey(criterion, s);
   return std::isnan(key) ? kLast : key;
 }
@@ -126,8 +132,10 @@ void RankCandidates(const WorkData& work, const EquationState& equation, FitResu
   std::vector<int> order(static_cast<std::size_t>(count));
   std::iota(order.begin(), order.end(), 1);
   std::vector<double> key(static_cast<std::size_t>(count) + 1);
+  StatisticsWork shared(rule.points);
   for (int r = 1; r <= count; ++r)
-    key[static_cast<std::size_t>(r)] = rule.Key(fits.Candidates[static_cast<std::size_t>(r)]);
+    key[static_cast<std::size_t>(r)] =
+        rule.Key(fits.Candidates[static_cast<std::size_t>(r)], shared);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
   });

@@ -15,6 +15,7 @@
 namespace velmor {
 
 struct EquationState;
+class StatisticsWork;
 struct FitResults;
 struct WorkData;
 
@@ -45,6 +46,8 @@ struct RankRule {
   bool ByKey() const { return criterion != RankCriterion::kStdDev; }
   // The key of a fitted row.
   double Key(const CandidateRow& row) const;
+  // The same with the work of many rows over these points.
+  double Key(const CandidateRow& row, StatisticsWork& work) const;
   // True when the fitted trial's key, judged from its StdDev (of total
   // error: the root of SSE over the sum of weights) with a wide margin for
   // rounding, is worse than that of the last row of a full table, so that
