@@ -38,6 +38,11 @@ using QuadMask = std::int64_t __attribute__((vector_size(32)));
   return (magnitude > kDirectLow) & (magnitude < kDirectHigh);
 }
 
+// DirectQuad of a square, never negative (nor NaN where its root is not).
+[[gnu::always_inline]] inline QuadMask DirectSquareQuad(Quad square) {
+  return (square > kDirectLow) & (square < kDirectHigh);
+}
+
 // Every lane of the mask set.
 [[gnu::always_inline]] inline bool AllLanes(QuadMask m) {
   return (m[0] & m[1] & m[2] & m[3]) != 0;

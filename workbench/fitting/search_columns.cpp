@@ -315,7 +315,8 @@ bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool 
   // direct, each is the plain one and none raises the flag: the block's
   // products are formed four points at a time, then added in order. A
   // square is direct only where its root is (10^-25 .. 10^25), so the
-  // squares' tests cover the residuals, relative residuals and spreads.
+  // squares' tests cover the residuals, relative residuals and spreads;
+  // every divisor is tested once for the search.
   const bool quads = weights_direct_ && divisors_direct_ && DirectOperand(mean_);
   const Quad mean = {mean_, mean_, mean_, mean_};
   const Quad zero = {0.0, 0.0, 0.0, 0.0};
@@ -345,8 +346,11 @@ bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool 
         const Quad square_residual = residual * residual;
         const Quad square_relative = relative * relative;
         const Quad square_spread = spread * spread;
-        plain &=
-            DirectQuad(square_residual) & DirectQuad(square_relative) & DirectQuad(square_spread);
+        // A spread of exactly zero (a fit through the mean) has the guarded
+        // square 0.0 and the guarded product 0.0 with the weight; the plain
+        // ones are zeros too, which leave the sum as it is.
+        plain &= DirectSquareQuad(square_residual) & DirectSquareQuad(square_relative) &
+                 (DirectSquareQuad(square_spread) | (spread == 0.0));
         const Quad w = LoadQuad(&w_[from + 4 * j]);
         squares[j] = square_residual * w;
         relatives[j] = square_relative * w;

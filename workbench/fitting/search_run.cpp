@@ -26,11 +26,8 @@ SearchRun::SearchRun(const SearchColumns& columns, bool percent_error, std::int6
   // No more workers than blocks: a short run does not wait for idle ones.
   const std::int64_t blocks = std::max<std::int64_t>(1, (end - begin + block_ - 1) / block_);
   const int count = static_cast<int>(std::clamp<std::int64_t>(threads, 1, blocks));
-  tables_.resize(static_cast<std::size_t>(count));
-  for (SearchTable& t : tables_) {
-    t.PercentError = percent_error_;
-    t.Rank = rule_.criterion;
-  }
+  tables_.reserve(static_cast<std::size_t>(count));
+  for (int w = 0; w < count; ++w) tables_.emplace_back(percent_error_, rule_.criterion);
   running_ = count;
   here_ = end - begin <= block_;
   if (here_) return;
@@ -52,7 +49,7 @@ void SearchRun::WorkHere() {
 
 void SearchRun::Work(std::size_t worker) {
   const SearchPlan& plan = columns_.Plan();
-  SearchTable& table = tables_[worker];
+  RankedRows& table = tables_[worker];
   TrialEquation trial = columns_.Scratch();
   for (;;) {
     const std::int64_t start = next_.fetch_add(block_, std::memory_order_relaxed);
@@ -64,12 +61,12 @@ void SearchRun::Work(std::size_t worker) {
       if (stop_.load(std::memory_order_relaxed)) break;
       if (columns_.Fit(cursor, FitCriterion::kTotal, trial, Limit(table)) &&
           !OutOfKeys(trial, table)) {
-        if (InsertSearchCandidate(table, trial, i, 0, KeyOf(trial, 0))) Offer(table.Rows[1]);
+        if (table.Insert(trial, i, 0, KeyOf(trial, 0))) Offer(table.Row(1));
         Tighten(table);
       }
       if (percent_error_ && columns_.Fit(cursor, FitCriterion::kPercent, trial, Limit(table)) &&
           !OutOfKeys(trial, table)) {
-        if (InsertSearchCandidate(table, trial, i, 1, KeyOf(trial, 1))) Offer(table.Rows[1]);
+        if (table.Insert(trial, i, 1, KeyOf(trial, 1))) Offer(table.Row(1));
         Tighten(table);
       }
       ++done;
@@ -87,20 +84,20 @@ void SearchRun::Work(std::size_t worker) {
 
 // A fit that a worker's full table would drop cannot be among the best of
 // the whole run either, nor one strictly worse than 60 fits of any worker.
-RankLimit SearchRun::Limit(const SearchTable& table) const {
+RankLimit SearchRun::Limit(const RankedRows& table) const {
   RankLimit limit;
   // The workbench's order says nothing of a key that weighs the terms.
   if (rule_.ByKey()) return limit;
   limit.percent_error = percent_error_;
-  if (table.Count == kCandidateRows) limit.last = &table.Rows[kCandidateRows].Row;
+  if (table.Full()) limit.last = &table.Row(kCandidateRows).Row;
   limit.has_bound = true;
   limit.bound = bound_.load(std::memory_order_relaxed);
   return limit;
 }
 
-void SearchRun::Tighten(const SearchTable& table) {
-  if (table.Count < kCandidateRows) return;
-  const CandidateRow& last = table.Rows[kCandidateRows].Row;
+void SearchRun::Tighten(const RankedRows& table) {
+  if (!table.Full()) return;
+  const CandidateRow& last = table.Row(kCandidateRows).Row;
   KnownBound(percent_error_ ? last.PctCorr : last.StdDev);
 }
 
@@ -110,9 +107,8 @@ void SearchRun::KnownBound(double figure) {
     if (bound_.compare_exchange_weak(bound, figure, std::memory_order_relaxed)) break;
 }
 
-bool SearchRun::OutOfKeys(const TrialEquation& trial, const SearchTable& table) const {
-  return rule_.ByKey() && table.Count == kCandidateRows &&
-         rule_.CannotEnter(trial, table.Rows[kCandidateRows].Key);
+bool SearchRun::OutOfKeys(const TrialEquation& trial, const RankedRows& table) const {
+  return rule_.ByKey() && table.Full() && rule_.CannotEnter(trial, table.Row(kCandidateRows).Key);
 }
 
 double SearchRun::KeyOf(const TrialEquation& trial, int pass) const {
@@ -148,7 +144,10 @@ SearchTable SearchRun::Result() {
   WorkHere();
   for (std::thread& t : workers_)
     if (t.joinable()) t.join();
-  return MergeSearchTables(tables_);
+  std::vector<SearchTable> tables;
+  tables.reserve(tables_.size());
+  for (const RankedRows& rows : tables_) tables.push_back(rows.Table());
+  return MergeSearchTables(tables);
 }
 
 }  // namespace velmor

@@ -62,12 +62,12 @@ class SearchRun {
   void WorkHere();
   void Offer(const SearchCandidate& candidate);
   // A full table by key, whose last row the trial cannot pass.
-  bool OutOfKeys(const TrialEquation& trial, const SearchTable& table) const;
+  bool OutOfKeys(const TrialEquation& trial, const RankedRows& table) const;
   // The trial's key by the rule (0 without one).
   double KeyOf(const TrialEquation& trial, int pass) const;
-  RankLimit Limit(const SearchTable& table) const;
+  RankLimit Limit(const RankedRows& table) const;
   // A worker's full table: its last row's figure may tighten the bound.
-  void Tighten(const SearchTable& table);
+  void Tighten(const RankedRows& table);
 
   const SearchColumns& columns_;
   const bool percent_error_;
@@ -80,7 +80,7 @@ class SearchRun {
   // The strictest figure of the last row of any worker's full table: 60
   // fits rank at least that high, so a fit strictly worse is out.
   std::atomic<double> bound_;
-  std::vector<SearchTable> tables_;
+  std::vector<RankedRows> tables_;
   std::vector<std::thread> workers_;
 
   mutable std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "workbench/fitting/search_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "workbench/fitting/rank_candidate.h"
@@ -26,15 +27,23 @@ bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percen
   return a.Index != b.Index ? a.Index < b.Index : a.Pass < b.Pass;
 }
 
-bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int64_t index, int pass,
-                           double key) {
+namespace {
+
+SearchCandidate CandidateOf(const TrialEquation& t, std::int64_t index, int pass, double key) {
   SearchCandidate c;
   c.Key = key;
   c.Row = CandidateOfTrial(t);
   c.Row.PercentError = pass == 1;
   c.Index = index;
   c.Pass = pass;
+  return c;
+}
 
+}  // namespace
+
+bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int64_t index, int pass,
+                           double key) {
+  const SearchCandidate c = CandidateOf(t, index, pass, key);
   int place = table.Count + 1;
   for (int b = table.Count; b >= 1; --b)
     if (Better(c, table.Rows[b], table.PercentError, table.Rank)) place = b;
@@ -43,6 +52,50 @@ bool InsertSearchCandidate(SearchTable& table, const TrialEquation& t, std::int6
   for (int r = table.Count; r > place; --r) table.Rows[r] = table.Rows[r - 1];
   table.Rows[place] = c;
   return place == 1;
+}
+
+bool RankedRows::Insert(const TrialEquation& t, std::int64_t index, int pass, double key) {
+  // The place is found by the figures alone, the row built only to enter.
+  SearchCandidate probe;
+  probe.Row.StdDev = t.TrialStdDev;
+  probe.Row.PctCorr = t.TrialPctCorr;
+  probe.Key = key;
+  int place = count_ + 1;
+  if (rank_ == RankCriterion::kStdDev && !unordered_) {
+    // Rows ranked by a figure that is never NaN: the rows the fit is
+    // better than are the last ones, and the first of them is found by
+    // halving.
+    int low = 1;
+    while (low < place) {
+      const int middle = (low + place) / 2;
+      if (Better(probe, Row(middle), percent_error_, rank_))
+        place = middle;
+      else
+        low = middle + 1;
+    }
+  } else {
+    for (int b = count_; b >= 1; --b)
+      if (Better(probe, Row(b), percent_error_, rank_)) place = b;
+  }
+  if (place > kCandidateRows) return false;
+  const double figure = percent_error_ ? probe.Row.PctCorr : probe.Row.StdDev;
+  if (std::isnan(figure)) unordered_ = true;
+  // A full table drops its last row: the new one takes its room.
+  const std::uint8_t room = Full() ? order_[kCandidateRows] : static_cast<std::uint8_t>(count_ + 1);
+  count_ = std::min(count_ + 1, kCandidateRows);
+  for (int r = count_; r > place; --r) order_[r] = order_[r - 1];
+  order_[place] = room;
+  rows_[room] = CandidateOf(t, index, pass, key);
+  return place == 1;
+}
+
+SearchTable RankedRows::Table() const {
+  SearchTable table;
+  table.PercentError = percent_error_;
+  table.Rank = rank_;
+  table.Count = count_;
+  for (int r = 1; r <= count_; ++r) table.Rows[r] = Row(r);
+  return table;
 }
 
 SearchTable MergeSearchTables(std::span<const SearchTable> parts) {

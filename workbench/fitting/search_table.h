@@ -5,6 +5,7 @@
 // the error criterion, equally good fits in the order in which one run
 // would have fitted them.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -40,6 +41,31 @@ struct SearchTable {
 // The key is the row's by the table's criterion (unused for kStdDev).
 bool InsertSearchCandidate(SearchTable& table, const TrialEquation& trial, std::int64_t index,
                            int pass, double key = 0.0);
+
+// A table being filled, row after row as InsertSearchCandidate ranks them,
+// into exactly the table that gives: each row stays where it was first
+// written, and a list of places says which row is which, so that a fit
+// entering near the top moves one byte a row below it, not the rows.
+class RankedRows {
+ public:
+  RankedRows(bool percent_error, RankCriterion rank) : percent_error_(percent_error), rank_(rank) {}
+  int Count() const { return count_; }
+  bool Full() const { return count_ == kCandidateRows; }
+  // The row at place 1 .. Count().
+  const SearchCandidate& Row(int place) const { return rows_[order_[place]]; }
+  // InsertSearchCandidate.
+  bool Insert(const TrialEquation& trial, std::int64_t index, int pass, double key = 0.0);
+  // The rows in their order.
+  SearchTable Table() const;
+
+ private:
+  bool percent_error_;
+  RankCriterion rank_;
+  int count_ = 0;
+  bool unordered_ = false;  // a NaN figure entered: rows are found one by one
+  std::array<std::uint8_t, kCandidateRows + 1> order_{};  // [place]: the row there
+  std::array<SearchCandidate, kCandidateRows + 1> rows_;  // 1..60
+};
 
 // a ranks before b in one whole run.
 bool RanksBefore(const SearchCandidate& a, const SearchCandidate& b, bool percent_error,
