@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/text/upper_case.h"
-#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/state/workbench.h"
@@ -34,12 +34,13 @@ bool No(const KeyValue& v) {
   return v.upper == "NO";
 }
 
-// A transpose as read: compiled, and the compiler's messages written where
-// the reader stands.
-void CompileAndShow(Workbench& wb, FormulaMode mode, const std::string& text) {
+// A transpose as read: compiled, and the compiler's messages kept for the
+// screen.
+void CompileAsRead(Workbench& wb, FormulaMode mode, const std::string& text,
+                   ReadMessages& messages) {
   CompileOutcome outcome;
   CompileStoredFormula(wb, mode, text, &outcome);
-  ShowCompileOutcome(wb.ui, outcome);
+  if (!outcome.Messages.empty() || outcome.Beep) messages.push_back(std::move(outcome));
 }
 
 // A label or subtitle: its text, or "none" when it is not shown.
@@ -49,80 +50,98 @@ std::string Optional(bool given, const std::string& text) {
 
 const std::array<DataFileKey, 23> kSettingKeys = {{
     {"PlotTitle", [](const Workbench& wb) { return wb.Plot.PlotTitle; },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.PlotTitle = v.as_read; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.PlotTitle = v.as_read; }},
     {"SubTitle",
      [](const Workbench& wb) { return Optional(wb.Plot.SubTitleGiven, wb.Plot.SubTitle); },
-     [](Workbench& wb, const KeyValue& v) {
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
        wb.Plot.SubTitle = v.as_read;
        wb.Plot.SubTitleGiven = v.upper != "NONE";
      }},
     {"XaxisLabel",
      [](const Workbench& wb) { return Optional(wb.Plot.XaxisLabelGiven, wb.Plot.XaxisLabel); },
-     [](Workbench& wb, const KeyValue& v) {
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
        wb.Plot.XaxisLabel = v.as_read;
        wb.Plot.XaxisLabelGiven = v.upper != "NONE";
      }},
     {"YaxisLabel",
      [](const Workbench& wb) { return Optional(wb.Plot.YaxisLabelGiven, wb.Plot.YaxisLabel); },
-     [](Workbench& wb, const KeyValue& v) {
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
        wb.Plot.YaxisLabel = v.as_read;
        wb.Plot.YaxisLabelGiven = v.upper != "NONE";
      }},
     {"Xaxis", [](const Workbench& wb) { return std::string(wb.Plot.XaxisLog ? "log" : "linear"); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.XaxisLog = v.upper == "LOG"; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.XaxisLog = v.upper == "LOG"; }},
     {"Yaxis", [](const Workbench& wb) { return std::string(wb.Plot.YaxisLog ? "log" : "linear"); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.YaxisLog = v.upper == "LOG"; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.YaxisLog = v.upper == "LOG"; }},
     {"GridPattern", [](const Workbench& wb) { return YesNo(wb.Plot.GridPattern); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.GridPattern = !No(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.GridPattern = !No(v); }},
     {"IndependentVar",
      [](const Workbench& wb) { return std::string(wb.IndependentVar == 1 ? "X" : "Y"); },
-     [](Workbench& wb, const KeyValue& v) {
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
        const bool y = v.upper == "Y";
        wb.IndependentVar = y ? 2 : 1;
        wb.DependentVar = y ? 1 : 2;
      }},
     {"UserSizedXrange", [](const Workbench& wb) { return YesNo(wb.Plot.UserSizedXrange); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.UserSizedXrange = Yes(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.UserSizedXrange = Yes(v); }},
     {"UserXmin", [](const Workbench& wb) { return FormatDataNumber(wb.Plot.UserXmin); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.UserXmin = v.number_ok ? v.number : 0.0; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Plot.UserXmin = v.number_ok ? v.number : 0.0;
+     }},
     {"UserXmax", [](const Workbench& wb) { return FormatDataNumber(wb.Plot.UserXmax); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.UserXmax = v.number_ok ? v.number : 10.0; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Plot.UserXmax = v.number_ok ? v.number : 10.0;
+     }},
     {"PlotFullXrange", [](const Workbench& wb) { return YesNo(wb.Plot.PlotFullXrange); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.PlotFullXrange = Yes(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.PlotFullXrange = Yes(v); }},
     {"ProgCalcsYrange", [](const Workbench& wb) { return YesNo(wb.Plot.ProgCalcsYrange); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.ProgCalcsYrange = !No(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.ProgCalcsYrange = !No(v); }},
     {"UserYmin", [](const Workbench& wb) { return FormatDataNumber(wb.Plot.UserYmin); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.UserYmin = v.number_ok ? v.number : 0.0; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Plot.UserYmin = v.number_ok ? v.number : 0.0;
+     }},
     {"UserYmax", [](const Workbench& wb) { return FormatDataNumber(wb.Plot.UserYmax); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.UserYmax = v.number_ok ? v.number : 10.0; }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Plot.UserYmax = v.number_ok ? v.number : 10.0;
+     }},
     {"LimitYrange", [](const Workbench& wb) { return YesNo(wb.Plot.LimitYrange); },
-     [](Workbench& wb, const KeyValue& v) { wb.Plot.LimitYrange = !No(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Plot.LimitYrange = !No(v); }},
     {"SetDecimalPoints", [](const Workbench& wb) { return YesNo(wb.Formats.SetDecimalPoints); },
-     [](Workbench& wb, const KeyValue& v) { wb.Formats.SetDecimalPoints = Yes(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) { wb.Formats.SetDecimalPoints = Yes(v); }},
     {"XdataDecimalP", [](const Workbench& wb) { return std::to_string(wb.Formats.XdataDecimalP); },
-     [](Workbench& wb, const KeyValue& v) { wb.Formats.XdataDecimalP = DecimalsRead(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Formats.XdataDecimalP = DecimalsRead(v);
+     }},
     {"XtranDecimalP", [](const Workbench& wb) { return std::to_string(wb.Formats.XtranDecimalP); },
-     [](Workbench& wb, const KeyValue& v) { wb.Formats.XtranDecimalP = DecimalsRead(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Formats.XtranDecimalP = DecimalsRead(v);
+     }},
     {"YdataDecimalP", [](const Workbench& wb) { return std::to_string(wb.Formats.YdataDecimalP); },
-     [](Workbench& wb, const KeyValue& v) { wb.Formats.YdataDecimalP = DecimalsRead(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Formats.YdataDecimalP = DecimalsRead(v);
+     }},
     {"YtranDecimalP", [](const Workbench& wb) { return std::to_string(wb.Formats.YtranDecimalP); },
-     [](Workbench& wb, const KeyValue& v) { wb.Formats.YtranDecimalP = DecimalsRead(v); }},
+     [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+       wb.Formats.YtranDecimalP = DecimalsRead(v);
+     }},
     // The transposes are compiled as read; the stored text is then the
     // tokenizer's (upper case).
     {"XdataTranspose", [](const Workbench& wb) { return wb.XdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) {
-       CompileAndShow(wb, FormulaMode::kXTranspose, v.as_read);
+     [](Workbench& wb, const KeyValue& v, ReadMessages& messages) {
+       CompileAsRead(wb, FormulaMode::kXTranspose, v.as_read, messages);
      }},
     {"YdataTranspose", [](const Workbench& wb) { return wb.YdataTranspose; },
-     [](Workbench& wb, const KeyValue& v) {
-       CompileAndShow(wb, FormulaMode::kYTranspose, v.as_read);
+     [](Workbench& wb, const KeyValue& v, ReadMessages& messages) {
+       CompileAsRead(wb, FormulaMode::kYTranspose, v.as_read, messages);
      }},
 }};
 
 const DataFileKey kFitCriteriaKey = {
     "FitCriteria",
     [](const Workbench& wb) { return std::string(wb.FitCriteria ? "PercentError" : "TotalError"); },
-    [](Workbench& wb, const KeyValue& v) { wb.FitCriteria = v.upper == "PERCENTERROR"; }};
+    [](Workbench& wb, const KeyValue& v, ReadMessages&) {
+      wb.FitCriteria = v.upper == "PERCENTERROR";
+    }};
 
 }  // namespace
 

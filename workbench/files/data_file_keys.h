@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "workbench/equation/compile_messages.h"
 
 namespace velmor {
 
@@ -22,10 +25,15 @@ struct KeyValue {
   bool number_ok = false;
 };
 
+// The compiler's messages of what a read compiled, in order, for the
+// screen to show.
+using ReadMessages = std::vector<CompileOutcome>;
+
 struct DataFileKey {
-  const char* name;                                // as written, e.g. "PlotTitle"
-  std::string (*write)(const Workbench& wb);       // the value written
-  void (*read)(Workbench& wb, const KeyValue& v);  // takes a value read
+  const char* name;                           // as written, e.g. "PlotTitle"
+  std::string (*write)(const Workbench& wb);  // the value written
+  // Takes a value read; a transpose adds its compiler's messages.
+  void (*read)(Workbench& wb, const KeyValue& v, ReadMessages& messages);
 };
 
 // The plot settings, display formats and transposes, in the order the

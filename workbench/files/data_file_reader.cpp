@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/system/text_lines.h"
 #include "platform/text/number_reader.h"
 #include "platform/text/upper_case.h"
-#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/equation/stored_formula.h"
 #include "workbench/equation/tokenizer.h"
 #include "workbench/equation/work_data.h"
 #include "workbench/files/data_file_keys.h"
 #include "workbench/files/data_number_format.h"
 #include "workbench/fitting/quality_figures.h"
-#include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
@@ -38,11 +37,14 @@ class LineSource {
     problem_.formula = formula;
   }
   const ReadProblem& Problem() const { return problem_; }
+  // The compiler's messages of the lines read so far, in order.
+  ReadMessages& Messages() { return messages_; }
 
  private:
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
   ReadProblem problem_;
+  ReadMessages messages_;
 };
 
 void Tokenize(Workbench& wb, const std::string& line) {
@@ -57,15 +59,15 @@ int NumberCount(const ParserState& p) {
   return n;
 }
 
-// The value of number token k; a text that does not read is reported on
-// the screen, counts as 0 and is kept in unread when that is still empty.
-double TokenValue(Workbench& wb, int k, std::string& unread) {
+// The value of number token k; a text that does not read gets its message,
+// counts as 0 and is kept in unread when that is still empty.
+double TokenValue(Workbench& wb, int k, std::string& unread, ReadMessages& messages) {
   const std::string text = TokenText(wb.Parser, k);
   double value = 0.0;
   bool ok = false;
   platform::ParseReal(text, value, ok);
   if (!ok) {
-    WriteCompileMessage(wb.ui.Screen(), kErrorInNumber, text);
+    messages.push_back({{{kErrorInNumber, text}}, false});
     if (unread.empty()) unread = text;
     value = 0.0;
   }
@@ -74,7 +76,7 @@ double TokenValue(Workbench& wb, int k, std::string& unread) {
 
 // A row of the line source; the first number that did not read is noted.
 void AddRow(Workbench& wb, LineSource& source) {
-  const std::string text = AddDataRow(wb);
+  const std::string text = AddDataRow(wb, source.Messages());
   if (!text.empty()) source.Note(text, false);
 }
 
@@ -139,7 +141,7 @@ void ReadUserEquation(Workbench& wb, LineSource& source) {
   const std::string text = equals == std::string::npos ? "" : line.substr(equals + 1);
   CompileOutcome outcome;
   const bool compiled = CompileStoredFormula(wb, FormulaMode::kUserEquation, text, &outcome);
-  ShowCompileOutcome(wb.ui, outcome);
+  if (!outcome.Messages.empty() || outcome.Beep) source.Messages().push_back(std::move(outcome));
   if (!compiled) {
     source.Note(text, true);
   } else {
@@ -168,7 +170,7 @@ void ParseKeyLine(Workbench& wb, const std::string& raw, LineSource& source) {
   platform::ParseReal(value.upper, value.number, value.number_ok);
   if (const DataFileKey* known = FindDataFileKey(key)) {
     wb.CompileError = false;
-    known->read(wb, value);
+    known->read(wb, value, source.Messages());
     // Only the transposes compile: one that fails keeps the one before.
     if (wb.CompileError) source.Note(value.as_read, true);
   } else if (key == platform::UpperCase(kKindEqnKey)) {
@@ -235,16 +237,17 @@ bool SplitDataFile(const std::string& bytes, std::vector<std::string>& lines) {
 }
 
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short, ReadProblem* problem) {
+                   bool cut_short, ReadProblem* problem, ReadMessages* messages) {
   LineSource source(lines);
   const bool whole = append ? ReadAppending(wb, source) : ReadReplacing(wb, source);
   if (problem != nullptr) *problem = source.Problem();
+  if (messages != nullptr) *messages = std::move(source.Messages());
   wb.NoData = false;
   // Lines the scan did not take follow: they hold rows beyond the table.
   return whole && !cut_short;
 }
 
-std::string AddDataRow(Workbench& wb) {
+std::string AddDataRow(Workbench& wb, ReadMessages& messages) {
   std::string unread;
   if (wb.PointCount >= kMaxPoints) return unread;
   wb.NoData = false;
@@ -253,7 +256,7 @@ std::string AddDataRow(Workbench& wb) {
   int found = 0;
   for (int k = 1; k <= p.TokenCount && found < 3; ++k) {
     if (p.TokenTable[static_cast<std::size_t>(k)].TokenClass != kTokenNumber) continue;
-    double value = TokenValue(wb, k, unread);
+    double value = TokenValue(wb, k, unread, messages);
     if (k > 1) {
       const Token& before = p.TokenTable[static_cast<std::size_t>(k - 1)];
       if (before.TokenClass == kTokenOperator && p.LineBuffer[before.TokenStart - 1] == '-')

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "workbench/files/data_file_keys.h"
+
 namespace velmor {
 
 struct Workbench;
@@ -32,15 +34,20 @@ struct ReadProblem {
 // rows than the table: the rows and keys before the extra row are kept,
 // the rest is not read. cut_short says that the lines are only the start
 // of the file, taken as far as the table holds (DataFileScan). problem,
-// when given, learns the first thing that could not be taken as written.
+// when given, learns the first thing that could not be taken as written;
+// messages, when given, the compiler's messages of the transposes and the
+// user equation compiled and "Error in number" for each number of a row
+// that did not read, in the order of the lines, for the screen to show.
+// Nothing is shown.
 bool ReadDataLines(Workbench& wb, const std::vector<std::string>& lines, bool append,
-                   bool cut_short = false, ReadProblem* problem = nullptr);
+                   bool cut_short = false, ReadProblem* problem = nullptr,
+                   ReadMessages* messages = nullptr);
 
 // Appends the numbers of the tokenized LineBuffer as a new row: the first
 // three are X, Y and weight (weight 1.0 when there are two); a number just
 // after a "-" operator is negative. Nothing happens when the table is full.
-// A number that does not read is written on the screen and counts as 0;
-// the text of the first such number is returned (empty when all read).
-std::string AddDataRow(Workbench& wb);
+// A number that does not read adds its message to messages and counts as
+// 0; the text of the first such number is returned (empty when all read).
+std::string AddDataRow(Workbench& wb, ReadMessages& messages);
 
 }  // namespace velmor

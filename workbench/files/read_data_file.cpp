@@ -8,6 +8,7 @@
 #include "platform/system/dos_codes.h"
 #include "platform/system/file_services.h"
 #include "platform/system/system_reason.h"
+#include "workbench/equation/compile_messages_screen.h"
 #include "workbench/files/choose_file.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_on_disk.h"
@@ -76,8 +77,11 @@ bool ReadDataFileAt(Workbench& wb, const std::string& path, bool append) {
     return false;
   }
   ReadProblem problem;
-  if (!ReadDataLines(wb, scan.Lines(), append, scan.CutShort(), &problem))
-    TooLargeNotice(wb, append);
+  ReadMessages messages;
+  const bool whole = ReadDataLines(wb, scan.Lines(), append, scan.CutShort(), &problem, &messages);
+  // Where the reader stands: one message a line.
+  for (const CompileOutcome& outcome : messages) ShowCompileOutcome(wb.ui, outcome);
+  if (!whole) TooLargeNotice(wb, append);
   // The messages of a number that did not read (the row holds 0 in its
   // place) or of a formula that did not compile stay in view until a key:
   // the next screen would wipe them unseen.
