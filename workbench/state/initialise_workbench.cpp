@@ -14,9 +14,9 @@ void MakeRoomForPoints(Workbench& wb, int points) {
   for (std::size_t column = 0; column < wb.DataSet.size(); ++column)
     if (wb.DataSet[column].size() < size)
       wb.DataSet[column].resize(size, column == kColumnWeight ? 1.0 : 0.0);
-  for (PointColumn* c : {&wb.WorkX, &wb.WorkY, &wb.WorkW, &wb.SplineKnotX, &wb.SplineKnotY,
-                         &wb.SplineB, &wb.SplineC, &wb.SplineD})
-    if (c->size() < size) c->resize(size);
+  const int rows = static_cast<int>(size) - 1;
+  MakeRoomForWork(wb, rows);
+  MakeRoomForKnots(wb, rows);
 }
 
 void InitialiseWorkbench(Workbench& wb) {
