@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "workbench/state/workbench.h"
+#include "workbench/state/data_table.h"
 
 namespace velmor {
 
@@ -32,20 +32,20 @@ std::string ShortestNumber(double x) {
   return std::string(buffer, result.ptr);
 }
 
-std::string CsvText(const Workbench& wb, char separator) {
-  const int count = std::min(wb.PointCount, PointCapacity(wb));
+std::string CsvText(const DataTable& table, char separator) {
+  const int count = std::min(table.PointCount, PointCapacity(table));
   bool weighted = false;
   for (int i = 1; i <= count; ++i)
-    if (wb.DataSet[kColumnWeight][static_cast<std::size_t>(i)] != 1.0) weighted = true;
-  std::string text =
-      CsvField(wb.VariableName[1], separator) + separator + CsvField(wb.VariableName[2], separator);
+    if (table.DataSet[kColumnWeight][static_cast<std::size_t>(i)] != 1.0) weighted = true;
+  std::string text = CsvField(table.VariableName[1], separator) + separator +
+                     CsvField(table.VariableName[2], separator);
   if (weighted) text += std::string(1, separator) + "weight";
   text += '\n';
   for (int i = 1; i <= count; ++i) {
     const auto row = static_cast<std::size_t>(i);
-    text += ShortestNumber(wb.DataSet[kColumnX][row]) + separator +
-            ShortestNumber(wb.DataSet[kColumnY][row]);
-    if (weighted) text += separator + ShortestNumber(wb.DataSet[kColumnWeight][row]);
+    text += ShortestNumber(table.DataSet[kColumnX][row]) + separator +
+            ShortestNumber(table.DataSet[kColumnY][row]);
+    if (weighted) text += separator + ShortestNumber(table.DataSet[kColumnWeight][row]);
     text += '\n';
   }
   return text;

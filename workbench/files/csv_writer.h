@@ -9,7 +9,7 @@
 
 namespace velmor {
 
-struct Workbench;
+struct DataTable;
 
 // A field as the text needs it: in double quotes (inner quotes doubled) when
 // it holds the separator, a separator the reader would prefer to it (a tab
@@ -21,6 +21,6 @@ std::string CsvField(const std::string& text, char separator);
 std::string ShortestNumber(double x);
 
 // The table, lines ended by LF.
-std::string CsvText(const Workbench& wb, char separator);
+std::string CsvText(const DataTable& table, char separator);
 
 }  // namespace velmor

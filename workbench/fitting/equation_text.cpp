@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "workbench/fitting/catalogue.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/fit_results.h"
 
 namespace velmor {
 
@@ -18,9 +19,9 @@ std::string TermText(int function, int xtran) {
   return "error";
 }
 
-std::string EquationText(const Workbench& wb, int row) {
-  if (row < 1 || row > wb.CandidateCount || row > kCandidateRows) return " ";
-  return EquationText(wb.Candidates[row]);
+std::string EquationText(const FitResults& fits, int row) {
+  if (row < 1 || row > fits.CandidateCount || row > kCandidateRows) return " ";
+  return EquationText(fits.Candidates[row]);
 }
 
 std::string EquationText(const CandidateRow& r) {

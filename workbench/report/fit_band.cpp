@@ -9,7 +9,10 @@
 #include "workbench/fitting/linear_combination.h"
 #include "workbench/fitting/term_value.h"
 #include "workbench/numeric/student_t.h"
-#include "workbench/state/workbench.h"
+#include "workbench/state/equation_state.h"
+#include "workbench/state/evaluation_flags.h"
+#include "workbench/state/fit_results.h"
+#include "workbench/state/work_data.h"
 
 namespace velmor::report {
 namespace {
@@ -107,27 +110,27 @@ double Dot(const std::vector<double>& a, const std::vector<double>& b) {
   return static_cast<double>(s);
 }
 
-SampledFit SampleCombination(Workbench& wb, int row_number, const std::vector<double>& xs,
-                             BandKind band) {
+SampledFit SampleCombination(const WorkData& work, const FitResults& fits, int row_number,
+                             const std::vector<double>& xs, BandKind band) {
   const CandidateRow& row =
-      wb.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
+      fits.Candidates[static_cast<std::size_t>(std::clamp(row_number, 1, kCandidateRows))];
   const int p = std::clamp(row.Nterms, 1, kMaxTerms);
   std::vector<double> coef;
   for (int i = 1; i <= p; ++i) coef.push_back(row.Coef[static_cast<std::size_t>(i)]);
   bool flag = false;
-  const double z_of_zero = TransformValue(row.Ytran, wb.WorkYAbsMinNonzero, flag).value;
+  const double z_of_zero = TransformValue(row.Ytran, work.WorkYAbsMinNonzero, flag).value;
 
   BandBasis basis;
   if (band != BandKind::kNone) {
     // The problem the fit solved: transformed y, weights w (or w / Z^2).
     std::vector<std::vector<double>> rows;
     std::vector<double> v, residuals;
-    for (int k = 1; k <= wb.WorkCount; ++k) {
+    for (int k = 1; k <= work.WorkCount; ++k) {
       flag = false;
-      const double x = wb.WorkX[static_cast<std::size_t>(k)];
-      const double y = wb.WorkY[static_cast<std::size_t>(k)];
+      const double x = work.WorkX[static_cast<std::size_t>(k)];
+      const double y = work.WorkY[static_cast<std::size_t>(k)];
       const double yt = TransformValue(row.Ytran, y, flag).value;
-      double weight = wb.WorkW[static_cast<std::size_t>(k)];
+      double weight = work.WorkW[static_cast<std::size_t>(k)];
       if (row.PercentError) {
         const double z = y != 0.0 ? yt : z_of_zero;
         weight = z != 0.0 ? weight / (z * z) : 0.0;
@@ -169,53 +172,62 @@ SampledFit SampleCombination(Workbench& wb, int row_number, const std::vector<do
   return fit;
 }
 
+// The equation whose constants the derivatives move: `moved` is the
+// equation `curve` reads.
+struct MovedCurve {
+  EquationState& moved;
+  const ActiveEquation& curve;
+  EvaluationFlags& flags;
+};
+
 // The user equation's value at x and its derivatives by the used
 // constants (central differences).
-double UserValue(Workbench& wb, double x, bool& failed) {
-  wb.MathErrorFlag = false;
-  const double y = EvaluateActive(ActiveEquationOf(wb), wb, 1, x);
-  failed = failed || wb.MathErrorFlag || !std::isfinite(y);
+double UserValue(const MovedCurve& m, double x, bool& failed) {
+  m.flags.MathErrorFlag = false;
+  const double y = EvaluateActive(m.curve, m.flags, 1, x);
+  failed = failed || m.flags.MathErrorFlag || !std::isfinite(y);
   return y;
 }
 
-std::vector<double> UserDerivatives(Workbench& wb, const std::vector<int>& used, double x,
+std::vector<double> UserDerivatives(const MovedCurve& m, const std::vector<int>& used, double x,
                                     bool& failed) {
   std::vector<double> g;
   for (int c : used) {
-    double& constant = wb.UserConstant[static_cast<std::size_t>(c)];
+    double& constant = m.moved.UserConstant[static_cast<std::size_t>(c)];
     const double saved = constant;
     const double h = 1e-6 * std::max(std::fabs(saved), 1e-6);
     constant = saved + h;
-    const double up = UserValue(wb, x, failed);
+    const double up = UserValue(m, x, failed);
     constant = saved - h;
-    const double down = UserValue(wb, x, failed);
+    const double down = UserValue(m, x, failed);
     constant = saved;
     g.push_back((up - down) / (2.0 * h));
   }
   return g;
 }
 
-SampledFit SampleOther(Workbench& wb, const std::vector<double>& xs, BandKind band,
+SampledFit SampleOther(const MovedCurve& m, const std::vector<double>& xs, BandKind band,
                        const UserFitWeighting& weighting) {
+  const WorkData& work = m.curve.work;
   std::vector<int> used;
-  if (wb.EquationKind == kUserDefined)
+  if (m.moved.EquationKind == kUserDefined)
     for (int c = 0; c < kConstants; ++c)
-      if (wb.ConstantUsed[static_cast<std::size_t>(c)]) used.push_back(c);
+      if (m.moved.ConstantUsed[static_cast<std::size_t>(c)]) used.push_back(c);
   BandBasis basis;
   if (band != BandKind::kNone && !used.empty()) {
     // In Y, weighted as the fit was.
     std::vector<std::vector<double>> rows;
     std::vector<double> v, residuals;
-    for (int k = 1; k <= wb.WorkCount; ++k) {
+    for (int k = 1; k <= work.WorkCount; ++k) {
       bool failed = false;
-      const double x = wb.WorkX[static_cast<std::size_t>(k)];
-      const double observed = wb.WorkY[static_cast<std::size_t>(k)];
-      const double y = UserValue(wb, x, failed);
-      rows.push_back(UserDerivatives(wb, used, x, failed));
+      const double x = work.WorkX[static_cast<std::size_t>(k)];
+      const double observed = work.WorkY[static_cast<std::size_t>(k)];
+      const double y = UserValue(m, x, failed);
+      rows.push_back(UserDerivatives(m, used, x, failed));
       residuals.push_back(observed - y);
       double weight = 1.0;
       if (weighting.weighted) {
-        weight = wb.WorkW[static_cast<std::size_t>(k)];
+        weight = work.WorkW[static_cast<std::size_t>(k)];
         if (weighting.percent) weight = observed != 0.0 ? weight / (observed * observed) : 0.0;
       }
       v.push_back(failed ? 0.0 : weight);
@@ -233,10 +245,10 @@ SampledFit SampleOther(Workbench& wb, const std::vector<double>& xs, BandKind ba
     CurveSample s;
     s.x = x;
     bool failed = false;
-    s.y = UserValue(wb, x, failed);
+    s.y = UserValue(m, x, failed);
     s.valid = !failed;
     if (s.valid && fit.has_band) {
-      const std::vector<double> g = UserDerivatives(wb, used, x, failed);
+      const std::vector<double> g = UserDerivatives(m, used, x, failed);
       const double extra =
           band == BandKind::kPrediction ? basis.residual_variance / basis.mean_weight : 0.0;
       const double h = BandHalfWidth(g, basis.covariance, basis.t, extra);
@@ -282,14 +294,22 @@ double BandHalfWidth(const std::vector<double>& g, const std::vector<double>& co
   return t * std::sqrt(std::max(0.0, static_cast<double>(q) + extra_variance));
 }
 
-SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band,
+SampledFit SampleFit(const ActiveEquation& active, EvaluationFlags& flags, int row,
+                     const std::vector<double>& xs, BandKind band,
                      const UserFitWeighting& weighting) {
-  const bool saved_flag = wb.MathErrorFlag;
-  const std::array<double, kConstants> saved_constants = wb.UserConstant;
-  SampledFit fit = wb.EquationKind == kLinearCombination ? SampleCombination(wb, row, xs, band)
-                                                         : SampleOther(wb, xs, band, weighting);
-  wb.UserConstant = saved_constants;
-  wb.MathErrorFlag = saved_flag;
+  const bool saved_flag = flags.MathErrorFlag;
+  SampledFit fit;
+  if (active.equation.EquationKind == kLinearCombination) {
+    fit = SampleCombination(active.work, active.fits, row, xs, band);
+  } else {
+    // The derivatives move the constants: on a copy of the equation, so
+    // that the active one keeps its own.
+    EquationState moved = active.equation;
+    const ActiveEquation curve{moved, active.fits, active.spline, active.spline_settings,
+                               active.work};
+    fit = SampleOther({moved, curve, flags}, xs, band, weighting);
+  }
+  flags.MathErrorFlag = saved_flag;
   return fit;
 }
 

@@ -15,9 +15,8 @@
 
 #include <vector>
 
-namespace velmor {
-struct Workbench;
-}
+#include "workbench/fitting/evaluate_active.h"
+#include "workbench/state/evaluation_flags.h"
 
 namespace velmor::report {
 
@@ -58,9 +57,11 @@ struct UserFitWeighting {
 };
 
 // Candidate row `row` of a linear combination, or the active user equation
-// or spline (row ignored), at xs, over the working data set (which must be
-// built). The workbench's math error flag is left as it was.
-SampledFit SampleFit(Workbench& wb, int row, const std::vector<double>& xs, BandKind band,
+// or spline (row ignored), at xs, over the active equation's working data
+// set (which must be built). The math error flag is left as it was; the
+// equation's constants are not changed.
+SampledFit SampleFit(const ActiveEquation& active, EvaluationFlags& flags, int row,
+                     const std::vector<double>& xs, BandKind band,
                      const UserFitWeighting& weighting = {});
 
 }  // namespace velmor::report

@@ -187,7 +187,8 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
       weighting.weighted = options.weighted_user_fit;
       weighting.percent = wb.FitCriteria;
       weighting.absolute_sigma = options.absolute_sigma;
-      curve.fit = SampleFit(wb, row, xs, c == 1 ? options.band : BandKind::kNone, weighting);
+      curve.fit = SampleFit(ActiveEquationOf(wb), wb, row, xs,
+                            c == 1 ? options.band : BandKind::kNone, weighting);
       if (wb.EquationKind == kLinearCombination) {
         curve.equation = CombinationText(wb.Candidates[static_cast<std::size_t>(row)]);
         curve.figures = FiguresText(LinearCombinationStatistics(wb, wb, row, wb.FitCriteria));

@@ -50,7 +50,8 @@ class ReportFigureTest : public FittingTest {
 
 TEST_F(ReportFigureTest, ConfidenceAndPredictionBandsOfALineByHand) {
   LineData();
-  const SampledFit confidence = SampleFit(wb, 1, {0.0, 1.0, 3.0}, BandKind::kConfidence);
+  const SampledFit confidence =
+      SampleFit(ActiveEquationOf(wb), wb, 1, {0.0, 1.0, 3.0}, BandKind::kConfidence);
   ASSERT_TRUE(confidence.has_band);
   for (const CurveSample& s : confidence.samples) {
     ASSERT_TRUE(s.valid && s.banded) << s.x;
@@ -58,15 +59,17 @@ TEST_F(ReportFigureTest, ConfidenceAndPredictionBandsOfALineByHand) {
     EXPECT_NEAR(s.high - s.y, HalfWidth(s.x, 0.0), 1e-9) << s.x;
     EXPECT_NEAR(s.y - s.low, HalfWidth(s.x, 0.0), 1e-9) << s.x;
   }
-  const SampledFit prediction = SampleFit(wb, 1, {1.0}, BandKind::kPrediction);
+  const SampledFit prediction =
+      SampleFit(ActiveEquationOf(wb), wb, 1, {1.0}, BandKind::kPrediction);
   EXPECT_NEAR(prediction.samples[0].high - 1.9, HalfWidth(1.0, 0.9), 1e-9);
-  EXPECT_FALSE(SampleFit(wb, 1, {1.0}, BandKind::kNone).has_band);
+  EXPECT_FALSE(SampleFit(ActiveEquationOf(wb), wb, 1, {1.0}, BandKind::kNone).has_band);
 }
 
 TEST_F(ReportFigureTest, ABandInATransformedYIsMappedBackThroughItsInverse) {
   // ln(y) = 0.7 + 1.2 x: the band of ln(y) as above, then e^ of its ends.
   LineData(kTransformLn);
-  const CurveSample s = SampleFit(wb, 1, {1.0}, BandKind::kConfidence).samples[0];
+  const CurveSample s =
+      SampleFit(ActiveEquationOf(wb), wb, 1, {1.0}, BandKind::kConfidence).samples[0];
   ASSERT_TRUE(s.banded);
   EXPECT_NEAR(s.y, std::exp(1.9), 1e-9);
   EXPECT_NEAR(s.low, std::exp(1.9 - HalfWidth(1.0, 0.0)), 1e-9 * s.high);
@@ -82,7 +85,8 @@ TEST_F(ReportFigureTest, AUserEquationGetsItsBandFromNumericalDerivatives) {
   wb.NoEquation = false;
   wb.UserConstant[0] = 0.7;
   wb.UserConstant[1] = 1.2;
-  const CurveSample s = SampleFit(wb, 1, {2.0}, BandKind::kConfidence).samples[0];
+  const CurveSample s =
+      SampleFit(ActiveEquationOf(wb), wb, 1, {2.0}, BandKind::kConfidence).samples[0];
   ASSERT_TRUE(s.banded);
   EXPECT_NEAR(s.y, 3.1, 1e-12);
   EXPECT_NEAR(s.high - s.y, HalfWidth(2.0, 0.0), 1e-6);
@@ -101,10 +105,11 @@ TEST_F(ReportFigureTest, AWeightedUserFitsBandFollowsItsWeightsAndAbsoluteSigma)
   wb.UserConstant[0] = 0.7;
   wb.UserConstant[1] = 1.2;
   UserFitWeighting weighting;
-  CurveSample s = SampleFit(wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
+  CurveSample s =
+      SampleFit(ActiveEquationOf(wb), wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
   EXPECT_NEAR(s.high - s.y, HalfWidth(2.0, 0.0), 1e-6);
   weighting.absolute_sigma = true;
-  s = SampleFit(wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
+  s = SampleFit(ActiveEquationOf(wb), wb, 1, {2.0}, BandKind::kConfidence, weighting).samples[0];
   EXPECT_NEAR(s.high - s.y, kT2 * std::sqrt(6.0 / 80.0), 1e-6);
 }
 
