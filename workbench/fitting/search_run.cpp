@@ -144,6 +144,9 @@ SearchTable SearchRun::Result() {
   WorkHere();
   for (std::thread& t : workers_)
     if (t.joinable()) t.join();
+  // One worker fitted the trials in the run's order: its table is the
+  // merge already.
+  if (tables_.size() == 1 && tables_.front().InRunOrder()) return tables_.front().Table();
   std::vector<SearchTable> tables;
   tables.reserve(tables_.size());
   for (const RankedRows& rows : tables_) tables.push_back(rows.Table());

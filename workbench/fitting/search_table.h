@@ -57,6 +57,9 @@ class RankedRows {
   bool Insert(const TrialEquation& trial, std::int64_t index, int pass, double key = 0.0);
   // The rows in their order.
   SearchTable Table() const;
+  // Rows inserted in the order of the run rank as MergeSearchTables would
+  // rank them: by a figure never NaN, equal ones in the order inserted.
+  bool InRunOrder() const { return rank_ == RankCriterion::kStdDev && !unordered_; }
 
  private:
   bool percent_error_;
