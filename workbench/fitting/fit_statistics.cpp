@@ -33,12 +33,25 @@ bool IsConstantFunction(int code) {
 template <int P>
 void LeveragesOf(const std::array<const double*, kMaxTerms + 1>& phi, const NormalInverse& inverse,
                  int count, long double* leverage) {
-  for (int k = 1; k <= count; ++k) {
+  const auto at = [&](int i, int k) {
+    return static_cast<long double>(phi[static_cast<std::size_t>(i)][k]);
+  };
+  // Two points at a time: two sums side by side, each in its order.
+  int k = 1;
+  for (; k + 1 <= count; k += 2) {
+    long double h = 0.0L, next = 0.0L;
+    for (int i = 1; i <= P; ++i)
+      for (int j = 1; j <= P; ++j) {
+        h += at(i, k) * inverse[i][j] * at(j, k);
+        next += at(i, k + 1) * inverse[i][j] * at(j, k + 1);
+      }
+    leverage[k] = h;
+    leverage[k + 1] = next;
+  }
+  for (; k <= count; ++k) {
     long double h = 0.0L;
     for (int i = 1; i <= P; ++i)
-      for (int j = 1; j <= P; ++j)
-        h += static_cast<long double>(phi[static_cast<std::size_t>(i)][k]) * inverse[i][j] *
-             static_cast<long double>(phi[static_cast<std::size_t>(j)][k]);
+      for (int j = 1; j <= P; ++j) h += at(i, k) * inverse[i][j] * at(j, k);
     leverage[k] = h;
   }
 }
@@ -230,7 +243,22 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
   NormalInverse normal{};
   for (int i = 1; i <= p; ++i) {
     const double* phi_i = term[static_cast<std::size_t>(i)]->value.data();
-    for (int j = 1; j <= p; ++j) {
+    int j = 1;
+    // Two elements a pass: two sums side by side, each in its order.
+    for (; j + 1 <= p; j += 2) {
+      const double* phi_j = term[static_cast<std::size_t>(j)]->value.data();
+      const double* phi_n = term[static_cast<std::size_t>(j + 1)]->value.data();
+      long double element = 0.0L, next = 0.0L;
+      for (int k = 1; k <= count; ++k) {
+        const long double vi =
+            v_of[static_cast<std::size_t>(k)] * static_cast<long double>(phi_i[k]);
+        element += vi * static_cast<long double>(phi_j[k]);
+        next += vi * static_cast<long double>(phi_n[k]);
+      }
+      normal[i][j] = element;
+      normal[i][j + 1] = next;
+    }
+    for (; j <= p; ++j) {
       const double* phi_j = term[static_cast<std::size_t>(j)]->value.data();
       long double element = 0.0L;
       for (int k = 1; k <= count; ++k)
@@ -265,7 +293,11 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
       phi[static_cast<std::size_t>(i)] = term[static_cast<std::size_t>(i)]->value.data();
     Leverages(p, phi, inverse, count, leverage.data());
   }
+  // Every left-out prediction first, then their sum in the points' order
+  // (a sum kept across the calls of UntransformY would go through memory).
   bool press_known = with_press;
+  std::vector<double>& predicted = work.predicted;
+  if (with_press) predicted.assign(size, 0.0);
   for (int k = 1; press_known && k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
     if (weight_t[K] == 0.0L) continue;
@@ -282,7 +314,12 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
       press_known = false;
       break;
     }
-    const long double r = static_cast<long double>(points.y[k]) - yhat;
+    predicted[K] = yhat;
+  }
+  for (int k = 1; press_known && k <= count; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    if (weight_t[K] == 0.0L) continue;
+    const long double r = static_cast<long double>(points.y[k]) - predicted[K];
     press += static_cast<long double>(weight[K - 1]) * r * r;
   }
   if (press_known && std::isfinite(static_cast<double>(press)))

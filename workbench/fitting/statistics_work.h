@@ -27,7 +27,8 @@ class StatisticsWork {
   // Room for one fit's values, 0-based as ResidualStatistics takes them
   // (observed, fitted, weight) or 1-based (the rest).
   std::vector<double> observed, fitted, weight;
-  std::vector<double> v;  // the weights of the fitted problem
+  std::vector<double> v;          // the weights of the fitted problem
+  std::vector<double> predicted;  // the left-out predictions of PRESS
   std::vector<long double> fitted_t, residual_t, weight_t, leverage;
   std::vector<int> guarded;
 
