@@ -15,6 +15,90 @@
 
 namespace velmor {
 
+namespace {
+
+// A point whose values all lie within this size, and none of them 0, has
+// products and quotients of at most five of them far inside the direct
+// range of the guarded operations: each guarded operation there gives the
+// plain one, and no flag.
+constexpr double kPlainLow = 1e-9;
+constexpr double kPlainHigh = 1e9;
+inline bool Plain(double v) {
+  const double m = std::fabs(v);
+  return m >= kPlainLow && m <= kPlainHigh;
+}
+
+// The sums of N terms from the columns, in registers: a point of plain
+// values with the plain operations, any other with the guarded ones, each
+// sum over the points in their order as the point by point statement forms
+// it.
+template <int N, bool kPercent>
+void SumsFromColumns(const WorkData& work, TrialEquation& t, bool& e, const TermColumn& y_column,
+                     const std::array<const TermColumn*, kMaxTerms + 1>& term, double z_of_zero,
+                     int count) {
+  const auto times = [&](double a, double b) { return FastGuardedMultiply(a, b, e); };
+  const auto over = [&](double a, double b) { return FastGuardedDivide(a, b, e); };
+  double m[N + 1][N + 1] = {};
+  double c[N + 1] = {};
+  for (int k = 1; k <= count; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    const double w = work.WorkW[k];
+    const double yt = y_column.value[K];
+    double phi[N + 1];
+    bool plain = Plain(w) && Plain(yt);
+    for (int i = 1; i <= N; ++i) {
+      phi[i] = term[static_cast<std::size_t>(i)]->value[K];
+      plain = plain && Plain(phi[i]);
+    }
+    if constexpr (!kPercent) {
+      if (plain) {
+        for (int p = 1; p <= N; ++p) {
+          c[p] += phi[p] * yt * w;
+          for (int r = 1; r <= N; ++r) m[p][r] += phi[p] * phi[r] * w;
+        }
+      } else {
+        for (int p = 1; p <= N; ++p) {
+          c[p] += times(times(phi[p], yt), w);
+          for (int r = 1; r <= N; ++r) m[p][r] += times(times(phi[p], phi[r]), w);
+        }
+      }
+    } else {
+      const double z = work.WorkY[k] != 0.0 ? yt : z_of_zero;
+      if (plain && Plain(z)) {
+        for (int p = 1; p <= N; ++p) {
+          const double scaled = phi[p] / z / z;
+          c[p] += yt * scaled * w;
+          for (int r = 1; r <= N; ++r) m[p][r] += scaled * phi[r] * w;
+        }
+      } else {
+        for (int p = 1; p <= N; ++p) {
+          const double scaled = over(over(phi[p], z), z);
+          c[p] += times(times(yt, scaled), w);
+          for (int r = 1; r <= N; ++r) m[p][r] += times(times(scaled, phi[r]), w);
+        }
+      }
+    }
+  }
+  for (int p = 1; p <= N; ++p) {
+    t.TrialCoef[p] = c[p];
+    for (int r = 1; r <= N; ++r) t.NormalMatrix[p][r] = m[p][r];
+  }
+}
+
+template <int N>
+void SumsFromColumnsOf(bool percent, const WorkData& work, TrialEquation& t, bool& e,
+                       const TermColumn& y_column,
+                       const std::array<const TermColumn*, kMaxTerms + 1>& term, double z_of_zero,
+                       int count) {
+  if (percent) {
+    SumsFromColumns<N, true>(work, t, e, y_column, term, z_of_zero, count);
+  } else {
+    SumsFromColumns<N, false>(work, t, e, y_column, term, z_of_zero, count);
+  }
+}
+
+}  // namespace
+
 void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCriterion criterion,
                           TermColumns* columns) {
   const int n = std::clamp(t.TrialNterms, 1, kMaxTerms);
@@ -29,33 +113,47 @@ void BuildNormalEquations(const WorkData& work, TrialEquation& t, bool& e, FitCr
   const double z_of_zero = criterion == FitCriterion::kPercent
                                ? TransformValue(t.TrialYtran, work.WorkYAbsMinNonzero, e).value
                                : 1.0;
+  const int count = std::clamp(work.WorkCount, 0, WorkCapacity(work));
 
-  // The columns' values are those TermAt and TransformValue give, and the
-  // flag they would raise at some point is raised at once (it is only ever
-  // raised, and nothing here reads it).
-  const TermColumn* y_column = nullptr;
-  std::array<const TermColumn*, kMaxTerms + 1> term_column{};
   if (columns != nullptr) {
-    y_column = &columns->Y(t.TrialYtran);
-    e = e || y_column->any_flagged;
+    // The columns' values are those TermAt and TransformValue give, and the
+    // flag they would raise at some point is raised at once (it is only
+    // ever raised, and nothing here reads it).
+    const TermColumn& y_column = columns->Y(t.TrialYtran);
+    e = e || y_column.any_flagged;
+    std::array<const TermColumn*, kMaxTerms + 1> term{};
     for (int i = 1; i <= n; ++i) {
-      term_column[i] = &columns->Term(t.TrialFunction[i], t.TrialXtran[i]);
-      e = e || term_column[i]->any_flagged;
+      term[i] = &columns->Term(t.TrialFunction[i], t.TrialXtran[i]);
+      e = e || term[i]->any_flagged;
+    }
+    const bool percent = criterion == FitCriterion::kPercent;
+    switch (n) {
+      case 1:
+        return SumsFromColumnsOf<1>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 2:
+        return SumsFromColumnsOf<2>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 3:
+        return SumsFromColumnsOf<3>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 4:
+        return SumsFromColumnsOf<4>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 5:
+        return SumsFromColumnsOf<5>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 6:
+        return SumsFromColumnsOf<6>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 7:
+        return SumsFromColumnsOf<7>(percent, work, t, e, y_column, term, z_of_zero, count);
+      case 8:
+        return SumsFromColumnsOf<8>(percent, work, t, e, y_column, term, z_of_zero, count);
+      default:
+        return SumsFromColumnsOf<kMaxTerms>(percent, work, t, e, y_column, term, z_of_zero, count);
     }
   }
   std::array<double, kMaxTerms + 1> phi{};
-  for (int k = 1; k <= std::clamp(work.WorkCount, 0, WorkCapacity(work)); ++k) {
+  for (int k = 1; k <= count; ++k) {
     const double x = work.WorkX[k];
     const double w = work.WorkW[k];
-    double yt = 0.0;
-    if (columns != nullptr) {
-      const auto K = static_cast<std::size_t>(k);
-      yt = y_column->value[K];
-      for (int i = 1; i <= n; ++i) phi[i] = term_column[i]->value[K];
-    } else {
-      yt = TransformValue(t.TrialYtran, work.WorkY[k], e).value;
-      for (int i = 1; i <= n; ++i) phi[i] = TermAt(t.TrialFunction[i], t.TrialXtran[i], x, e);
-    }
+    const double yt = TransformValue(t.TrialYtran, work.WorkY[k], e).value;
+    for (int i = 1; i <= n; ++i) phi[i] = TermAt(t.TrialFunction[i], t.TrialXtran[i], x, e);
     if (criterion == FitCriterion::kTotal) {
       for (int p = 1; p <= n; ++p) {
         t.TrialCoef[p] += times(times(phi[p], yt), w);
