@@ -114,15 +114,12 @@ FitStatistics ResidualStatistics(const std::vector<double>& observed,
                                             weight.begin() + static_cast<std::ptrdiff_t>(n),
                                             [](double w) { return w != 0.0; }));
   s.parameters = parameters;
-  // Each sum over the points in their order, one pass a sum, so that it
-  // stays in a register.
   long double sum_w = 0.0L, sum_wy = 0.0L, sum_wyy = 0.0L, sse = 0.0L;
-  for (std::size_t k = 0; k < n; ++k) sum_w += weight[k];
-  for (std::size_t k = 0; k < n; ++k) sum_wy += static_cast<long double>(weight[k]) * observed[k];
-  for (std::size_t k = 0; k < n; ++k)
-    sum_wyy += static_cast<long double>(weight[k]) * observed[k] * observed[k];
   for (std::size_t k = 0; k < n; ++k) {
     const long double r = static_cast<long double>(observed[k]) - fitted[k];
+    sum_w += weight[k];
+    sum_wy += static_cast<long double>(weight[k]) * observed[k];
+    sum_wyy += static_cast<long double>(weight[k]) * observed[k] * observed[k];
     sse += weight[k] * r * r;
   }
   long double sst = 0.0L;
@@ -226,7 +223,9 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
     fitted_t[K] = sum;
     residual_t[K] = y_t - sum;
     weight_t[K] = v;
-    const double yhat = UntransformY(row.Ytran, sum_plain, flag);
+    // y itself needs no call.
+    const double yhat =
+        IdentityYtran(row.Ytran) ? sum_plain : UntransformY(row.Ytran, sum_plain, flag);
     largest_fit = std::max(largest_fit, std::fabs(sum_plain));
     double d = points.w[k];
     if (percent_figures) {
@@ -309,7 +308,9 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
     }
     const long double left_out = fitted_t[K] - h * residual_t[K] / (1.0L - h);
     bool press_flag = false;
-    const double yhat = UntransformY(row.Ytran, static_cast<double>(left_out), press_flag);
+    const double yhat = IdentityYtran(row.Ytran)
+                            ? static_cast<double>(left_out)
+                            : UntransformY(row.Ytran, static_cast<double>(left_out), press_flag);
     if (press_flag || !std::isfinite(yhat)) {
       press_known = false;
       break;

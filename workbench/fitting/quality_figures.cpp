@@ -95,7 +95,7 @@ void TrialStatistics(const DataTable& data, const WorkData& work, TrialEquation&
       double s = 0.0;
       for (int i = 1; i <= n; ++i)
         s += FastGuardedMultiply(t.TrialCoef[i], term[static_cast<std::size_t>(i)]->value[K], e);
-      fitted[k] = UntransformY(t.TrialYtran, s, e);
+      fitted[k] = IdentityYtran(t.TrialYtran) ? s : UntransformY(t.TrialYtran, s, e);
     }
   }
   Figures(work, fitted, t, math_error);
