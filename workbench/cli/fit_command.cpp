@@ -32,6 +32,7 @@
 #include "workbench/files/csv_reader.h"
 #include "workbench/files/data_file_name.h"
 #include "workbench/files/data_file_writer.h"
+#include "workbench/fitting/student_t_table.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor::cli {
@@ -109,8 +110,9 @@ struct FitChoices {
 };
 
 // Reads and fits one file, into report; the exit status of that file alone.
+// The t quantiles of its figures come from t_table, shared by every file.
 int FitFile(const Arguments& args, const FitChoices& choices, const std::string& file,
-            FitReport& report, std::ostream& err);
+            FitReport& report, std::ostream& err, StudentTTable& t_table);
 
 }  // namespace
 
@@ -206,9 +208,10 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   if (choices.selection.top > 1 && args.Has("plot"))
     choices.plot.curves = std::min(choices.selection.top, 4);
 
+  StudentTTable t_table;
   if (!batch) {
     FitReport report;
-    const int status = FitFile(args, choices, files[0], report, err);
+    const int status = FitFile(args, choices, files[0], report, err, t_table);
     // A fit that did not converge is reported too, its best point marked.
     if (status == kSuccess || status == kNotConverged) WriteReport(report, format, out);
     return status;
@@ -219,7 +222,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
   return FitBatch(
       files, format,
       [&](const std::string& file, FitReport& report, std::ostream& messages) {
-        return FitFile(args, choices, file, report, messages);
+        return FitFile(args, choices, file, report, messages, t_table);
       },
       threads, out, err);
 }
@@ -227,7 +230,7 @@ int FitCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 namespace {
 
 int FitFile(const Arguments& args, const FitChoices& choices, const std::string& file,
-            FitReport& report, std::ostream& err) {
+            FitReport& report, std::ostream& err, StudentTTable& t_table) {
   std::string problem;
   const std::optional<SplineKind> spline_kind = choices.spline_kind;
   CsvColumnChoice columns;
@@ -271,7 +274,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     if (wb.CandidateCount == 0)
       return InputFailure(err, file + ": no equation of the search can be fitted to these data");
     report = ReportHeader(wb, file, "exhaustive search");
-    SelectedRows(wb, choices.selection, true, report);
+    SelectedRows(wb, choices.selection, true, report, &t_table);
   } else if (args.Has("equation") && choices.pattern) {
     const UserFitOutcome outcome = RunUserFit(wb, choices.limits);
     if (wb.Pattern.FitParamCount > wb.WorkCount)
@@ -308,7 +311,7 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
       CommandNote(err, file + ": the Y data span two or more decades; --percent is recommended");
     report = ReportHeader(wb, file, "common forms");
     report.left_out = LeftOutForms(wb);
-    SelectedRows(wb, choices.selection, false, report);
+    SelectedRows(wb, choices.selection, false, report, &t_table);
   }
   if (wb.EquationKind == kLinearCombination && !PickRow(wb, choices.selection.pick, problem))
     return UsageFailure(err, "fit", problem);

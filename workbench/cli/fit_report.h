@@ -13,6 +13,7 @@
 namespace velmor {
 
 struct Workbench;
+class StudentTTable;
 
 namespace cli {
 
@@ -93,8 +94,9 @@ extern const char* const kAddedStatisticsNote;
 FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::string& method);
 
 // Every row of the candidate table, ranked as it stands; the working data
-// set must be the one the rows were fitted to.
-void AddCandidateRows(Workbench& wb, FitReport& report);
+// set must be the one the rows were fitted to. The t quantiles of the
+// coefficients' intervals come from `t_table` where one is given.
+void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table = nullptr);
 
 // The active user equation or spline as the report's one fit. True when
 // evaluating it at the data met an illegal math operation (the interactive

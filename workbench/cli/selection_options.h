@@ -12,6 +12,7 @@
 
 namespace velmor {
 
+class StudentTTable;
 struct Workbench;
 
 namespace cli {
@@ -50,9 +51,10 @@ void KeepTop(FitReport& report, int top);
 
 // The candidate table as the choices ask (ranked by the criterion unless
 // the search engine ranked it already, spellings dropped) into the report,
-// its first `top` rows; the header says by what it is ranked.
+// its first `top` rows; the header says by what it is ranked. The t
+// quantiles come from `t_table` where one is given.
 void SelectedRows(Workbench& wb, const SelectionChoices& choices, bool ranked_already,
-                  FitReport& report);
+                  FitReport& report, StudentTTable* t_table = nullptr);
 
 }  // namespace cli
 }  // namespace velmor

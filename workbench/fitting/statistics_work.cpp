@@ -1,16 +1,17 @@
 #include "workbench/fitting/statistics_work.h"
 
+#include "workbench/fitting/student_t_table.h"
 #include "workbench/numeric/student_t.h"
 
 namespace velmor {
 
-StatisticsWork::StatisticsWork(const FitPoints& points)
-    : points_(points), columns_(points.x, points.y, points.count) {}
+StatisticsWork::StatisticsWork(const FitPoints& points, StudentTTable* shared)
+    : points_(points), columns_(points.x, points.y, points.count), shared_(shared) {}
 
 double StatisticsWork::T975(int df) {
   const auto found = t975_.find(df);
   if (found != t975_.end()) return found->second;
-  const double t = StudentTQuantile(0.975, df);
+  const double t = shared_ != nullptr ? shared_->T975(df) : StudentTQuantile(0.975, df);
   t975_.emplace(df, t);
   return t;
 }

@@ -15,10 +15,14 @@
 
 namespace velmor {
 
+class StudentTTable;
+
 class StatisticsWork {
  public:
-  // For the points (whose arrays must outlive the work and stay unchanged).
-  explicit StatisticsWork(const FitPoints& points);
+  // For the points (whose arrays must outlive the work and stay unchanged),
+  // with the t quantiles of `shared` where one is given (it must outlive
+  // the work).
+  explicit StatisticsWork(const FitPoints& points, StudentTTable* shared = nullptr);
   const FitPoints& points() const { return points_; }
   TermColumns& columns() { return columns_; }
   // Student's t quantile of 0.975 for df degrees of freedom.
@@ -35,6 +39,7 @@ class StatisticsWork {
  private:
   FitPoints points_;
   TermColumns columns_;
+  StudentTTable* shared_;
   std::map<int, double> t975_;
 };
 
