@@ -1,31 +1,21 @@
 #include "workbench/fitting/exhaustive_search.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "workbench/equation/work_data.h"
 #include "workbench/fitting/confirm_search.h"
-#include "workbench/fitting/display_pointers.h"
+#include "workbench/fitting/exhaustive_search_run.h"
 #include "workbench/fitting/fit_progress_screen.h"
-#include "workbench/fitting/search_columns.h"
-#include "workbench/fitting/search_cursor.h"
 #include "workbench/fitting/search_data_notice.h"
 #include "workbench/fitting/search_menu.h"
 #include "workbench/fitting/search_plan.h"
-#include "workbench/fitting/search_run.h"
-#include "workbench/fitting/search_table.h"
-#include "workbench/fitting/search_trial.h"
 #include "workbench/screen/toolkit.h"
 #include "workbench/state/workbench.h"
 
 namespace velmor {
 namespace {
-
-// How often the progress screen shows the fast fit's counters.
-constexpr std::chrono::milliseconds kRefresh{200};
 
 void CannotFitNotice(Workbench& wb) {
   Toolkit& ui = wb.ui;
@@ -66,61 +56,33 @@ void SearchEndedNotice(Workbench& wb, int n) {
   ui.Console().Present();
 }
 
-void ShowBest(Workbench& wb, const SearchProgress& progress, const CandidateRow& row) {
-  SearchScreen(wb, progress, false);
-  ShowCandidateRow(wb, &row);
-  wb.ui.FullScreen();
-}
+// The progress screen of the search: the counter and the time as the
+// equations are examined, the best equation whenever it changes, the
+// "SEARCH ENDED" box after each term count; Esc ends the term count.
+class ProgressWatch : public SearchWatch {
+ public:
+  ProgressWatch(Workbench& wb, SearchProgress& progress) : wb_(wb), progress_(progress) {}
 
-// The n-term part by FitTrial, one trial at a time; Esc ends it.
-void PerTrialTerms(Workbench& wb, const SearchPlan& plan, SearchProgress& progress, int n) {
-  Toolkit& ui = wb.ui;
-  SearchCursor cursor;
-  cursor.Nterms = n;
-  StartCombination(plan, cursor, 1);
-  cursor.SearchDone = false;
-  for (;;) {
-    wb.MathErrorFlag = false;
-    ++progress.EquationsExamined;
-    ShowCounter(wb, progress);
-    FitSearchTrial(wb, wb, wb, wb, wb.MathErrorFlag, plan, cursor, [&] {
-      SearchScreen(wb, progress, false);
-      ShowCandidate(wb, 1);
-      ui.FullScreen();
-    });
-    NextCombination(plan, cursor);
-    ui.Console().Present();
-    if (cursor.SearchDone || ui.EscPressed()) break;
+  void TermsStarting(int) override {
+    WriteAt(wb_.ui, 47, 8, "of " + std::to_string(progress_.EquationsToExamine));
   }
-}
+  void TermsEnded(int n) override { SearchEndedNotice(wb_, n); }
+  void Examined(std::int64_t examined) override {
+    progress_.EquationsExamined = examined;
+    ShowCounter(wb_, progress_);
+  }
+  void NewBest(const CandidateRow& best) override {
+    SearchScreen(wb_, progress_, false);
+    ShowCandidateRow(wb_, &best);
+    wb_.ui.FullScreen();
+  }
+  void Refresh() override { wb_.ui.Console().Present(); }
+  bool StopRequested() override { return wb_.ui.EscPressed(); }
 
-// The n-term part by the fast fit on the worker threads, into `table`; the
-// screen shows the counters and the best equation a few times a second,
-// and Esc ends the part.
-void FastTerms(Workbench& wb, const SearchColumns& columns, SearchProgress& progress,
-               SearchTable& table, int threads, int n) {
-  Toolkit& ui = wb.ui;
-  const SearchPlan& plan = columns.Plan();
-  const std::int64_t examined_before = progress.EquationsExamined;
-  SearchRun run(columns, wb.FitCriteria, FirstIndexOfTerms(plan, n), FirstIndexOfTerms(plan, n + 1),
-                threads);
-  std::uint64_t version = 0;
-  SearchCandidate best;
-  bool finished = false;
-  while (!finished) {
-    if (ui.EscPressed()) run.Stop();
-    finished = run.WaitFor(kRefresh);
-    progress.EquationsExamined = examined_before + run.Examined();
-    ShowCounter(wb, progress);
-    if (run.BestSince(version, best) &&
-        (table.Count == 0 || RanksBefore(best, table.Rows[1], table.PercentError)))
-      ShowBest(wb, progress, best.Row);
-    ui.Console().Present();
-  }
-  const SearchTable parts[] = {table, run.Result()};
-  table = MergeSearchTables(parts);
-  StoreSearchTable(wb, table);
-}
+ private:
+  Workbench& wb_;
+  SearchProgress& progress_;
+};
 
 }  // namespace
 
@@ -156,30 +118,14 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
   progress.SearchStartTime = ui.Console().Now();
   // Only a search that runs replaces the table: looking at the definition
   // and leaving it keeps the equations of the last fit.
-  wb.CandidateCount = 0;
-  wb.Candidates[1].Nterms = 0;
-
-  std::optional<SearchColumns> columns;
-  if (!options.PerTrial) columns.emplace(wb, wb, wb.Trial, plan, wb.FitCriteria, options.Threads);
-  SearchTable table;
-  table.PercentError = wb.FitCriteria;
-  for (int n = plan.MinTerms; n <= plan.MaxTerms; ++n) {
-    WriteAt(ui, 47, 8, "of " + std::to_string(progress.EquationsToExamine));
-    if (options.PerTrial)
-      PerTrialTerms(wb, plan, progress, n);
-    else
-      FastTerms(wb, *columns, progress, table, options.Threads, n);
-    SearchEndedNotice(wb, n);
-  }
+  ProgressWatch watch(wb, progress);
+  RunExhaustiveSearch(wb, wb, wb, wb, wb, wb, plan, options, watch);
 
   ui.FullScreen();
   ui.Chirp();
   ui.HitKeyToContinue();
   ui.FullScreen();
-  ResetDisplayPointers(wb, wb.CandidateCount);
-  wb.MathErrorFlag = false;
   wb.PlotRequest = true;
-  wb.NoEquation = wb.CandidateCount == 0;
   return true;
 }
 
