@@ -80,7 +80,8 @@ void BM_ScaleAxes5Curves(benchmark::State& state) {
   b.wb.Scaling.CurveCount = velmor::EffectiveCurveCount(b.wb, b.wb, b.wb);
   for (auto _ : state) {
     velmor::DataRange(b.wb, b.wb, b.wb.Plot, b.wb.SuppressDataWarnings, b.wb.Scaling);
-    velmor::ScaleAxes(b.wb);
+    velmor::ScaleAxes(b.wb, ActiveEquationOf(b.wb), b.wb, b.wb.Plot, IntegrationShown(b.wb),
+                      b.wb.Scaling, b.wb.Layout, b.wb);
     benchmark::DoNotOptimize(b.wb.Scaling.AxisYmax);
   }
 }

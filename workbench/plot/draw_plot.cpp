@@ -18,7 +18,7 @@ bool PreparePlot(Workbench& wb) {
   PrepareWorkData(wb, wb, wb, wb);
   if (wb.NoData && wb.NoEquation && wb.Scaling.CurveCount <= 0) return false;
   DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
-  ScaleAxes(wb);
+  ScaleAxes(wb, ActiveEquationOf(wb), wb, wb.Plot, IntegrationShown(wb), wb.Scaling, wb.Layout, wb);
   ResultSubtitle(wb);
   return true;
 }

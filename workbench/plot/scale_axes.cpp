@@ -14,9 +14,17 @@ namespace {
 
 constexpr int kRangeSamples = 100;
 
-void ScaleX(Workbench& wb, double lo, double hi) {
-  PlotScaling& s = wb.Scaling;
-  const AxisScaleResult axis = AxisScale(lo, hi, wb.Plot.XaxisLog, wb.MathErrorFlag);
+// What deciding an axis reads and writes.
+struct Axes {
+  const PlotSettings& plot;
+  PlotScaling& scaling;
+  PlotLayout& layout;
+  bool& math_error;
+};
+
+void ScaleX(const Axes& a, double lo, double hi) {
+  PlotScaling& s = a.scaling;
+  const AxisScaleResult axis = AxisScale(lo, hi, a.plot.XaxisLog, a.math_error);
   s.Xstep = axis.step;
   s.AxisXmin = axis.min;
   s.AxisXmax = axis.max;
@@ -26,9 +34,9 @@ void ScaleX(Workbench& wb, double lo, double hi) {
   s.XlogLinearSteps = axis.linear_steps;
 }
 
-void ScaleY(Workbench& wb, double lo, double hi) {
-  PlotScaling& s = wb.Scaling;
-  const AxisScaleResult axis = AxisScale(lo, hi, wb.Plot.YaxisLog, wb.MathErrorFlag);
+void ScaleY(const Axes& a, double lo, double hi) {
+  PlotScaling& s = a.scaling;
+  const AxisScaleResult axis = AxisScale(lo, hi, a.plot.YaxisLog, a.math_error);
   s.Ystep = axis.step;
   s.AxisYmin = axis.min;
   s.AxisYmax = axis.max;
@@ -60,19 +68,19 @@ void SampleCurves(const ActiveEquation& active, const DisplayCurves& curves, Eva
 // zero: that end has no logarithm and would stretch the axis down to
 // 1E-100, crushing the data into its top decade; the halving below limits
 // that side instead.
-void LimitToData(Workbench& wb) {
-  PlotScaling& s = wb.Scaling;
+void LimitToData(const Axes& a) {
+  PlotScaling& s = a.scaling;
   bool limited = false;
   const double d = s.DataYmax - s.DataYmin;
   if (s.CurveYmax - s.CurveYmin > 2.0 * d) {
     limited = true;
     if (s.CurveYmax > s.DataYmax) s.DataYmax += d / 2.0;
     const double lowered = s.DataYmin - d / 2.0;
-    const bool loses_logarithm = wb.Plot.YaxisLog && s.DataYmin > 0.0 && lowered <= 0.0;
+    const bool loses_logarithm = a.plot.YaxisLog && s.DataYmin > 0.0 && lowered <= 0.0;
     if (s.CurveYmin < s.DataYmin && !loses_logarithm) s.DataYmin = lowered;
   }
-  if (wb.Plot.YaxisLog && SafeLog10(s.CurveYmax) - SafeLog10(s.CurveYmin) >
-                              2.0 * (SafeLog10(s.DataYmax) - SafeLog10(s.DataYmin))) {
+  if (a.plot.YaxisLog && SafeLog10(s.CurveYmax) - SafeLog10(s.CurveYmin) >
+                             2.0 * (SafeLog10(s.DataYmax) - SafeLog10(s.DataYmin))) {
     limited = true;
     if (s.CurveYmax > s.DataYmax) s.DataYmax = 2.0 * s.DataYmax;
     if (s.CurveYmin < s.DataYmin) s.DataYmin = s.DataYmin / 2.0;
@@ -84,18 +92,18 @@ void LimitToData(Workbench& wb) {
 }
 
 // The integration interval and the zero line belong on the plot.
-void IncludeIntegration(Workbench& wb) {
-  PlotScaling& s = wb.Scaling;
+void IncludeIntegration(const Axes& a, const IntegratedInterval& interval) {
+  PlotScaling& s = a.scaling;
   bool widened = false;
-  if (wb.IntegrationLow < s.AxisXmin) {
-    s.DataXmin = wb.IntegrationLow;
+  if (interval.low < s.AxisXmin) {
+    s.DataXmin = interval.low;
     widened = true;
   }
-  if (wb.IntegrationHigh > s.AxisXmax) {
-    s.DataXmax = wb.IntegrationHigh;
+  if (interval.high > s.AxisXmax) {
+    s.DataXmax = interval.high;
     widened = true;
   }
-  if (widened) ScaleX(wb, s.DataXmin, s.DataXmax);
+  if (widened) ScaleX(a, s.DataXmin, s.DataXmax);
   widened = false;
   if (s.AxisYmax < 0.0) {
     s.DataYmax = 0.0;
@@ -105,13 +113,13 @@ void IncludeIntegration(Workbench& wb) {
     s.DataYmin = 0.0;
     widened = true;
   }
-  if (widened) ScaleY(wb, s.DataYmin, s.DataYmax);
+  if (widened) ScaleY(a, s.DataYmin, s.DataYmax);
 }
 
 // An axis end as its logarithm; an end <= 0 is a logarithm error.
-void ToLogarithm(Workbench& wb, double& end) {
-  if (end <= 0.0) wb.Layout.LogError = true;
-  end = PlotLog10(end, wb.MathErrorFlag);
+void ToLogarithm(const Axes& a, double& end) {
+  if (end <= 0.0) a.layout.LogError = true;
+  end = PlotLog10(end, a.math_error);
 }
 
 }  // namespace
@@ -145,51 +153,57 @@ void DataRange(const DataTable& table, const WorkData& work, const PlotSettings&
   }
 }
 
-void ScaleAxes(Workbench& wb) {
-  PlotScaling& s = wb.Scaling;
-  const PlotSettings& p = wb.Plot;
-  const bool equation = EquationActive(wb);
-  if (wb.NoData) {
+std::optional<IntegratedInterval> IntegrationShown(const Workbench& wb) {
+  if (!wb.IntegrationDone) return std::nullopt;
+  return IntegratedInterval{wb.IntegrationLow, wb.IntegrationHigh};
+}
+
+void ScaleAxes(const DataTable& table, const ActiveEquation& active, const DisplayCurves& curves,
+               const PlotSettings& p, const std::optional<IntegratedInterval>& integration,
+               PlotScaling& s, PlotLayout& layout, EvaluationFlags& flags) {
+  const Axes a{p, s, layout, flags.MathErrorFlag};
+  const bool equation = EquationActive(active.equation);
+  if (table.NoData) {
     s.DataXmin = p.UserXmin;
     s.DataXmax = p.UserXmax;
   }
   if (p.UserSizedXrange)
-    ScaleX(wb, p.UserXmin, p.UserXmax);
+    ScaleX(a, p.UserXmin, p.UserXmax);
   else
-    ScaleX(wb, s.DataXmin, s.DataXmax);
+    ScaleX(a, s.DataXmin, s.DataXmax);
   if (p.PlotFullXrange) {
     s.DataXmin = s.AxisXmin;
     s.DataXmax = s.AxisXmax;
   }
 
-  if (!p.ProgCalcsYrange || (wb.NoData && !equation)) {
+  if (!p.ProgCalcsYrange || (table.NoData && !equation)) {
     s.DataYmin = p.UserYmin;
     s.DataYmax = p.UserYmax;
   }
   s.CurveYmin = s.DataYmin;
   s.CurveYmax = s.DataYmax;
-  if (p.ProgCalcsYrange && equation) SampleCurves(ActiveEquationOf(wb), wb, wb, s);
-  if (wb.NoData && p.ProgCalcsYrange) {
+  if (p.ProgCalcsYrange && equation) SampleCurves(active, curves, flags, s);
+  if (table.NoData && p.ProgCalcsYrange) {
     s.DataYmin = s.CurveYmin;
     s.DataYmax = s.CurveYmax;
   }
   if (p.LimitYrange) {
-    LimitToData(wb);
+    LimitToData(a);
   } else {
     s.DataYmin = s.CurveYmin;
     s.DataYmax = s.CurveYmax;
   }
-  ScaleY(wb, s.DataYmin, s.DataYmax);
+  ScaleY(a, s.DataYmin, s.DataYmax);
 
-  if (wb.IntegrationDone) IncludeIntegration(wb);
+  if (integration) IncludeIntegration(a, *integration);
 
   if (p.XaxisLog) {
-    ToLogarithm(wb, s.AxisXmin);
-    ToLogarithm(wb, s.AxisXmax);
+    ToLogarithm(a, s.AxisXmin);
+    ToLogarithm(a, s.AxisXmax);
   }
   if (p.YaxisLog) {
-    ToLogarithm(wb, s.AxisYmin);
-    ToLogarithm(wb, s.AxisYmax);
+    ToLogarithm(a, s.AxisYmin);
+    ToLogarithm(a, s.AxisYmax);
   }
 }
 

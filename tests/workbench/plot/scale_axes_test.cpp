@@ -17,7 +17,8 @@ class ScaleAxesTest : public PlotTest {
   void Scale() {
     wb.Scaling.CurveCount = EffectiveCurveCount(wb, wb, wb);
     DataRange(wb, wb, wb.Plot, wb.SuppressDataWarnings, wb.Scaling);
-    ScaleAxes(wb);
+    ScaleAxes(wb, ActiveEquationOf(wb), wb, wb.Plot, IntegrationShown(wb), wb.Scaling, wb.Layout,
+              wb);
   }
   const PlotScaling& s = wb.Scaling;
 };
