@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmor::Session wb(console);
   wb.SuppressDataWarnings = true;
   wb.Parser.LineBuffer = stored;
-  velmor::TokenizeExpression(wb);
+  velmor::TokenizeExpression(wb.Parser);
   wb.CompileError = false;
-  velmor::CompileExpression(wb, velmor::FormulaMode::kUserEquation);
+  velmor::CompileExpression(wb.Parser, wb, velmor::FormulaMode::kUserEquation,
+                            wb.SuppressDataWarnings);
   if (wb.CompileError || wb.Parser.TokenOverflow) return 0;
   const velmor::CompiledExpression& code = wb.Parser.WorkCode;
   Check(velmor::MakesOneValue(code));

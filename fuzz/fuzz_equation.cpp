@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wb.Parser.LineBuffer.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t length = wb.Parser.LineBuffer.size();
 
-  velmor::TokenizeExpression(wb);
+  velmor::TokenizeExpression(wb.Parser);
   const velmor::ParserState& p = wb.Parser;
   Check(p.LineBuffer.size() == length);
   Check(p.TokenCount >= 0 && p.TokenCount <= velmor::kMaxTokens);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   wb.CompileError = false;
-  velmor::CompileExpression(wb, mode);
+  velmor::CompileExpression(wb.Parser, wb, mode, wb.SuppressDataWarnings);
   if (wb.CompileError) return 0;
   const velmor::CompiledExpression& code = p.WorkCode;
   Check(code.CodeLength >= 0 && code.CodeLength <= p.TokenCount);
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const double x : xs) {
     wb.EvalOk = true;
     if (mode == velmor::FormulaMode::kUserEquation) {
-      velmor::EvaluateUserEquation(wb, x);
+      velmor::EvaluateUserEquation(wb, wb, x);
     } else {
-      velmor::EvaluateXTranspose(wb, x, 0.5 * x);
+      velmor::EvaluateXTranspose(wb, wb, x, 0.5 * x);
     }
     // A malformed evaluation is always reported.
     if (!wb.EvalOk) Check(wb.MathErrorFlag);
