@@ -15,7 +15,7 @@
 // expanding load), so no lane waits for the slowest of its neighbours. A
 // lane that is done keeps stepping until the end of the block, but its
 // flag, kept in a mask register, stops its count. The limit on the steps is
-// looked at only in the blocks where some lane could reach it.
+// looked at only where some lane reaches it.
 
 #include <immintrin.h>
 
@@ -95,14 +95,14 @@ template <bool kJulia>
   f.held[v] = static_cast<__mmask8>((f.held[v] & ~done) | take);
 }
 
-// kBlock steps of every vector; with kLimit, a lane also stops at the limit.
-template <bool kLimit>
+// steps steps of every vector (kBlock when the count is known).
+template <int kSteps>
 [[gnu::always_inline]] inline void Steps(Flight& f, __m512d cr, __m512d ci, __m512d modulus,
-                                         __m512i limits, bool julia) {
+                                         bool julia, int steps = kSteps) {
   const __m512d two = _mm512_set1_pd(2.0);
   const __m512i one = _mm512_set1_epi64(1);
 #pragma GCC unroll 8
-  for (int s = 0; s < kBlock; ++s) {
+  for (int s = 0; s < (kSteps > 0 ? kSteps : steps); ++s) {
 #pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) {
       const __m512d c = julia ? ci : f.ci[v];
@@ -113,11 +113,20 @@ template <bool kLimit>
       f.n[v] = _mm512_mask_add_epi64(f.n[v], f.active[v], f.n[v], one);
       f.active[v] = _mm512_mask_cmp_pd_mask(f.active[v], _mm512_add_pd(f.zr2[v], f.zi2[v]), modulus,
                                             _CMP_LT_OQ);
-      if constexpr (kLimit) {
-        f.active[v] = _mm512_mask_cmp_epi64_mask(f.active[v], f.n[v], limits, _MM_CMPINT_LT);
-      }
     }
   }
+}
+
+// The most steps any lane still counting has counted (0 when none counts).
+[[gnu::always_inline]] inline long long MostCounted(const Flight& f) {
+  __m512i most = _mm512_setzero_si512();
+#pragma GCC unroll 8
+  for (int v = 0; v < kVectors; ++v) most = _mm512_mask_max_epi64(most, f.active[v], most, f.n[v]);
+  alignas(64) long long lanes[8];
+  _mm512_store_si512(lanes, most);
+  long long top = 0;
+  for (const long long n : lanes) top = n > top ? n : top;
+  return top;
 }
 
 template <bool kJulia>
@@ -135,9 +144,6 @@ void CountColumn(const EscapeRule& rule, double x, const double* ys, int rows,
   const __m512d cr = kJulia ? _mm512_set1_pd(rule.p) : column.x;
   const __m512d ci = _mm512_set1_pd(rule.q);
   const __m512i limits = _mm512_set1_epi64(limit);
-  // A lane with fewer than kBlock steps to go could reach the limit in the
-  // next block.
-  const __m512i near_limit = _mm512_set1_epi64(static_cast<long long>(limit) - kBlock);
 
   Flight f;
 #pragma GCC unroll 8
@@ -147,16 +153,28 @@ void CountColumn(const EscapeRule& rule, double x, const double* ys, int rows,
     f.active[v] = f.held[v] = 0;
     Refill<kJulia>(f, v, 0xff, column);
   }
+  // The lanes step together. A lane counting has counted every step since
+  // it took its row, so none reaches the limit before the step deadline;
+  // blocks end there, where the lanes at the limit stop. A lane that takes
+  // a row later reaches the limit later, so the deadline only needs to be
+  // worked out anew when it is reached.
+  long long step = 0;
+  long long deadline = limit;
   for (;;) {
-    bool near = false;
-#pragma GCC unroll 8
-    for (int v = 0; v < kVectors; ++v) {
-      near |= _mm512_mask_cmp_epi64_mask(f.active[v], f.n[v], near_limit, _MM_CMPINT_NLT) != 0;
-    }
-    if (near) {
-      Steps<true>(f, cr, ci, modulus, limits, kJulia);
+    const long long ahead = deadline - step;
+    if (ahead >= kBlock) {
+      Steps<kBlock>(f, cr, ci, modulus, kJulia);
+      step += kBlock;
     } else {
-      Steps<false>(f, cr, ci, modulus, limits, kJulia);
+      Steps<0>(f, cr, ci, modulus, kJulia, static_cast<int>(ahead));
+      step = deadline;
+    }
+    const bool at_deadline = step == deadline;
+    if (at_deadline) {
+#pragma GCC unroll 8
+      for (int v = 0; v < kVectors; ++v) {
+        f.active[v] = _mm512_mask_cmp_epi64_mask(f.active[v], f.n[v], limits, _MM_CMPINT_LT);
+      }
     }
     bool busy = false;
 #pragma GCC unroll 8
@@ -165,6 +183,7 @@ void CountColumn(const EscapeRule& rule, double x, const double* ys, int rows,
       busy |= f.held[v] != 0;
     }
     if (!busy) return;
+    if (at_deadline) deadline = step + (limit - MostCounted(f));
   }
 }
 
