@@ -6,6 +6,7 @@
 
 #include "workbench/fitting/avx2_clones.h"
 #include "workbench/fitting/linear_combination.h"
+#include "workbench/fitting/plain_operand.h"
 #include "workbench/fitting/quad_lanes.h"
 #include "workbench/fitting/term_columns.h"
 #include "workbench/fitting/term_value.h"
@@ -17,15 +18,10 @@ namespace velmor {
 
 namespace {
 
-// A point whose values all lie within this size, and none of them 0, has
-// products and quotients of at most five of them far inside the direct
-// range of the guarded operations: each guarded operation there gives the
-// plain one, and no flag.
-constexpr double kPlainLow = 1e-9;
-constexpr double kPlainHigh = 1e9;
+// A point of plain values (plain_operand.h: at most five of them meet in
+// a product here) needs no guard.
 inline bool Plain(double v) {
-  const double m = std::fabs(v);
-  return m >= kPlainLow && m <= kPlainHigh;
+  return PlainOperand(v);
 }
 
 // The sums of N terms from the columns, in registers: a point of plain

@@ -7,6 +7,7 @@
 #include "workbench/fitting/evaluate_active.h"
 #include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/linear_combination.h"
+#include "workbench/fitting/plain_operand.h"
 #include "workbench/fitting/term_columns.h"
 #include "workbench/numeric/guarded.h"
 #include "workbench/state/candidate_table.h"
@@ -47,6 +48,15 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
     const double w = points.w[k];
     const double residual = fitted[k] - y;
     weights += w;
+    // Plain values (plain_operand.h; at most four meet in a product) need
+    // no guard.
+    if (PlainOperand(residual) && PlainOperand(y) && PlainOperand(w)) {
+      sse += residual * residual * w;
+      sy += y * w;
+      const double relative = std::fabs(residual / y);
+      srel += relative * relative * w;
+      continue;
+    }
     sse += times(square(residual), w);
     sy += times(y, w);
     const double relative =
@@ -61,8 +71,16 @@ void FittedFigures(const FigurePoints& points, const double* fitted, TrialEquati
   double ssr = 0.0;
   sse = 0.0;
   for (int k = 1; k <= count; ++k) {
-    ssr += times(square(fitted[k] - mean), points.w[k]);
-    sse += times(square(fitted[k] - points.y[k]), points.w[k]);
+    const double spread = fitted[k] - mean;
+    const double residual = fitted[k] - points.y[k];
+    const double w = points.w[k];
+    if (PlainOperand(spread) && PlainOperand(residual) && PlainOperand(w)) {
+      ssr += spread * spread * w;
+      sse += residual * residual * w;
+      continue;
+    }
+    ssr += times(square(spread), w);
+    sse += times(square(residual), w);
   }
   double corr = ssr == 0.0 ? 0.0 : 1.0 - GuardedDivide(sse, ssr, e);
   if (sse == 0.0) corr = 1.0;
