@@ -1,6 +1,5 @@
 #include "workbench/fitting/exhaustive_search.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -99,8 +98,7 @@ bool ExhaustiveSearch(Workbench& wb, const SearchFileChooser& choose,
     return false;
   }
   // Term counts from a file are used only within 1 <= min <= max <= 9.
-  d.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
-  d.MaxTerms = std::clamp(d.MaxTerms, d.MinTerms, kMaxTerms);
+  KeepTermLimits(d, TermLimit::kMin);
 
   PrepareWorkData(wb, wb, wb, wb);
   SearchPlan plan;

@@ -21,8 +21,12 @@ int ActiveCodes(const std::array<bool, N>& active, int last, std::array<int, N>&
 
 void ScreenSearchData(const WorkData& work, const SearchDefinition& d, SearchPlan& plan) {
   plan = SearchPlan{};
-  plan.MinTerms = std::clamp(d.MinTerms, 1, kMaxTerms);
-  plan.MaxTerms = std::clamp(d.MaxTerms, plan.MinTerms, kMaxTerms);
+  SearchDefinition limits;
+  limits.MinTerms = d.MinTerms;
+  limits.MaxTerms = d.MaxTerms;
+  KeepTermLimits(limits, TermLimit::kMin);
+  plan.MinTerms = limits.MinTerms;
+  plan.MaxTerms = limits.MaxTerms;
   int nf = ActiveCodes(d.FunctionActive, kCatalogueFunctions, plan.ActiveFunctionList);
   int nx = ActiveCodes(d.XtranActive, kCatalogueTransforms, plan.ActiveXtranList);
   int ny = ActiveCodes(d.YtranActive, kCatalogueTransforms, plan.ActiveYtranList);
