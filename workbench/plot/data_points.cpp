@@ -39,8 +39,8 @@ void DrawDataPoints(Workbench& wb, platform::GraphicsDevice& g) {
       continue;
     }
     if (x < s.AxisXmin || x > s.AxisXmax || y < s.AxisYmin || y > s.AxisYmax) continue;
-    const int column = ScreenColumn(wb, x);
-    const int row = ScreenRow(wb, y);
+    const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x);
+    const int row = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, y);
     g.Circle(column, row, wb.WorkW[i] == 0.0 ? small_radius : radius);
     g.PutPixel(column, row);
   }

@@ -36,7 +36,10 @@ void DrawCurve(Workbench& wb, platform::GraphicsDevice& g, const CurvePoints& po
     const CurvePoint& a = points[j - 1];
     const CurvePoint& b = points[j];
     if (!a.valid || !b.valid) continue;
-    g.Line(FrameColumn(wb, a.x), FrameRow(wb, a.y), FrameColumn(wb, b.x), FrameRow(wb, b.y));
+    g.Line(FrameColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, a.x),
+           FrameRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, a.y),
+           FrameColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, b.x),
+           FrameRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, b.y));
   }
 }
 
@@ -68,12 +71,12 @@ void DrawIntegrationShading(Workbench& wb, platform::GraphicsDevice& g) {
               wb.IntegrationHigh, kShadingPoints, points);
   LogTransform(wb.Plot, wb.Layout, points, kShadingPoints);
   // The zero line: the value 0, on a logarithmic Y axis 0 in log10 units.
-  const int zero_row = FrameRow(wb, 0.0);
+  const int zero_row = FrameRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 0.0);
   for (int j = 0; j < kShadingPoints; ++j) {
     const CurvePoint& point = points[j];
     if (!point.valid) continue;
-    const int column = FrameColumn(wb, point.x);
-    g.Line(column, zero_row, column, FrameRow(wb, point.y));
+    const int column = FrameColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, point.x);
+    g.Line(column, zero_row, column, FrameRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, point.y));
   }
 }
 

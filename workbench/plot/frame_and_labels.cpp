@@ -177,21 +177,25 @@ void DrawGrid(Workbench& wb, platform::GraphicsDevice& g) {
   const double x_tick = (s.AxisXmax - s.AxisXmin) / 100.0;
   const double y_tick = (s.AxisYmax - s.AxisYmin) / 75.0;
   for (double y : GridPositions(YAxisView(wb.Scaling, wb.Plot))) {
-    const int row = ScreenRow(wb, y);
+    const int row = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, y);
     if (dotted) {
       g.Line(left, row, right, row);
     } else {
-      g.Line(left, row, ScreenColumn(wb, s.AxisXmin + x_tick), row);
-      g.Line(right, row, ScreenColumn(wb, s.AxisXmax - x_tick), row);
+      g.Line(left, row, ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, s.AxisXmin + x_tick),
+             row);
+      g.Line(right, row, ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, s.AxisXmax - x_tick),
+             row);
     }
   }
   for (double x : GridPositions(XAxisView(wb.Scaling, wb.Plot))) {
-    const int column = ScreenColumn(wb, x);
+    const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x);
     if (dotted) {
       g.Line(column, top, column, bottom);
     } else {
-      g.Line(column, bottom, column, ScreenRow(wb, s.AxisYmin + y_tick));
-      g.Line(column, top, column, ScreenRow(wb, s.AxisYmax - y_tick));
+      g.Line(column, bottom, column,
+             ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, s.AxisYmin + y_tick));
+      g.Line(column, top, column,
+             ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, s.AxisYmax - y_tick));
     }
   }
   g.SetLineStyle(platform::LineStyle::kSolid, 0, platform::kNormalWidth);

@@ -14,24 +14,22 @@ int ToPixel(double v) {
   return static_cast<int>(std::round(v));
 }
 
-int FrameColumn(Workbench& wb, double x) {
-  const PlotScaling& s = wb.Scaling;
-  return ToPixel(GuardedDivide(wb.Layout.PlotWidth * (x - s.AxisXmin), s.AxisXmax - s.AxisXmin,
-                               wb.MathErrorFlag));
+int FrameColumn(const PlotLayout& layout, const PlotScaling& s, bool& math_error, double x) {
+  return ToPixel(
+      GuardedDivide(layout.PlotWidth * (x - s.AxisXmin), s.AxisXmax - s.AxisXmin, math_error));
 }
 
-int FrameRow(Workbench& wb, double y) {
-  const PlotScaling& s = wb.Scaling;
-  return ToPixel(GuardedDivide(wb.Layout.PlotHeight * (s.AxisYmax - y), s.AxisYmax - s.AxisYmin,
-                               wb.MathErrorFlag));
+int FrameRow(const PlotLayout& layout, const PlotScaling& s, bool& math_error, double y) {
+  return ToPixel(
+      GuardedDivide(layout.PlotHeight * (s.AxisYmax - y), s.AxisYmax - s.AxisYmin, math_error));
 }
 
-int ScreenColumn(Workbench& wb, double x) {
-  return wb.Layout.PlotLeft + FrameColumn(wb, x);
+int ScreenColumn(const PlotLayout& layout, const PlotScaling& scaling, bool& math_error, double x) {
+  return layout.PlotLeft + FrameColumn(layout, scaling, math_error, x);
 }
 
-int ScreenRow(Workbench& wb, double y) {
-  return wb.Layout.PlotTop + FrameRow(wb, y);
+int ScreenRow(const PlotLayout& layout, const PlotScaling& scaling, bool& math_error, double y) {
+  return layout.PlotTop + FrameRow(layout, scaling, math_error, y);
 }
 
 }  // namespace velmor

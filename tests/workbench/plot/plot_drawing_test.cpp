@@ -65,7 +65,7 @@ TEST_F(ParabolaPlot, DataPointCircleAndCentre) {
   const int cx = Column(3), cy = RowOf(9);
   ASSERT_EQ(cx, 335);
   ASSERT_EQ(cy, 297);
-  EXPECT_EQ(FrameColumn(wb, 3) + kLeft, cx);
+  EXPECT_EQ(FrameColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 3) + kLeft, cx);
   EXPECT_TRUE(Lit(cx, cy));
   // The automatic radius on a screen whose largest row is 479: 479/50 + 1 = 10.
   EXPECT_TRUE(Lit(cx + 10, cy));
@@ -135,11 +135,11 @@ TEST_F(ParabolaPlot, PointsOnTheFrameEdgeAreDrawnOnesJustOutsideAreNot) {
   ASSERT_TRUE(DrawPlot(wb, wb.Graphics));
   ASSERT_EQ(wb.Scaling.AxisXmax, 4);
   const int right = wb.Layout.PlotLeft + wb.Layout.PlotWidth;
-  const int row16 = ScreenRow(wb, 16);
-  const int row_outside = ScreenRow(wb, 16.4);
+  const int row16 = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 16);
+  const int row_outside = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 16.4);
   EXPECT_TRUE(Lit(right - 10, row16));  // the circle of (4, 16)
   // (4.05, 16.4) would have its circle's top at row_outside - 10.
-  EXPECT_FALSE(Lit(ScreenColumn(wb, 4.05), row_outside - 10));
+  EXPECT_FALSE(Lit(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 4.05), row_outside - 10));
 }
 
 TEST(ToPixelTest, RoundsAndClamps) {
@@ -227,7 +227,7 @@ TEST_F(PlotTest, DottedGridAcrossTheFrame) {
   wb.Plot.UserYmin = 0;
   wb.Plot.UserYmax = 10;
   ASSERT_TRUE(DrawPlot(wb, wb.Graphics));
-  const int row = ScreenRow(wb, 7);
+  const int row = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 7);
   // Pattern 1111h: one pixel on, three off.
   const int lit = LitIn(60, row, 599, row);
   EXPECT_EQ(lit, (599 - 60 + 1) / 4);
@@ -243,9 +243,15 @@ TEST_F(PlotTest, ACurveThatCannotBeEvaluatedLeavesAGap) {
   const int top = wb.Layout.PlotTop + 10;
   const int bottom = wb.Layout.PlotTop + wb.Layout.PlotHeight - 10;
   for (double x : {-3.5, -2.0, -0.5})
-    EXPECT_EQ(LitIn(ScreenColumn(wb, x), top, ScreenColumn(wb, x), bottom), 0) << x;
+    EXPECT_EQ(LitIn(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x), top,
+                    ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x), bottom),
+              0)
+        << x;
   for (double x : {0.5, 2.0, 3.5})
-    EXPECT_GT(LitIn(ScreenColumn(wb, x), top, ScreenColumn(wb, x), bottom), 0) << x;
+    EXPECT_GT(LitIn(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x), top,
+                    ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, x), bottom),
+              0)
+        << x;
 }
 
 TEST_F(PlotTest, IntegrationOfANegativeFunctionShadesDownFromTheZeroLine) {
@@ -257,15 +263,17 @@ TEST_F(PlotTest, IntegrationOfANegativeFunctionShadesDownFromTheZeroLine) {
   wb.Plot.GridPattern = false;
   ASSERT_TRUE(DrawPlot(wb, wb.Graphics));
   EXPECT_EQ(wb.Scaling.AxisYmax, 0);  // widened up to the zero line
-  const int zero = ScreenRow(wb, 0);
+  const int zero = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 0);
   EXPECT_EQ(zero, wb.Layout.PlotTop);
   // At x = 3.5 (a sample) the shading runs from the zero line to y = -3.5,
   // three pixels wide; at x = 7 there is only the curve.
-  const int column = ScreenColumn(wb, 3.5);
-  const int curve = ScreenRow(wb, -3.5);
+  const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 3.5);
+  const int curve = ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, -3.5);
   EXPECT_EQ(LitIn(column - 1, zero + 10, column + 1, curve - 2), 3 * (curve - 2 - zero - 10 + 1));
-  const int beyond = ScreenColumn(wb, 7);
-  EXPECT_LT(LitIn(beyond, zero + 10, beyond, ScreenRow(wb, -7) - 5), 2);
+  const int beyond = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 7);
+  EXPECT_LT(
+      LitIn(beyond, zero + 10, beyond, ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, -7) - 5),
+      2);
 }
 
 TEST_F(PlotTest, IntegrationBeyondTheDataWidensTheXAxisAndTheCurve) {
@@ -284,7 +292,7 @@ TEST_F(PlotTest, IntegrationBeyondTheDataWidensTheXAxisAndTheCurve) {
   // shading sample) the curve y = 1 + x is above the frame, so the shading
   // fills the whole column inside it.
   EXPECT_EQ(wb.Scaling.AxisYmin, 0);
-  const int column = ScreenColumn(wb, 5.76);
+  const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 5.76);
   const int top = wb.Layout.PlotTop;
   const int bottom = top + wb.Layout.PlotHeight;
   EXPECT_EQ(LitIn(column, top, column, bottom), bottom - top + 1);
@@ -300,9 +308,13 @@ TEST_F(PlotTest, APointToPointSplineJoinsTheDataPoints) {
   EXPECT_FALSE(wb.MathErrorFlag);
   // Halfway between (2, 4) and (3, 9) the straight piece is at 6.5, not at
   // the parabola's 6.25.
-  const int column = ScreenColumn(wb, 2.5);
-  EXPECT_GT(LitIn(column, ScreenRow(wb, 6.5) - 1, column, ScreenRow(wb, 6.5) + 1), 0);
-  EXPECT_EQ(LitIn(column, ScreenRow(wb, 6.25) - 1, column, ScreenRow(wb, 6.25) + 1), 0);
+  const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 2.5);
+  EXPECT_GT(LitIn(column, ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 6.5) - 1, column,
+                  ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 6.5) + 1),
+            0);
+  EXPECT_EQ(LitIn(column, ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 6.25) - 1, column,
+                  ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 6.25) + 1),
+            0);
 }
 
 TEST_F(PlotTest, LogLogPowerLawIsAStraightLine) {
@@ -318,12 +330,17 @@ TEST_F(PlotTest, LogLogPowerLawIsAStraightLine) {
   EXPECT_DOUBLE_EQ(wb.Scaling.AxisXmax, 3);
   // The data points' centres, and the line halfway between two of them.
   for (double x : {1.0, 10.0, 100.0, 1000.0})
-    EXPECT_TRUE(Lit(ScreenColumn(wb, std::log10(x)), ScreenRow(wb, std::log10(3 * x * x)))) << x;
+    EXPECT_TRUE(Lit(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, std::log10(x)),
+                    ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, std::log10(3 * x * x))))
+        << x;
   const double mid = 1.5;  // log10 x
-  const int column = ScreenColumn(wb, mid);
-  EXPECT_GT(LitIn(column, ScreenRow(wb, std::log10(3.0) + 2 * mid) - 1, column,
-                  ScreenRow(wb, std::log10(3.0) + 2 * mid) + 1),
-            0);
+  const int column = ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, mid);
+  EXPECT_GT(
+      LitIn(column,
+            ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, std::log10(3.0) + 2 * mid) - 1,
+            column,
+            ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, std::log10(3.0) + 2 * mid) + 1),
+      0);
 }
 
 TEST_F(PlotTest, LogarithmOfDataAtOrBelowZeroIsAnError) {
@@ -334,8 +351,10 @@ TEST_F(PlotTest, LogarithmOfDataAtOrBelowZeroIsAnError) {
   // is left out, the others are drawn.
   EXPECT_TRUE(wb.MathErrorFlag);
   EXPECT_DOUBLE_EQ(wb.Scaling.AxisXmin, -100);
-  EXPECT_TRUE(Lit(ScreenColumn(wb, 0), ScreenRow(wb, 2)));
-  EXPECT_TRUE(Lit(ScreenColumn(wb, std::log10(2)), ScreenRow(wb, 3)));
+  EXPECT_TRUE(Lit(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 0),
+                  ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 2)));
+  EXPECT_TRUE(Lit(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, std::log10(2)),
+                  ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 3)));
 }
 
 TEST_F(PlotTest, NothingToDrawWithoutDataEquationOrCurve) {
@@ -350,7 +369,8 @@ TEST_F(PlotTest, ACurveWithoutDataTakesTheUserXRange) {
   EXPECT_EQ(wb.Scaling.AxisXmax, 10);
   EXPECT_EQ(wb.Scaling.AxisYmin, 0);
   EXPECT_EQ(wb.Scaling.AxisYmax, 100);
-  EXPECT_TRUE(Lit(ScreenColumn(wb, 10), ScreenRow(wb, 100)));
+  EXPECT_TRUE(Lit(ScreenColumn(wb.Layout, wb.Scaling, wb.MathErrorFlag, 10),
+                  ScreenRow(wb.Layout, wb.Scaling, wb.MathErrorFlag, 100)));
 }
 
 }  // namespace
