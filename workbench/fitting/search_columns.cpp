@@ -301,8 +301,10 @@ bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool 
   // The squared residuals, the squared relative residuals and (for the
   // correlation) the squared spreads about the mean, each summed in point
   // order as the statistics sum them.
-  double sse = 0.0, srel = 0.0, ssr = 0.0;
-  const auto guarded_point = [&](int k, double fitted) {
+  // The three sums side by side in one vector (the fourth lane unused):
+  // each lane adds its own terms in point order.
+  Quad sums = {0.0, 0.0, 0.0, 0.0};
+  const auto guarded_point = [&](int k, double fitted, double& sse, double& srel, double& ssr) {
     const double y = y_[k];
     const double residual = fitted - y;
     sse += times(square(residual), w_[k]);
@@ -358,10 +360,7 @@ bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool 
       }
       if (AllLanes(plain)) {
         plain_block = true;
-        // The three sums side by side in one vector, each point's three
-        // terms gathered into one vector to add: each lane adds its own
-        // terms in point order.
-        Quad sums = {sse, srel, ssr, 0.0};
+        // Each point's three terms gathered into one vector to add.
         for (int j = 0; j < 2; ++j) {
           const Quad a = squares[j], b = relatives[j], c = spreads[j];
           const Quad ab_even = __builtin_shufflevector(a, b, 0, 4, 2, 6);
@@ -373,21 +372,23 @@ bool SearchColumns::Measure(TrialEquation& t, const double* const* column, bool 
           sums += __builtin_shufflevector(ab_even, c_even, 2, 3, 6, 7);
           sums += __builtin_shufflevector(ab_odd, c_odd, 2, 3, 6, 7);
         }
-        sse = sums[0];
-        srel = sums[1];
-        ssr = sums[2];
       }
     }
     if (!plain_block && direct && whole) {
       StoreQuad(fitted, low);
       StoreQuad(fitted + 4, high);
     }
-    if (!plain_block)
-      for (int k = from; k < to; ++k) guarded_point(k, fitted[k - from]);
+    if (!plain_block) {
+      double sse = sums[0], srel = sums[1], ssr = sums[2];
+      for (int k = from; k < to; ++k) guarded_point(k, fitted[k - from], sse, srel, ssr);
+      sums = Quad{sse, srel, ssr, 0.0};
+    }
     // Sums of terms that are never negative only grow: once a partial sum
     // is too large, the whole one is. Tested after every eighth point.
-    if (check && growing_sums_ && ((to - 1) & 7) == 0 && out(by_percent ? srel : sse)) return true;
+    if (check && growing_sums_ && ((to - 1) & 7) == 0 && out(by_percent ? sums[1] : sums[0]))
+      return true;
   }
+  const double sse = sums[0], srel = sums[1], ssr = sums[2];
   if (check && out(by_percent ? srel : sse)) return true;
   e = e || mean_error_;
   t.TrialStdDev = std::sqrt(std::max(0.0, FastGuardedDivide(sse, weights_, e)));
