@@ -54,24 +54,26 @@ std::string FiguresText(const FitStatistics& s) {
   return text;
 }
 
-std::string UserConstantsText(const Workbench& wb) {
+std::string UserConstantsText(const EquationState& equation) {
   std::string text;
   for (int c = 0; c < kConstants; ++c) {
-    if (!wb.ConstantUsed[static_cast<std::size_t>(c)]) continue;
+    if (!equation.ConstantUsed[static_cast<std::size_t>(c)]) continue;
     if (!text.empty()) text += ", ";
     text += "C" + std::to_string(c) + " = " +
-            LegendNumber(wb.UserConstant[static_cast<std::size_t>(c)]);
+            LegendNumber(equation.UserConstant[static_cast<std::size_t>(c)]);
   }
   return text;
 }
 
-std::string AxisName(const Workbench& wb, bool x) {
-  const bool given = x ? wb.Plot.XaxisLabelGiven : wb.Plot.YaxisLabelGiven;
-  if (given) return x ? wb.Plot.XaxisLabel : wb.Plot.YaxisLabel;
-  const int column = x ? wb.IndependentVar : wb.DependentVar;
-  std::string name = column >= 1 && column <= 2 ? wb.VariableName[static_cast<std::size_t>(column)]
-                                                : std::string(x ? "x" : "y");
-  const std::string& transpose = x ? wb.XdataTranspose : wb.YdataTranspose;
+std::string AxisName(const DataTable& table, const EquationState& equation,
+                     const PlotSettings& plot, bool x) {
+  const bool given = x ? plot.XaxisLabelGiven : plot.YaxisLabelGiven;
+  if (given) return x ? plot.XaxisLabel : plot.YaxisLabel;
+  const int column = x ? table.IndependentVar : table.DependentVar;
+  std::string name = column >= 1 && column <= 2
+                         ? table.VariableName[static_cast<std::size_t>(column)]
+                         : std::string(x ? "x" : "y");
+  const std::string& transpose = x ? equation.XdataTranspose : equation.YdataTranspose;
   std::string plain;
   for (char c : transpose)
     if (c != ' ') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -123,27 +125,35 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
   const bool saved_flag = wb.MathErrorFlag;
   PrepareWorkData(wb, wb, wb, wb);
   wb.MathErrorFlag = saved_flag;
-  if (wb.NoData && wb.NoEquation) return false;
+  return FigureOf(wb, wb.Plot, ActiveEquationOf(wb), wb, options, figure);
+}
+
+bool FigureOf(const DataTable& table, const PlotSettings& plot, const ActiveEquation& active,
+              EvaluationFlags& flags, const FigureOptions& options, Figure& figure) {
+  const EquationState& equation = active.equation;
+  const WorkData& work = active.work;
+  const bool saved_flag = flags.MathErrorFlag;
+  if (table.NoData && equation.NoEquation) return false;
   figure = Figure{};
-  const std::string& title = wb.Plot.PlotTitle;
+  const std::string& title = plot.PlotTitle;
   if (title != PlotSettings{}.PlotTitle && title.find_first_not_of(' ') != std::string::npos)
     figure.title = title;
-  figure.x_label = AxisName(wb, true);
-  figure.y_label = AxisName(wb, false);
-  figure.log_x = options.log_x.value_or(wb.Plot.XaxisLog);
-  figure.log_y = options.log_y.value_or(wb.Plot.YaxisLog);
+  figure.x_label = AxisName(table, equation, plot, true);
+  figure.y_label = AxisName(table, equation, plot, false);
+  figure.log_x = options.log_x.value_or(plot.XaxisLog);
+  figure.log_y = options.log_y.value_or(plot.YaxisLog);
 
   // Sigma from the weights when not given: weight 1/sigma^2, as a fit
   // weighted by known errors has them.
   bool weights_all_one = true;
-  for (int k = 1; k <= wb.WorkCount; ++k)
-    if (wb.WorkW[static_cast<std::size_t>(k)] != 1.0) weights_all_one = false;
+  for (int k = 1; k <= work.WorkCount; ++k)
+    if (work.WorkW[static_cast<std::size_t>(k)] != 1.0) weights_all_one = false;
   double x_low = 1e300, x_high = -1e300;
-  for (int k = 1; k <= wb.WorkCount; ++k) {
+  for (int k = 1; k <= work.WorkCount; ++k) {
     FigurePoint p;
-    p.x = wb.WorkX[static_cast<std::size_t>(k)];
-    p.y = wb.WorkY[static_cast<std::size_t>(k)];
-    const double w = wb.WorkW[static_cast<std::size_t>(k)];
+    p.x = work.WorkX[static_cast<std::size_t>(k)];
+    p.y = work.WorkY[static_cast<std::size_t>(k)];
+    const double w = work.WorkW[static_cast<std::size_t>(k)];
     p.excluded = w == 0.0;
     p.weight = w;
     if (!options.sigma.empty()) {
@@ -173,30 +183,31 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
   figure.x_low = x_axis.low;
   figure.x_high = x_axis.high;
 
-  if (!wb.NoEquation) {
+  if (!equation.NoEquation) {
     figure.band = options.band;
     const std::vector<double> xs =
         SampleXs(figure.x_low, figure.x_high, figure.log_x, options.samples);
     int count = 1;
-    if (wb.EquationKind == kLinearCombination)
-      count = std::clamp(options.curves, 1, std::max(wb.CandidateCount, 1));
+    if (equation.EquationKind == kLinearCombination)
+      count = std::clamp(options.curves, 1, std::max(active.fits.CandidateCount, 1));
     for (int c = 1; c <= count; ++c) {
       FigureCurve curve;
-      const int row = wb.EquationKind == kLinearCombination ? c : 1;
+      const int row = equation.EquationKind == kLinearCombination ? c : 1;
       UserFitWeighting weighting;
       weighting.weighted = options.weighted_user_fit;
-      weighting.percent = wb.FitCriteria;
+      weighting.percent = equation.FitCriteria;
       weighting.absolute_sigma = options.absolute_sigma;
-      curve.fit = SampleFit(ActiveEquationOf(wb), wb, row, xs,
-                            c == 1 ? options.band : BandKind::kNone, weighting);
-      if (wb.EquationKind == kLinearCombination) {
-        curve.equation = CombinationText(wb.Candidates[static_cast<std::size_t>(row)]);
-        curve.figures = FiguresText(LinearCombinationStatistics(wb, wb, row, wb.FitCriteria));
-      } else if (wb.EquationKind == kUserDefined) {
-        curve.equation = "Y = " + wb.UserEquation;
-        curve.figures = UserConstantsText(wb);
+      curve.fit =
+          SampleFit(active, flags, row, xs, c == 1 ? options.band : BandKind::kNone, weighting);
+      if (equation.EquationKind == kLinearCombination) {
+        curve.equation = CombinationText(active.fits.Candidates[static_cast<std::size_t>(row)]);
+        curve.figures =
+            FiguresText(LinearCombinationStatistics(work, active.fits, row, equation.FitCriteria));
+      } else if (equation.EquationKind == kUserDefined) {
+        curve.equation = "Y = " + equation.UserEquation;
+        curve.figures = UserConstantsText(equation);
       } else {
-        curve.equation = wb.TensionedSpline ? "tensioned spline" : "spline";
+        curve.equation = active.spline.TensionedSpline ? "tensioned spline" : "spline";
       }
       figure.curves.push_back(std::move(curve));
     }
@@ -205,25 +216,25 @@ bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure) {
     figure.residuals = options.residuals && !figure.points.empty();
     std::vector<double> observed, fitted, weights;
     for (FigurePoint& p : figure.points) {
-      wb.MathErrorFlag = false;
-      const double f = EvaluateActive(ActiveEquationOf(wb), wb, 1, p.x);
-      p.has_residual = !wb.MathErrorFlag && std::isfinite(f);
+      flags.MathErrorFlag = false;
+      const double f = EvaluateActive(active, flags, 1, p.x);
+      p.has_residual = !flags.MathErrorFlag && std::isfinite(f);
       p.residual = p.y - f;
       if (p.has_residual) {
         observed.push_back(p.y);
         fitted.push_back(f);
         double w = 1.0;
-        if (options.weighted_user_fit && wb.EquationKind == kUserDefined) {
+        if (options.weighted_user_fit && equation.EquationKind == kUserDefined) {
           w = p.weight;
-          if (wb.FitCriteria) w = p.y != 0.0 ? w / (p.y * p.y) : 0.0;
+          if (equation.FitCriteria) w = p.y != 0.0 ? w / (p.y * p.y) : 0.0;
         }
         weights.push_back(p.excluded ? 0.0 : w);
       }
     }
-    wb.MathErrorFlag = saved_flag;
-    if (wb.EquationKind == kUserDefined) {
+    flags.MathErrorFlag = saved_flag;
+    if (equation.EquationKind == kUserDefined) {
       int p = 0;
-      for (bool used : wb.ConstantUsed) p += used;
+      for (bool used : equation.ConstantUsed) p += used;
       const std::string figures = FiguresText(ResidualStatistics(observed, fitted, weights, p));
       FigureCurve& best = figure.curves.front();
       best.figures = best.figures.empty() ? figures : best.figures + "\n" + figures;

@@ -12,8 +12,10 @@
 #include "workbench/report/fit_band.h"
 
 namespace velmor {
+struct DataTable;
+struct PlotSettings;
 struct Workbench;
-}
+}  // namespace velmor
 
 namespace velmor::report {
 
@@ -71,8 +73,16 @@ struct Figure {
 };
 
 // The figure of the workbench's active fit over its working data set
-// (rebuilt here). False when there is neither data nor an equation.
+// (rebuilt here, from the table through the transposes). False when there
+// is neither data nor an equation.
 bool BuildFigure(Workbench& wb, const FigureOptions& options, Figure& figure);
+
+// The same from records, over the active equation's working data set as it
+// stands: the table gives the variable names and whether there are data,
+// the plot settings the title, labels and axes. The math error flag is
+// left as it was.
+bool FigureOf(const DataTable& table, const PlotSettings& plot, const ActiveEquation& active,
+              EvaluationFlags& flags, const FigureOptions& options, Figure& figure);
 
 // A number as the legend gives it: 4 significant digits ("0.4823",
 // "1.5e-07"), "−" for minus.
