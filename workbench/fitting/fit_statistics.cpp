@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "workbench/fitting/inverse_y_transform.h"
 #include "workbench/fitting/statistics_work.h"
@@ -178,6 +179,13 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
     const auto I = static_cast<std::size_t>(i);
     term[I] = &work.columns().Term(row.Function[I], row.Xtran[I]);
   }
+  std::array<const double*, kMaxTerms + 1> value{};
+  std::array<const std::uint8_t*, kMaxTerms + 1> said{};
+  for (int i = 1; i <= p; ++i) {
+    const auto I = static_cast<std::size_t>(i);
+    value[I] = term[I]->value.data();
+    said[I] = term[I]->said.data();
+  }
   std::vector<double>& observed = work.observed;
   std::vector<double>& fitted = work.fitted;
   std::vector<double>& weight = work.weight;
@@ -187,10 +195,8 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
   const auto size = static_cast<std::size_t>(count) + 1;
   std::vector<long double>& fitted_t = work.fitted_t;
   std::vector<long double>& residual_t = work.residual_t;
-  std::vector<long double>& weight_t = work.weight_t;
   fitted_t.assign(size, 0.0L);
   residual_t.assign(size, 0.0L);
-  weight_t.assign(size, 0.0L);
   std::array<double, kMaxTerms + 1> largest_term{};
   double largest_fit = 0.0;
   std::vector<int>& guarded = work.guarded;
@@ -212,8 +218,8 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
     double sum_plain = 0.0;
     for (int i = 1; i <= p; ++i) {
       const auto I = static_cast<std::size_t>(i);
-      const double f = term[I]->value[K];
-      point_guarded = point_guarded || term[I]->Guarded(k);
+      const double f = value[I][k];
+      point_guarded = point_guarded || said[I][k] != 0;
       sum += row.Coef[I] * static_cast<long double>(f);
       sum_plain += row.Coef[I] * f;
       largest_term[I] = std::max(largest_term[I], std::fabs(row.Coef[I] * f));
@@ -222,7 +228,6 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
     v_of[K] = v;
     fitted_t[K] = sum;
     residual_t[K] = y_t - sum;
-    weight_t[K] = v;
     // y itself needs no call.
     const double yhat =
         IdentityYtran(row.Ytran) ? sum_plain : UntransformY(row.Ytran, sum_plain, flag);
@@ -281,7 +286,7 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
   long double press = 0.0L, sse_t = 0.0L;
   for (int k = 1; k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
-    sse_t += weight_t[K] * residual_t[K] * residual_t[K];
+    sse_t += v_of[K] * residual_t[K] * residual_t[K];
   }
   // The leverages phi' inverse phi at every point (phi the terms there).
   std::vector<long double>& leverage = work.leverage;
@@ -299,9 +304,9 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
   if (with_press) predicted.assign(size, 0.0);
   for (int k = 1; press_known && k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
-    if (weight_t[K] == 0.0L) continue;
+    if (v_of[K] == 0.0) continue;
     long double h = leverage[K];
-    h *= weight_t[K];
+    h *= v_of[K];
     if (!(h < 1.0L - 1e-9L)) {
       press_known = false;
       break;
@@ -319,7 +324,7 @@ FitStatistics CombinationStatistics(const CandidateRow& row, bool percent_figure
   }
   for (int k = 1; press_known && k <= count; ++k) {
     const auto K = static_cast<std::size_t>(k);
-    if (weight_t[K] == 0.0L) continue;
+    if (v_of[K] == 0.0) continue;
     const long double r = static_cast<long double>(points.y[k]) - predicted[K];
     press += static_cast<long double>(weight[K - 1]) * r * r;
   }

@@ -33,7 +33,7 @@ class StatisticsWork {
   std::vector<double> observed, fitted, weight;
   std::vector<double> v;          // the weights of the fitted problem
   std::vector<double> predicted;  // the left-out predictions of PRESS
-  std::vector<long double> fitted_t, residual_t, weight_t, leverage;
+  std::vector<long double> fitted_t, residual_t, leverage;
   std::vector<int> guarded;
 
  private:
