@@ -175,7 +175,9 @@ void BM_IndependentLoop(benchmark::State& state, IndependentLoop independent) {
 void IndependentCases(benchmark::internal::Benchmark* b) {
   b->ArgName("threads");
   if (nodra::kCoprocessorBuild) return;
+  // The thread counts of BM_Counting.
   b->Arg(1);
+  for (int threads = 2; threads < platform::AvailableCores(); threads *= 2) b->Arg(threads);
   b->Arg(platform::AvailableCores());
 }
 // The first yardsticks (one vector, or three vectors refilled only when all

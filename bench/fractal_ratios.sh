@@ -30,19 +30,23 @@ trap 'rm -f "$out" "$out.best"' EXIT
 awk '{ printf "%-58s %7.3f G iterations/s\n", $1, $2 }' "$out.best"
 echo
 # nodra's AVX-512 and AVX2 kernels on one thread against the loops of the
-# same instructions; its fastest kernel on every core against each loop.
+# same instructions; its fastest kernel on more threads against each loop on
+# as many.
 awk -v cores="$cores" '
   { best[$1] = $2 }
   END {
     split("PlainAvx512 ThreeVectorAvx2 LaneRefillAvx512 LaneRefillAvx2", loops, " ")
-    many = best["BM_Counting/kernel:4/threads:" cores]
     for (k = 1; k <= 4; k++) {
       l = loops[k]
       mine = best["BM_Counting/kernel:" (l ~ /512/ ? 3 : 2) "/threads:1"]
       one = best["BM_IndependentLoop/" l "/threads:1"]
-      all = best["BM_IndependentLoop/" l "/threads:" cores]
-      if (one > 0 && all > 0)
-        printf "nodra / %-16s 1 thread %.2f (%s), %d threads %.2f\n", l, mine / one,
-          l ~ /512/ ? "AVX-512" : "AVX2", cores, many / all
+      if (one == 0) continue
+      line = sprintf("nodra / %-16s 1 thread %.2f (%s)", l, mine / one, l ~ /512/ ? "AVX-512" : "AVX2")
+      for (t = 2; t <= cores; t = (t * 2 < cores || t == cores ? t * 2 : cores)) {
+        many = best["BM_Counting/kernel:4/threads:" t]
+        all = best["BM_IndependentLoop/" l "/threads:" t]
+        if (all > 0) line = line sprintf(", %d threads %.2f", t, many / all)
+      }
+      print line
     }
   }' "$out.best"
