@@ -1,5 +1,6 @@
 #include "workbench/cli/batch_fits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "workbench/equation/work_data.h"
@@ -10,10 +11,11 @@
 
 namespace velmor::cli {
 
-bool FitFormsWithoutScreen(Workbench& wb) {
+bool FitFormsWithoutScreen(Workbench& wb, std::optional<TermColumns>& columns) {
   wb.EquationKind = kLinearCombination;
   PrepareWorkData(wb, wb, wb, wb);
-  return FitEveryCommonForm(wb, wb, wb, wb, wb, wb.MathErrorFlag, nullptr);
+  columns.emplace(wb.WorkX.data(), wb.WorkY.data(), std::clamp(wb.WorkCount, 0, WorkCapacity(wb)));
+  return FitEveryCommonForm(wb, wb, wb, wb, wb, wb.MathErrorFlag, nullptr, &*columns);
 }
 
 double YSpanDecades(Workbench& wb) {

@@ -305,13 +305,14 @@ int FitFile(const Arguments& args, const FitChoices& choices, const std::string&
     report = ReportHeader(wb, file, SplineReportName(*spline_kind, wb.SplineTension));
     if (AddActiveEquation(wb, report)) NoteIllegalMath(file, err);
   } else {
-    if (!FitFormsWithoutScreen(wb))
+    std::optional<TermColumns> term_columns;
+    if (!FitFormsWithoutScreen(wb, term_columns))
       return InputFailure(err, file + ": none of the common forms can be fitted to these data");
     if (!wb.FitCriteria && YSpanDecades(wb) >= 2.0)
       CommandNote(err, file + ": the Y data span two or more decades; --percent is recommended");
     report = ReportHeader(wb, file, "common forms");
     report.left_out = LeftOutForms(wb);
-    SelectedRows(wb, choices.selection, false, report, &t_table);
+    SelectedRows(wb, choices.selection, false, report, &t_table, &*term_columns);
   }
   if (wb.EquationKind == kLinearCombination && !PickRow(wb, choices.selection.pick, problem))
     return UsageFailure(err, "fit", problem);

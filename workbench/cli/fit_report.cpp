@@ -103,7 +103,8 @@ FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::
   return report;
 }
 
-void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table) {
+void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table,
+                      TermColumns* columns) {
   report.statistics_scale =
       wb.FitCriteria
           ? "of the back-transformed fitted values against y, relative residuals (y - yhat)/y "
@@ -114,7 +115,7 @@ void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table) 
             "errors are of the problem each fit solved in its transformed Y (ln(y), 1/y, ...)";
   const int count = std::clamp(wb.CandidateCount, 0, kCandidateRows);
   // Every row is measured against the same points.
-  StatisticsWork work(WorkPoints(wb), t_table);
+  StatisticsWork work(WorkPoints(wb), t_table, columns);
   for (int r = 1; r <= count; ++r) {
     const CandidateRow& row = wb.Candidates[static_cast<std::size_t>(r)];
     ReportedFit fit;

@@ -14,6 +14,7 @@ namespace velmor {
 
 struct Workbench;
 class StudentTTable;
+class TermColumns;
 
 namespace cli {
 
@@ -96,7 +97,10 @@ FitReport ReportHeader(const Workbench& wb, const std::string& file, const std::
 // Every row of the candidate table, ranked as it stands; the working data
 // set must be the one the rows were fitted to. The t quantiles of the
 // coefficients' intervals come from `t_table` where one is given.
-void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table = nullptr);
+// The terms' values come from `columns` where they are of the working data
+// set.
+void AddCandidateRows(Workbench& wb, FitReport& report, StudentTTable* t_table = nullptr,
+                      TermColumns* columns = nullptr);
 
 // The active user equation or spline as the report's one fit. True when
 // evaluating it at the data met an illegal math operation (the interactive

@@ -113,12 +113,12 @@ void KeepTop(FitReport& report, int top) {
 }
 
 void SelectedRows(Workbench& wb, const SelectionChoices& choices, bool ranked_already,
-                  FitReport& report, StudentTTable* t_table) {
+                  FitReport& report, StudentTTable* t_table, TermColumns* columns) {
   if (!ranked_already) RankCandidates(wb, wb, wb, choices.rank);
   if (choices.rank != RankCriterion::kStdDev)
     report.ranked_by = RankCriterionText(choices.rank, wb.FitCriteria);
   if (choices.distinct) report.spellings_dropped = DropSpellings(wb);
-  AddCandidateRows(wb, report, t_table);
+  AddCandidateRows(wb, report, t_table, columns);
   KeepTop(report, choices.top);
 }
 

@@ -13,6 +13,7 @@
 namespace velmor {
 
 class StudentTTable;
+class TermColumns;
 struct Workbench;
 
 namespace cli {
@@ -52,9 +53,11 @@ void KeepTop(FitReport& report, int top);
 // The candidate table as the choices ask (ranked by the criterion unless
 // the search engine ranked it already, spellings dropped) into the report,
 // its first `top` rows; the header says by what it is ranked. The t
-// quantiles come from `t_table` where one is given.
+// quantiles come from `t_table` where one is given, the terms' values from
+// `columns` where they are of the working data set.
 void SelectedRows(Workbench& wb, const SelectionChoices& choices, bool ranked_already,
-                  FitReport& report, StudentTTable* t_table = nullptr);
+                  FitReport& report, StudentTTable* t_table = nullptr,
+                  TermColumns* columns = nullptr);
 
 }  // namespace cli
 }  // namespace velmor

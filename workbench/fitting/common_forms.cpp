@@ -74,13 +74,18 @@ void LoadCommonForm(TrialEquation& t, int k) {
 
 bool FitEveryCommonForm(const DataTable& data, const WorkData& work, EquationState& equation,
                         FitResults& fits, DisplayCurves& curves, bool& math_error,
-                        CommonFormsWatch* watch) {
+                        CommonFormsWatch* watch, TermColumns* given) {
   fits.CandidateCount = 0;
   fits.Candidates[1].Nterms = 0;
   // The forms share a few terms over the same points: each value is
   // formed once.
-  TermColumns columns(work.WorkX.data(), work.WorkY.data(),
-                      std::clamp(work.WorkCount, 0, WorkCapacity(work)));
+  TermColumns own(work.WorkX.data(), work.WorkY.data(),
+                  std::clamp(work.WorkCount, 0, WorkCapacity(work)));
+  TermColumns& columns =
+      given != nullptr && given->Of(work.WorkX.data(), work.WorkY.data(),
+                                    std::clamp(work.WorkCount, 0, WorkCapacity(work)))
+          ? *given
+          : own;
   for (int k = 1; k <= kCommonForms; ++k) {
     math_error = false;
     LoadCommonForm(fits.Trial, k);

@@ -8,6 +8,7 @@
 namespace velmor {
 
 struct DataTable;
+class TermColumns;
 struct DisplayCurves;
 struct EquationState;
 struct FitResults;
@@ -51,9 +52,11 @@ class CommonFormsWatch {
 // ranks them into the candidate table of the fits from empty, resets the
 // display curves and makes the best the active equation (NoEquation). False
 // when no form could be fitted. math_error is clear at the end. The watch
-// may be null.
+// may be null. The terms' values come from `columns` where given (of the
+// working data set: a caller that measures the rows afterwards keeps them
+// for that), else from columns of its own.
 bool FitEveryCommonForm(const DataTable& data, const WorkData& work, EquationState& equation,
                         FitResults& fits, DisplayCurves& curves, bool& math_error,
-                        CommonFormsWatch* watch);
+                        CommonFormsWatch* watch, TermColumns* columns = nullptr);
 
 }  // namespace velmor

@@ -5,8 +5,12 @@
 
 namespace velmor {
 
-StatisticsWork::StatisticsWork(const FitPoints& points, StudentTTable* shared)
-    : points_(points), columns_(points.x, points.y, points.count), shared_(shared) {}
+StatisticsWork::StatisticsWork(const FitPoints& points, StudentTTable* shared, TermColumns* columns)
+    : points_(points),
+      own_(points.x, points.y, points.count),
+      columns_(columns != nullptr && columns->Of(points.x, points.y, points.count) ? columns
+                                                                                   : &own_),
+      shared_(shared) {}
 
 double StatisticsWork::T975(int df) {
   const auto found = t975_.find(df);

@@ -20,11 +20,13 @@ class StudentTTable;
 class StatisticsWork {
  public:
   // For the points (whose arrays must outlive the work and stay unchanged),
-  // with the t quantiles of `shared` where one is given (it must outlive
+  // with the t quantiles of `shared` where one is given and the term
+  // columns of `columns` where they are of these points (each must outlive
   // the work).
-  explicit StatisticsWork(const FitPoints& points, StudentTTable* shared = nullptr);
+  explicit StatisticsWork(const FitPoints& points, StudentTTable* shared = nullptr,
+                          TermColumns* columns = nullptr);
   const FitPoints& points() const { return points_; }
-  TermColumns& columns() { return columns_; }
+  TermColumns& columns() { return *columns_; }
   // Student's t quantile of 0.975 for df degrees of freedom.
   double T975(int df);
 
@@ -38,7 +40,8 @@ class StatisticsWork {
 
  private:
   FitPoints points_;
-  TermColumns columns_;
+  TermColumns own_;
+  TermColumns* columns_;
   StudentTTable* shared_;
   std::map<int, double> t975_;
 };

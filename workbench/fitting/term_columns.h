@@ -7,6 +7,7 @@
 // and what they said of each point, so a reader gets the same results and
 // flags as a caller of those functions.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -30,6 +31,10 @@ class TermColumns {
   // columns and stay unchanged.
   TermColumns(const double* x, const double* y, int count);
   int count() const { return count_; }
+  // True when the columns are of these points.
+  bool Of(const double* x, const double* y, int count) const {
+    return x == x_ && y == y_ && std::max(count, 0) == count_;
+  }
   // function(transform(x)) at every point, as TermAt; Unusable as
   // TransformValue and FunctionValue say (a function's stand-in value).
   const TermColumn& Term(int function, int xtran);
