@@ -220,6 +220,33 @@ void BM_PainterAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_PainterAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with workers beside the painter (range(0) threads in all): they
+// have nothing to count, so this is the painter's own part of a painting on
+// that many threads, which no number of workers takes off it.
+void BM_PainterWithWorkers(benchmark::State& state) {
+  nodra::VideoAdapter adapter;
+  const nodra::NodraState setup = Picture(0);
+  nodra::SetVideoMode(adapter, 0x37, 0);
+  platform::NullDisplay none;
+  nodra::PictureMonitor monitor(none, "");
+  Refresh refresh(monitor, adapter);
+  nodra::PaintSettings settings;
+  settings.threads = static_cast<int>(state.range(0));
+  const std::unique_ptr<nodra::WorkerCrew> crew = nodra::KeepWorkers(settings);
+  for (auto _ : state) {
+    nodra::DrawMandelbrot(setup, -2, 1, -1.5, 1.5, adapter, refresh, settings);
+    benchmark::DoNotOptimize(adapter.Screen().Row(384));
+  }
+  state.counters["pixels/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 1024 * 768, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PainterWithWorkers)
+    ->ArgName("threads")
+    ->Arg(2)
+    ->Arg(platform::AvailableCores())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_PaintShown(benchmark::State& state) {
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   platform::TerminalDisplayOptions options;

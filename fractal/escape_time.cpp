@@ -14,7 +14,8 @@ namespace {
 // The painter's thread does this for every pixel while the workers count,
 // so the colour is taken with a mask where the colour count is a power of
 // two (every mode's is): a count is never negative, so that is the same
-// remainder without a division. A colour goes to the BIOS as its low byte.
+// remainder without a division, taken as the pixels are put (one pass over
+// the column). A colour goes to the BIOS as its low byte.
 class AdapterSink : public ColumnSink {
  public:
   AdapterSink(VideoAdapter& adapter, int colours)
@@ -22,21 +23,19 @@ class AdapterSink : public ColumnSink {
         colours_(colours),
         mask_((colours & (colours - 1)) == 0 ? colours - 1 : -1) {}
   void TakeColumn(int column, std::span<const std::int32_t> counts) override {
+    if (mask_ >= 0) {
+      PutColumnCounts(adapter_, static_cast<std::int16_t>(column), counts, mask_);
+      return;
+    }
     column_.resize(counts.size());
     // Locals, so that the compiler need not fear the byte stores changing
-    // them, and turns the loops into vector code.
+    // them, and turns the loop into vector code.
     const std::int32_t* const in = counts.data();
     std::uint8_t* const out = column_.data();
     const std::size_t rows = counts.size();
-    if (mask_ >= 0) {
-      const std::int32_t mask = mask_;
-      for (std::size_t row = 0; row < rows; ++row)
-        out[row] = static_cast<std::uint8_t>(in[row] & mask);
-    } else {
-      const std::int32_t colours = colours_;
-      for (std::size_t row = 0; row < rows; ++row) {
-        out[row] = static_cast<std::uint8_t>(in[row] % colours);
-      }
+    const std::int32_t colours = colours_;
+    for (std::size_t row = 0; row < rows; ++row) {
+      out[row] = static_cast<std::uint8_t>(in[row] % colours);
     }
     PutColumn(adapter_, static_cast<std::int16_t>(column), column_);
   }

@@ -51,6 +51,23 @@ class VideoAdapter {
     painted_ = true;
   }
 
+  // WriteColumn with colours[row] the low byte of counts[row] & mask, in
+  // one pass: the painter's thread writes every pixel, and a second pass
+  // over the column would cost it as much again as the colours themselves.
+  void WriteColumnCounts(std::uint16_t column, std::span<const std::int32_t> counts,
+                         std::int32_t mask) {
+    if (mode_.text || column >= mode_.width || counts.empty()) return;
+    const std::size_t rows = std::min<std::size_t>(counts.size(), mode_.height);
+    const std::uint8_t planes = colour_mask_;
+    const std::size_t stride = screen_.Stride();
+    const std::int32_t* const in = counts.data();
+    std::uint8_t* pixel = screen_.Row(0) + column;
+    for (std::size_t row = 0; row < rows; ++row, pixel += stride) {
+      *pixel = static_cast<std::uint8_t>(static_cast<std::uint8_t>(in[row] & mask) & planes);
+    }
+    painted_ = true;
+  }
+
   std::uint8_t ModeNumber() const { return mode_number_; }
   bool InGraphicsMode() const { return !mode_.text; }
   const VideoMode& Mode() const { return mode_; }

@@ -44,4 +44,10 @@ inline void PutColumn(VideoAdapter& adapter, std::int16_t column,
   adapter.WriteColumn(static_cast<std::uint16_t>(column), colours);
 }
 
+// PutColumn with the colours the low bytes of counts[row] & mask.
+inline void PutColumnCounts(VideoAdapter& adapter, std::int16_t column,
+                            std::span<const std::int32_t> counts, std::int32_t mask) {
+  adapter.WriteColumnCounts(static_cast<std::uint16_t>(column), counts, mask);
+}
+
 }  // namespace nodra
