@@ -189,8 +189,10 @@ class Rewriter {
         if (next.kind == Kind::kOperator) break;
         ++k;
         if (p.text == "+") {
+          // A plus sign is dropped, so what follows it stands where the
+          // sign stood: right after "^" or a function still.
           if (k >= 2 && pieces_[k - 2].kind == Kind::kFunction) out += " ";
-          return Operand(k, depth, out, problem, after_power);
+          return Operand(k, depth, out, problem, after_caret);
         }
         // The sign negates the power that follows: -X^2 is -(X^2).
         out += "(0-";

@@ -414,6 +414,14 @@ TEST(CommandLineEquation, SignsAndMalformedTextsAndTheLengthLimit) {
       {"2^SIN(X)*C0", false,
        "a function after \"^\" or another function needs brackets around it, as in "
        "\"^(SIN(X))\" at position 3"},
+      // A dropped plus sign leaves the function right after "^".
+      {"2^+SIN(X)*C0", false,
+       "a function after \"^\" or another function needs brackets around it, as in "
+       "\"^(SIN(X))\" at position 4"},
+      {"0^+LN+X", false,
+       "a function after \"^\" or another function needs brackets around it, as in "
+       "\"^(LN(X))\" at position 4"},
+      {"C0*LN+X", true, "C0*LN X"},
       {"", false, "the equation is empty"},
   };
   for (const auto& c : cases) {
