@@ -7,6 +7,31 @@
 
 namespace velmor {
 
+namespace {
+
+// Fills c with point_value(k, flag) at points 1..count, noting for each
+// point whether it raised the flag or gave an unusable stand-in.
+template <typename PointValue>
+void FillColumn(TermColumn& c, int count, PointValue point_value) {
+  const auto size = static_cast<std::size_t>(count) + 1;
+  c.value.assign(size, 0.0);
+  c.said.assign(size, 0);
+  for (int k = 1; k <= count; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    bool flag = false;
+    const TermValue v = point_value(k, flag);
+    c.value[K] = v.value;
+    if (flag) {
+      c.said[K] = TermColumn::kFlagged;
+      c.any_flagged = true;
+    } else if (!v.usable) {
+      c.said[K] = TermColumn::kUnusable;
+    }
+  }
+}
+
+}  // namespace
+
 TermColumns::TermColumns(const double* x, const double* y, int count)
     : x_(x), y_(y), count_(std::max(count, 0)) {}
 
@@ -16,22 +41,11 @@ const TermColumn& TermColumns::Term(int function, int xtran) {
   const auto found = terms_.find(key);
   if (found != terms_.end()) return found->second;
   TermColumn& c = terms_[key];
-  const auto size = static_cast<std::size_t>(count_) + 1;
-  c.value.assign(size, 0.0);
-  c.said.assign(size, 0);
-  for (int k = 1; k <= count_; ++k) {
-    const auto K = static_cast<std::size_t>(k);
-    bool flag = false;
+  FillColumn(c, count_, [&](int k, bool& flag) {
     const TermValue u = TransformValue(xtran, x_[k], flag);
     const TermValue f = FunctionValue(function, u.value, flag);
-    c.value[K] = f.value;
-    if (flag) {
-      c.said[K] = TermColumn::kFlagged;
-      c.any_flagged = true;
-    } else if (!u.usable || !f.usable) {
-      c.said[K] = TermColumn::kUnusable;
-    }
-  }
+    return TermValue{f.value, u.usable && f.usable};
+  });
   return c;
 }
 
@@ -39,18 +53,10 @@ const TermColumn& TermColumns::Y(int ytran) {
   const auto found = ys_.find(ytran);
   if (found != ys_.end()) return found->second;
   TermColumn& c = ys_[ytran];
-  const auto size = static_cast<std::size_t>(count_) + 1;
-  c.value.assign(size, 0.0);
-  c.said.assign(size, 0);
-  for (int k = 1; k <= count_; ++k) {
-    const auto K = static_cast<std::size_t>(k);
-    bool flag = false;
-    c.value[K] = TransformValue(ytran, y_[k], flag).value;
-    if (flag) {
-      c.said[K] = TermColumn::kFlagged;
-      c.any_flagged = true;
-    }
-  }
+  // A Y value notes only whether it raised the flag.
+  FillColumn(c, count_, [&](int k, bool& flag) {
+    return TermValue{TransformValue(ytran, y_[k], flag).value, true};
+  });
   return c;
 }
 
